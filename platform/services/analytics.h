@@ -1,0 +1,60 @@
+// Game analytics: named events with text parameters, kept on the device.
+//
+// Rules:
+// - customEvent records the event in the capture of this run and, when a directory is open,
+//   queues it for "analytics.jsonl" there: one JSON object per line,
+//   {"event": name, "parameters": {...}, "seq": n}, with n counting the events of the run
+//   from 1. Text that is not valid UTF-8 is written with replacement characters.
+// - Queued lines reach the file on flush(), on close(), and by themselves once kQueueLimit
+//   lines are waiting. The file is only ever appended to.
+// - While initializeOnStartup() is false, analytics is off: customEvent returns
+//   NotInitialized and records nothing. It is true unless setInitializeOnStartup(false).
+// - Main thread only.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tt {
+
+enum class AnalyticsResult { Ok, NotInitialized };
+
+struct AnalyticsEvent {
+  std::string name;
+  std::map<std::string, std::string> parameters;
+  bool operator==(const AnalyticsEvent&) const = default;
+};
+
+class Analytics {
+ public:
+  // Queued lines that trigger a write to the file without waiting for flush().
+  static constexpr size_t kQueueLimit = 64;
+
+  // Records one event. Callers may ignore the result.
+  static AnalyticsResult customEvent(const std::string& name,
+                                     const std::map<std::string, std::string>& parameters = {});
+  // Writes the queued lines to the file (if one is open) and counts the flush.
+  static void flush();
+
+  // Whether analytics runs (see the rules above).
+  static bool initializeOnStartup();
+  static void setInitializeOnStartup(bool initialize);
+
+  // Writes events to "analytics.jsonl" in `directory` (created if missing) from now on. Any
+  // directory open before is closed first.
+  static void open(const std::string& directory);
+  // Writes what is queued and stops writing to the file; events are then only captured.
+  static void close();
+  // The path of the open "analytics.jsonl", or "" when events are only captured.
+  static std::string filePath();
+
+  // The events recorded in this run (since the last clearCapture), oldest first.
+  static std::vector<AnalyticsEvent> captured();
+  // How many times flush() was called in this run (since the last clearCapture).
+  static int flushCount();
+  // Forgets the captured events, and restarts the flush count and the event numbering.
+  static void clearCapture();
+};
+
+}  // namespace tt

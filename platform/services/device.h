@@ -1,0 +1,58 @@
+// The device around the game: vibration, opening links, quitting, screen sleep.
+//
+// Rules for openURL:
+// - Allowed are "https://HOST..." links and the app-store links "market://details?id=..."
+//   and "itms-apps://..." (schemes in any letter case), each with something after the
+//   prefix (for https a host, so not a slash), and only when every character is a safe URL
+//   character: a letter, a digit or one of -._~:/?#[]@!$&'()*+,;=% , where each % starts a
+//   two-digit hex escape.
+// - Anything else (http:, file:, javascript:, spaces, control characters, other bytes,
+//   empty) is refused with a Log::warning naming it, and openURL returns false.
+// - An allowed link goes to SDL_OpenURL (which starts the browser without a shell), or to the
+//   hook of setOpenURLHandler when one is installed.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace tt {
+
+class Device {
+ public:
+  // setScreenSleepTimeout value: the screen never dims while the game runs.
+  static constexpr int kScreenSleepNever = -1;
+  // setScreenSleepTimeout value: the screen dims as the system settings say. This is the
+  // stored value at start, though until the first setScreenSleepTimeout SDL's own default
+  // applies (it keeps the screen awake while a window is open).
+  static constexpr int kScreenSleepSystemSetting = -2;
+
+  // A short rumble (0.4 s) on the first haptic device, or the Log::info line "Vibrate" when
+  // there is none. Never fails.
+  static void vibrate();
+  // How many times vibrate() was called in this run.
+  static int vibrationCount();
+
+  // Opens an allowed link (see the rules above). Returns whether it was passed on and the
+  // receiver accepted it.
+  static bool openURL(std::string_view url);
+  // Whether openURL would pass `url` on.
+  static bool isAllowedURL(std::string_view url);
+  // Sends allowed links to `handler` instead of the system (tests); an empty function
+  // restores SDL_OpenURL.
+  static void setOpenURLHandler(std::function<bool(std::string_view)> handler);
+
+  // Asks the frame loop to end the game after this frame, and logs "Quit".
+  static void quit();
+  // Whether quit() was called.
+  static bool quitRequested();
+  // Forgets a quit request (tests, and a loop that restarts).
+  static void clearQuitRequest();
+
+  // Seconds of no input before the screen dims, or kScreenSleepNever /
+  // kScreenSleepSystemSetting. Desktop builds can only keep the screen awake (never) or leave
+  // it to the system; other values are stored for the platform layer.
+  static void setScreenSleepTimeout(int seconds);
+  static int screenSleepTimeout();
+};
+
+}  // namespace tt

@@ -1,0 +1,122 @@
+#include "platform/services/durable_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#if defined(_WIN32)
+#include <SDL.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace tt {
+
+namespace {
+
+void setError(std::string* errorMessage, const std::string& what) {
+  if (errorMessage) *errorMessage = what;
+}
+
+#if !defined(_WIN32)
+
+std::string describeErrno(const char* step, const std::string& path) {
+  return std::string(step) + " " + path + ": " + std::strerror(errno);
+}
+
+bool writeAll(int fd, std::string_view contents) {
+  const char* data = contents.data();
+  size_t left = contents.size();
+  while (left > 0) {
+    const ssize_t written = ::write(fd, data, left);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += written;
+    left -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+// Makes the rename itself durable: without this a power cut may bring back the old name.
+bool syncDirectory(const std::string& directory, std::string* errorMessage) {
+  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    setError(errorMessage, describeErrno("open directory", directory));
+    return false;
+  }
+  const bool synced = ::fsync(fd) == 0;
+  if (!synced) setError(errorMessage, describeErrno("fsync directory", directory));
+  ::close(fd);
+  return synced;
+}
+
+#endif
+
+}  // namespace
+
+std::string DurableFile::temporaryPathFor(const std::string& path) {
+  return path + ".tmp";
+}
+
+bool DurableFile::replace(const std::string& path, std::string_view contents,
+                          std::string* errorMessage) {
+  const std::string temporary = temporaryPathFor(path);
+  std::string directory = std::filesystem::path(path).parent_path().string();
+  if (directory.empty()) directory = ".";
+
+#if defined(_WIN32)
+  // No fsync through SDL here; rename still keeps the old file whole if the write fails.
+  SDL_RWops* file = SDL_RWFromFile(temporary.c_str(), "wb");
+  if (!file) {
+    setError(errorMessage, "create " + temporary + ": " + SDL_GetError());
+    return false;
+  }
+  const bool written = SDL_RWwrite(file, contents.data(), 1, contents.size()) == contents.size();
+  const bool closed = SDL_RWclose(file) == 0;
+  if (!written || !closed) {
+    setError(errorMessage, "write " + temporary + ": " + SDL_GetError());
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    return false;
+  }
+  std::error_code renameError;
+  std::filesystem::rename(temporary, path, renameError);
+  if (renameError) {
+    setError(errorMessage, "rename " + temporary + ": " + renameError.message());
+    std::filesystem::remove(temporary, renameError);
+    return false;
+  }
+  return true;
+#else
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    setError(errorMessage, describeErrno("create", temporary));
+    return false;
+  }
+  bool ok = writeAll(fd, contents);
+  if (!ok) setError(errorMessage, describeErrno("write", temporary));
+  if (ok && ::fsync(fd) != 0) {
+    setError(errorMessage, describeErrno("fsync", temporary));
+    ok = false;
+  }
+  if (::close(fd) != 0 && ok) {
+    setError(errorMessage, describeErrno("close", temporary));
+    ok = false;
+  }
+  if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
+    setError(errorMessage, describeErrno("rename", temporary));
+    ok = false;
+  }
+  if (!ok) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  // The new contents are in place; a failed directory sync only weakens power-cut safety.
+  return syncDirectory(directory, errorMessage);
+#endif
+}
+
+}  // namespace tt

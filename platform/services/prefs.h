@@ -1,0 +1,55 @@
+// The preferences store: integers kept by text key across runs (settings, progress, the last
+// scroll position).
+//
+// Rules:
+// - open(directory) loads "prefs.json" in that directory: a JSON object of key -> integer.
+//   Until a directory is opened (and after close) the store lives in memory only, which is
+//   what tests use.
+// - Every change (SetInt, DeleteKey, DeleteAll) is on disk when the call returns, crash-safely
+//   through DurableFile: a crash or power cut leaves either the old or the new file, never a
+//   mix. A change that does not change anything is not written. Each write costs two fsyncs,
+//   so do not call SetInt every frame.
+// - A file that cannot be read or is not such an object (bad JSON, an array, a value that is
+//   not an integer in int range) is never lost and never crashes the game: it is renamed to
+//   "prefs.json.corrupt-N" with the smallest N not yet taken (earlier evidence is never
+//   overwritten), both paths are named in a Log::error, and the store starts from defaults.
+//   If it cannot even be renamed, the store stays in memory only so that the file survives.
+// - A "prefs.json.tmp" left by a crash during a write is deleted on open: the real file is
+//   still whole.
+// - A failed write is reported with Log::error; the value is kept in memory for this run.
+// - Main thread only.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace tt {
+
+class Prefs {
+ public:
+  // Opens the store in `directory` (created if missing), loading its "prefs.json". Any store
+  // open before is closed first.
+  static void open(const std::string& directory);
+  // Forgets the directory and every value; the store is then empty and in memory only.
+  static void close();
+  // The platform's per-user data directory for the game, ending in a separator, or "" when
+  // the platform has none. SDL creates it if it is missing.
+  static std::string defaultDirectory();
+  // The path of the open "prefs.json", or "" when the store is in memory only.
+  static std::string filePath();
+
+  // The value stored under `key`, or `defaultValue` when there is none.
+  static int GetInt(const std::string& key, int defaultValue = 0);
+  // Stores `value` under `key` and writes the file.
+  static void SetInt(const std::string& key, int value);
+  // Whether a value is stored under `key`.
+  static bool HasKey(const std::string& key);
+  // Removes `key` and its value (nothing happens if there is none).
+  static void DeleteKey(const std::string& key);
+  // Removes every key.
+  static void DeleteAll();
+  // Every key and value, sorted by key (for the state dump).
+  static std::map<std::string, int> all();
+};
+
+}  // namespace tt

@@ -1,0 +1,194 @@
+#include "platform/services/prefs.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <fstream>
+#include <sstream>
+
+#include "platform/services/durable_file.h"
+#include "platform/services/log.h"
+#include "temp_directory.h"
+
+namespace tt {
+namespace {
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+class PrefsStore : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::setEcho(false);
+    Log::clearCapture();
+    Prefs::close();
+  }
+  void TearDown() override {
+    Prefs::close();
+    Log::setEcho(true);
+  }
+  std::vector<LogLine> errors() const {
+    std::vector<LogLine> out;
+    for (const auto& line : Log::captured()) {
+      if (line.level == LogLevel::Error) out.push_back(line);
+    }
+    return out;
+  }
+  test::TempDirectory dir;
+};
+
+TEST_F(PrefsStore, InMemoryWithoutADirectory) {
+  EXPECT_EQ(Prefs::filePath(), "");
+  EXPECT_EQ(Prefs::GetInt("Scroll"), 0);
+  EXPECT_EQ(Prefs::GetInt("Scroll", 7), 7);
+  EXPECT_FALSE(Prefs::HasKey("Scroll"));
+  Prefs::SetInt("Scroll", -3);
+  Prefs::SetInt("Audio", 1);
+  EXPECT_TRUE(Prefs::HasKey("Scroll"));
+  EXPECT_EQ(Prefs::GetInt("Scroll", 7), -3);
+  EXPECT_EQ(Prefs::all(), (std::map<std::string, int>{{"Audio", 1}, {"Scroll", -3}}));
+  Prefs::DeleteKey("Scroll");
+  Prefs::DeleteKey("never there");
+  EXPECT_FALSE(Prefs::HasKey("Scroll"));
+  Prefs::DeleteAll();
+  EXPECT_TRUE(Prefs::all().empty());
+}
+
+TEST_F(PrefsStore, ValuesSurviveCloseAndOpen) {
+  Prefs::open(dir.str());
+  EXPECT_EQ(Prefs::filePath(), dir.file("prefs.json"));
+  Prefs::SetInt("Scroll", 12);
+  Prefs::SetInt("Min", INT_MIN);
+  Prefs::SetInt("Max", INT_MAX);
+  Prefs::SetInt("Gone", 5);
+  Prefs::SetInt("Zero", 0);
+  Prefs::DeleteKey("Gone");
+  Prefs::close();
+  EXPECT_FALSE(Prefs::HasKey("Scroll"));
+
+  Prefs::open(dir.str());
+  EXPECT_EQ(Prefs::all(), (std::map<std::string, int>{
+                              {"Max", INT_MAX}, {"Min", INT_MIN}, {"Scroll", 12}, {"Zero", 0}}));
+  Prefs::DeleteAll();
+  Prefs::close();
+  Prefs::open(dir.str());
+  EXPECT_TRUE(Prefs::all().empty());
+  EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(PrefsStore, FileIsAPlainJsonObject) {
+  Prefs::open(dir.str());
+  Prefs::SetInt("b", 2);
+  Prefs::SetInt("a", 1);
+  EXPECT_EQ(readFile(dir.file("prefs.json")), "{\n  \"a\": 1,\n  \"b\": 2\n}\n");
+}
+
+TEST_F(PrefsStore, OpensAMissingDirectoryAndCreatesIt) {
+  const std::string nested = dir.file("a/b");
+  Prefs::open(nested);
+  Prefs::SetInt("k", 1);
+  EXPECT_TRUE(std::filesystem::exists(nested + "/prefs.json"));
+}
+
+TEST_F(PrefsStore, LeftoverTemporaryFileIsDeletedAndTheRealFileWins) {
+  writeFile(dir.file("prefs.json"), R"({"k": 1})");
+  writeFile(DurableFile::temporaryPathFor(dir.file("prefs.json")), R"({"k": 2, "half)");
+  Prefs::open(dir.str());
+  EXPECT_EQ(Prefs::GetInt("k"), 1);
+  EXPECT_FALSE(std::filesystem::exists(DurableFile::temporaryPathFor(dir.file("prefs.json"))));
+  EXPECT_TRUE(errors().empty());
+}
+
+TEST_F(PrefsStore, FailedWriteIsLoggedAndKeptInMemory) {
+  Prefs::open(dir.str());
+  Prefs::SetInt("k", 1);
+  // A directory in the way of the temporary file makes every write fail.
+  std::filesystem::create_directory(DurableFile::temporaryPathFor(dir.file("prefs.json")));
+  Prefs::SetInt("k", 2);
+  EXPECT_EQ(Prefs::GetInt("k"), 2);
+  ASSERT_EQ(errors().size(), 1u);
+  EXPECT_NE(errors()[0].text.find(dir.file("prefs.json")), std::string::npos);
+  EXPECT_EQ(readFile(dir.file("prefs.json")), "{\n  \"k\": 1\n}\n");
+}
+
+struct CorruptCase {
+  const char* name;
+  const char* contents;
+};
+
+class PrefsCorruptFile : public PrefsStore, public ::testing::WithParamInterface<CorruptCase> {};
+
+TEST_P(PrefsCorruptFile, IsKeptAsideReportedAndDefaultsAreUsed) {
+  const std::string path = dir.file("prefs.json");
+  writeFile(path, GetParam().contents);
+  Prefs::open(dir.str());
+
+  EXPECT_TRUE(Prefs::all().empty());
+  EXPECT_EQ(Prefs::GetInt("k", 9), 9);
+  const std::string aside = path + ".corrupt-1";
+  EXPECT_EQ(readFile(aside), GetParam().contents);
+  ASSERT_EQ(errors().size(), 1u);
+  EXPECT_NE(errors()[0].text.find(path), std::string::npos) << errors()[0].text;
+  EXPECT_NE(errors()[0].text.find(aside), std::string::npos) << errors()[0].text;
+
+  // The store works on a fresh file afterwards.
+  Prefs::SetInt("k", 4);
+  Prefs::close();
+  Prefs::open(dir.str());
+  EXPECT_EQ(Prefs::GetInt("k"), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrefsCorruptFile,
+                         ::testing::Values(CorruptCase{"Garbage", "\x01\xff not json at all"},
+                                           CorruptCase{"Truncated", "{\"Scroll\": 3, \"Audio\": "},
+                                           CorruptCase{"Array", "[1, 2, 3]"},
+                                           CorruptCase{"StringValue", "{\"Scroll\": \"3\"}"},
+                                           CorruptCase{"FloatValue", "{\"Scroll\": 3.5}"},
+                                           CorruptCase{"BoolValue", "{\"Scroll\": true}"},
+                                           CorruptCase{"OutOfIntRange", "{\"Scroll\": 2147483648}"},
+                                           CorruptCase{"NestedObject", "{\"Scroll\": {\"x\": 1}}"},
+                                           CorruptCase{"InvalidUtf8Key", "{\"\xc3\x28\": 1}"},
+                                           CorruptCase{"EmptyFile", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsStore, LaterCorruptionNeverOverwritesEarlierEvidence) {
+  const std::string path = dir.file("prefs.json");
+  writeFile(path, "first bad");
+  writeFile(path + ".corrupt-2", "someone else's evidence");
+  Prefs::open(dir.str());
+  Prefs::close();
+  writeFile(path, "second bad");
+  Prefs::open(dir.str());
+  writeFile(path, "third bad");
+  Prefs::open(dir.str());
+
+  EXPECT_EQ(readFile(path + ".corrupt-1"), "first bad");
+  EXPECT_EQ(readFile(path + ".corrupt-2"), "someone else's evidence");
+  EXPECT_EQ(readFile(path + ".corrupt-3"), "second bad");
+  EXPECT_EQ(readFile(path + ".corrupt-4"), "third bad");
+  EXPECT_EQ(errors().size(), 3u);
+}
+
+TEST_F(PrefsStore, UnreadableFileIsKeptAside) {
+  // A directory where the file should be cannot be read as one.
+  const std::string path = dir.file("prefs.json");
+  std::filesystem::create_directory(path);
+  Prefs::open(dir.str());
+  EXPECT_TRUE(std::filesystem::is_directory(path + ".corrupt-1"));
+  EXPECT_EQ(errors().size(), 1u);
+  Prefs::SetInt("k", 1);
+  Prefs::close();
+  Prefs::open(dir.str());
+  EXPECT_EQ(Prefs::GetInt("k"), 1);
+}
+
+}  // namespace
+}  // namespace tt

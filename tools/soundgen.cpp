@@ -1,0 +1,896 @@
+// tt_soundgen: synthesises every sound clip of Tiny Trips from code, so all game audio is our own
+// and can be rebuilt at any time.
+//
+//   tt_soundgen OUTDIR   writes one 16-bit mono 22050 Hz PCM WAV per clip into OUTDIR.
+//
+// Output is byte-for-byte reproducible: noise comes from our own seeded generator (the std::
+// distributions differ between standard libraries), and nothing depends on time or the machine.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Synthesis helpers
+// ---------------------------------------------------------------------------------------------
+
+constexpr int kRate = 22050;
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kTwoPi = 2.0 * kPi;
+constexpr double kPeak = 0.70;  // every clip is normalised to just under -3 dBFS
+
+using Clip = std::vector<double>;
+
+int samplesFor(double seconds) {
+  return static_cast<int>(std::lround(seconds * kRate));
+}
+double timeAt(size_t i) {
+  return static_cast<double>(i) / kRate;
+}
+Clip silence(double seconds) {
+  return Clip(samplesFor(seconds), 0.0);
+}
+double midiHz(int note) {
+  return 440.0 * std::pow(2.0, (note - 69) / 12.0);
+}
+
+// Exponential interpolation from `from` to `to` as u goes 0..1 (clamped): pitch and filter sweeps
+// sound even when they move by equal ratios, not equal steps.
+double glide(double from, double to, double u) {
+  return from * std::pow(to / from, std::clamp(u, 0.0, 1.0));
+}
+
+// Xorshift32: tiny, fast and identical everywhere.
+class Noise {
+ public:
+  explicit Noise(uint32_t seed) : state_(seed != 0 ? seed : 1) {}
+  double unit() {  // [0, 1)
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 17;
+    state_ ^= state_ << 5;
+    return state_ / 4294967296.0;
+  }
+  double next() { return 2.0 * unit() - 1.0; }  // [-1, 1)
+
+ private:
+  uint32_t state_;
+};
+
+// Phase-accumulating oscillator, so pitch can change every sample without clicks.
+class Osc {
+ public:
+  double sine(double hz) { return std::sin(kTwoPi * advance(hz)); }
+  // Offset a quarter cycle so it starts at zero like the sine.
+  double triangle(double hz) {
+    double p = advance(hz) + 0.25;
+    p -= std::floor(p);
+    return 1.0 - 4.0 * std::abs(p - 0.5);
+  }
+  // Sawtooth built from harmonics below Nyquist: buzzy but alias-free.
+  double harmonics(double hz, int count) {
+    double p = advance(hz);
+    double sum = 0.0;
+    for (int k = 1; k <= count && k * hz < 0.45 * kRate; ++k) sum += std::sin(kTwoPi * k * p) / k;
+    return sum;
+  }
+
+ private:
+  double advance(double hz) {
+    double p = phase_;
+    phase_ += hz / kRate;
+    phase_ -= std::floor(phase_);
+    return p;
+  }
+  double phase_ = 0.0;
+};
+
+// Linear attack then exponential decay: the shape of anything struck or plucked.
+double perc(double t, double attack, double decay) {
+  if (t < 0.0) return 0.0;
+  if (t < attack) return t / attack;
+  return std::exp(-(t - attack) / decay);
+}
+
+// Held note: attack, decay towards `sustain`, and an exponential release once `gate` has passed.
+double adsr(double t, double gate, double attack, double decay, double sustain, double release) {
+  if (t < 0.0) return 0.0;
+  double level =
+      t < attack ? t / attack : sustain + (1.0 - sustain) * std::exp(-(t - attack) / decay);
+  if (t > gate) level *= std::exp(-(t - gate) / release);
+  return level;
+}
+
+// Smooth rise and fall over u = 0..1, peaking at `peakAt`: for swishes and swells.
+double swell(double u, double peakAt) {
+  if (u <= 0.0 || u >= 1.0) return 0.0;
+  if (u < peakAt) return std::sin(0.5 * kPi * u / peakAt);
+  return std::cos(0.5 * kPi * (u - peakAt) / (1.0 - peakAt));
+}
+
+// RBJ-cookbook biquad. Cheap enough to retune every sample, which is how sweeps are done.
+class Biquad {
+ public:
+  enum class Type { kLowpass, kBandpass, kHighpass };
+
+  void set(Type type, double hz, double q) {
+    double w = kTwoPi * std::clamp(hz, 10.0, 0.45 * kRate) / kRate;
+    double cosw = std::cos(w);
+    double alpha = std::sin(w) / (2.0 * q);
+    double a0 = 1.0 + alpha;
+    switch (type) {
+      case Type::kLowpass:
+        b0_ = b2_ = (1.0 - cosw) / 2.0;
+        b1_ = 1.0 - cosw;
+        break;
+      case Type::kBandpass:  // 0 dB at the centre
+        b0_ = alpha;
+        b1_ = 0.0;
+        b2_ = -alpha;
+        break;
+      case Type::kHighpass:
+        b0_ = b2_ = (1.0 + cosw) / 2.0;
+        b1_ = -(1.0 + cosw);
+        break;
+    }
+    b0_ /= a0;
+    b1_ /= a0;
+    b2_ /= a0;
+    a1_ = -2.0 * cosw / a0;
+    a2_ = (1.0 - alpha) / a0;
+  }
+
+  double process(double x) {
+    double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
+    x2_ = x1_;
+    x1_ = x;
+    y2_ = y1_;
+    y1_ = y;
+    return y;
+  }
+
+ private:
+  double b0_ = 1.0, b1_ = 0.0, b2_ = 0.0, a1_ = 0.0, a2_ = 0.0;
+  double x1_ = 0.0, x2_ = 0.0, y1_ = 0.0, y2_ = 0.0;
+};
+using Filter = Biquad::Type;
+
+// One-pole lowpass: turns noise into slow random flutter.
+class OnePole {
+ public:
+  explicit OnePole(double hz) : a_(1.0 - std::exp(-kTwoPi * hz / kRate)) {}
+  double process(double x) { return y_ += a_ * (x - y_); }
+
+ private:
+  double a_;
+  double y_ = 0.0;
+};
+
+auto fixed(double hz) {
+  return [hz](double) { return hz; };
+}
+
+void fade(Clip& clip, double in, double out) {
+  size_t n = clip.size();
+  size_t fadeIn = std::min<size_t>(samplesFor(in), n);
+  size_t fadeOut = std::min<size_t>(samplesFor(out), n);
+  for (size_t i = 0; i < fadeIn; ++i) clip[i] *= static_cast<double>(i) / fadeIn;
+  for (size_t i = 0; i < fadeOut; ++i) clip[n - 1 - i] *= static_cast<double>(i) / fadeOut;
+}
+
+Clip normalised(Clip clip, double peak) {
+  double max = 0.0;
+  for (double s : clip) max = std::max(max, std::abs(s));
+  if (max > 0.0)
+    for (double& s : clip) s *= peak / max;
+  return clip;
+}
+
+// Two-pole smoothing to take the hiss and edge off a finished sound.
+Clip lowpassed(Clip clip, double hz) {
+  Biquad lp;
+  lp.set(Filter::kLowpass, hz, 0.707);
+  for (double& s : clip) s = lp.process(s);
+  return clip;
+}
+
+// Adds `src` into `dst` from `at` seconds. With `wrap`, whatever rings past the end continues at
+// the start, which is what makes a loop seamless; otherwise it is cut off.
+void mix(Clip& dst, const Clip& src, double at, double gain = 1.0, bool wrap = false) {
+  size_t start = samplesFor(at);
+  for (size_t i = 0; i < src.size(); ++i) {
+    size_t j = start + i;
+    if (j >= dst.size()) {
+      if (!wrap) break;
+      j %= dst.size();
+    }
+    dst[j] += gain * src[i];
+  }
+}
+
+// Renders fn(t) for `len` seconds with tiny edge fades, so no voice ever clicks when mixed.
+template <class Fn>
+Clip render(double len, Fn fn) {
+  Clip out = silence(len);
+  for (size_t i = 0; i < out.size(); ++i) out[i] = fn(timeAt(i));
+  fade(out, 0.001, 0.005);
+  return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Voices: small reusable sound sources the clips are built from
+// ---------------------------------------------------------------------------------------------
+
+// White noise through a filter whose frequency follows freq(t), shaped by env(t); peak 1.
+template <class Freq, class Env>
+Clip filteredNoise(double len, uint32_t seed, Filter type, double q, Freq freq, Env env) {
+  Noise noise(seed);
+  Biquad filter;
+  return normalised(render(len,
+                           [&](double t) {
+                             filter.set(type, freq(t), q);
+                             return filter.process(noise.next()) * env(t);
+                           }),
+                    1.0);
+}
+
+// Two-operator FM bell: the index decays faster than the amplitude, so each note starts bright and
+// mellows quickly, which keeps it soft. A non-integer ratio gives the inharmonic "bell" partials.
+// High notes get a smaller index so their sidebands stay far below Nyquist (no aliasing, no glare).
+Clip bell(double hz, double len, double ratio = 3.5, double index = 1.2) {
+  double startIndex = index * std::min(1.0, 2000.0 / (hz * ratio));
+  return render(len, [=](double t) {
+    double idx = startIndex * std::exp(-t / (len * 0.12));
+    return std::sin(kTwoPi * hz * t + idx * std::sin(kTwoPi * hz * ratio * t)) *
+           perc(t, 0.002, len * 0.3);
+  });
+}
+
+// Bell blended with a harmonic (ratio 1) FM tone: sparkly on top, warm underneath.
+Clip chime(double hz, double len) {
+  Clip out = bell(hz, len, 3.5, 1.0);
+  mix(out, bell(hz, len, 1.0, 0.8), 0.0, 0.8);
+  return out;
+}
+
+// Music-box tine: a pure fundamental with a quickly fading octave and a tiny inharmonic "ting".
+Clip tine(double hz, double len) {
+  return render(len, [=](double t) {
+    return std::sin(kTwoPi * hz * t) * perc(t, 0.002, 0.5) +
+           0.25 * std::sin(kTwoPi * 2.0 * hz * t) * perc(t, 0.002, 0.15) +
+           0.1 * std::sin(kTwoPi * 5.4 * hz * t) * perc(t, 0.001, 0.03);
+  });
+}
+
+// Round, flute-like held note (sine plus a little second harmonic).
+Clip softNote(double hz, double len) {
+  return render(len, [=](double t) {
+    return (std::sin(kTwoPi * hz * t) + 0.25 * std::sin(kTwoPi * 2.0 * hz * t)) *
+           adsr(t, len * 0.5, 0.012, 0.25, 0.5, len * 0.15);
+  });
+}
+
+// Struck wooden bar: damped modes at the free-bar ratios 1 : 2.76 : 5.40 (higher ones die faster)
+// plus a tiny noise click for the moment of contact.
+Clip woodKnock(double hz, double len, uint32_t seed) {
+  constexpr double kRatios[] = {1.0, 2.76, 5.40};
+  constexpr double kGains[] = {1.0, 0.45, 0.2};
+  Clip out = render(len, [=](double t) {
+    double sum = 0.0;
+    for (int m = 0; m < 3; ++m)
+      sum +=
+          kGains[m] * std::sin(kTwoPi * hz * kRatios[m] * t) * perc(t, 0.0008, 0.05 / kRatios[m]);
+    return sum;
+  });
+  mix(out,
+      filteredNoise(0.02, seed, Filter::kLowpass, 0.7, fixed(3000),
+                    [](double t) { return perc(t, 0.0003, 0.003); }),
+      0.0, 0.3);
+  return out;
+}
+
+// Low sine falling in pitch: the body of a plop or a soft landing.
+Clip thump(double from, double to, double len) {
+  Osc osc;
+  return render(len, [&](double t) {
+    return osc.sine(glide(from, to, t / len)) * perc(t, 0.003, len * 0.3);
+  });
+}
+
+// Sine rising in pitch: a small air bubble popping free.
+Clip bubble(double from, double to, double len) {
+  Osc osc;
+  return render(len, [&](double t) {
+    return osc.sine(glide(from, to, t / len)) * perc(t, 0.002, len * 0.35);
+  });
+}
+
+// Cartoon spring: the pitch scoops up, then wobbles quickly, the wobble dying as the spring
+// settles.
+Clip boing(double hz, double len, double wobbleHz, double depth) {
+  Osc fundamental, second;
+  return render(len, [&](double t) {
+    double wobble = 1.0 + depth * std::exp(-t / (len * 0.3)) * std::sin(kTwoPi * wobbleHz * t);
+    double f = hz * glide(0.7, 1.0, t / 0.06) * wobble;
+    return (fundamental.sine(f) + 0.3 * second.sine(2.0 * f)) * perc(t, 0.005, len * 0.35);
+  });
+}
+
+// Clock or ratchet tick: a very short ring of a small part plus a brief band of noise.
+Clip tick(double hz, uint32_t seed) {
+  Clip out =
+      render(0.04, [=](double t) { return std::sin(kTwoPi * hz * t) * perc(t, 0.0005, 0.006); });
+  mix(out,
+      filteredNoise(0.02, seed, Filter::kBandpass, 3.0, fixed(hz * 1.5),
+                    [](double t) { return perc(t, 0.0002, 0.002); }),
+      0.0, 0.5);
+  return lowpassed(out, 5000);  // tactile, not sharp
+}
+
+// Stick-slip friction (creaks, sliding wood): one tiny impulse per slip, at a rate gliding from
+// rate0 to rate1, rung through three wooden body resonances. Jittered periods keep it from buzzing.
+Clip creak(double len, double rate0, double rate1, uint32_t seed, double bodyHz) {
+  constexpr double kModes[] = {1.0, 2.2, 4.6};
+  Noise noise(seed);
+  Biquad body[3];
+  for (int m = 0; m < 3; ++m) body[m].set(Filter::kBandpass, bodyHz * kModes[m], 12.0);
+  double phase = 0.0;
+  double jitter = 1.0;  // redrawn at every slip, so each period differs a little
+  Clip out = render(len, [&](double t) {
+    phase += glide(rate0, rate1, t / len) * jitter / kRate;
+    double impulse = 0.0;
+    if (phase >= 1.0) {
+      phase -= 1.0;
+      impulse = 0.6 + 0.4 * noise.unit();
+      jitter = 1.0 + 0.2 * noise.next();
+    }
+    double sum =
+        body[0].process(impulse) + 0.6 * body[1].process(impulse) + 0.3 * body[2].process(impulse);
+    return sum * swell(t / len, 0.3);
+  });
+  return normalised(lowpassed(out, 3500), 1.0);
+}
+
+// One playful "hee": swoops up and back with a quick flutter.
+Clip chirp(double hz, double len) {
+  Osc sine, tri;
+  return render(len, [&](double t) {
+    double u = t / len;
+    double f = hz * (0.85 + 0.4 * swell(u, 0.6)) * (1.0 + 0.03 * std::sin(kTwoPi * 28.0 * t));
+    return (0.75 * sine.sine(f) + 0.25 * tri.triangle(f)) * swell(u, 0.25);
+  });
+}
+
+// Chimes the notes one after another, `step` seconds apart (0 = together, a chord).
+void playChimes(Clip& out, std::initializer_list<int> notes, double at, double step, double len,
+                double gain) {
+  for (int note : notes) {
+    mix(out, chime(midiHz(note), len), at, gain);
+    at += step;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Clips
+// ---------------------------------------------------------------------------------------------
+
+Clip makeTap() {
+  // A quick downward sweep reads as a soft pop; the fast decay makes it a tick.
+  Osc osc;
+  Clip out = render(
+      0.15, [&](double t) { return osc.sine(glide(1100, 480, t / 0.04)) * perc(t, 0.001, 0.025); });
+  mix(out, tick(2400, 1), 0.0, 0.15);
+  return out;
+}
+
+// A wooden "tok" plus a low plop, so it feels like landing on a table. Variants differ in pitch.
+Clip makePlace(double hz, uint32_t seed) {
+  Clip out = silence(0.3);
+  mix(out, woodKnock(hz, 0.25, seed), 0.0, 0.8);
+  mix(out, thump(hz * 0.45, hz * 0.22, 0.14), 0.0, 0.5);
+  return out;
+}
+
+Clip makePop() {
+  // Three rising bubbles, each smaller and higher: bubbly rather than a single pop.
+  Clip out = silence(0.25);
+  mix(out, bubble(380, 1200, 0.09), 0.0, 1.0);
+  mix(out, bubble(520, 1500, 0.07), 0.07, 0.55);
+  mix(out, bubble(700, 1900, 0.05), 0.12, 0.3);
+  return out;
+}
+
+Clip makeWhoosh() {
+  // Band-passed noise sweeping up then down while it swells: air rushing past.
+  constexpr double kLen = 0.6;
+  auto env = [](double t) { return std::pow(swell(t / kLen, 0.55), 1.5); };
+  Clip out = filteredNoise(
+      kLen, 11, Filter::kBandpass, 1.2, [](double t) { return 350 + 1500 * swell(t / kLen, 0.55); },
+      env);
+  mix(out,
+      filteredNoise(
+          kLen, 12, Filter::kBandpass, 2.0,
+          [](double t) { return 500 + 2200 * swell(t / kLen, 0.55); }, env),
+      0.0, 0.4);
+  return lowpassed(out, 3000);
+}
+
+Clip makeTrash() {
+  // The "fff" of air pushed out of the basket, then the soft "ump" of the item landing.
+  Clip out = silence(0.5);
+  mix(out,
+      filteredNoise(
+          0.3, 21, Filter::kLowpass, 0.7, [](double t) { return glide(2000, 250, t / 0.25); },
+          [](double t) { return perc(t, 0.01, 0.07); }),
+      0.0, 0.6);
+  mix(out, thump(150, 55, 0.4), 0.03, 1.0);
+  return out;
+}
+
+Clip makeButtonClick() {
+  // Two short damped tones: a light "tk" with a little body under it.
+  Clip out = render(0.08, [](double t) {
+    return 0.6 * std::sin(kTwoPi * 1300 * t) * perc(t, 0.0005, 0.005) +
+           0.8 * std::sin(kTwoPi * 650 * t) * perc(t, 0.001, 0.012);
+  });
+  mix(out, tick(2600, 31), 0.0, 0.3);
+  return out;
+}
+
+Clip makeLampHum() {
+  // Warm mains-like hum. Every component (110 Hz harmonics, a 110.5 Hz partner that beats gently,
+  // a 0.5 Hz swell) fits a whole number of cycles into 2 s, so the loop point is invisible.
+  // No fades and no filters (filter state would differ at the loop point).
+  constexpr double kHarmonics[] = {1.0, 0.5, 0.22, 0.1};
+  Clip out = silence(2.0);
+  for (size_t i = 0; i < out.size(); ++i) {
+    double t = timeAt(i);
+    double sum = 0.4 * std::sin(kTwoPi * 110.5 * t);
+    for (int k = 0; k < 4; ++k) sum += kHarmonics[k] * std::sin(kTwoPi * 110.0 * (k + 1) * t);
+    out[i] = sum * (1.0 + 0.08 * std::sin(kTwoPi * 0.5 * t));
+  }
+  return out;
+}
+
+Clip makeLampSwitch() {
+  // A switch is two clicks: the toggle snapping over, then a lighter settle.
+  Clip out = silence(0.16);
+  mix(out, tick(2200, 41), 0.0, 1.0);
+  mix(out, woodKnock(900, 0.05, 42), 0.0, 0.5);
+  mix(out, tick(3000, 43), 0.045, 0.45);
+  return out;
+}
+
+Clip makeNightlightChime() {
+  // Rising C major arpeggio on soft bells, the top note echoed quietly: twinkle-twinkle feel.
+  Clip out = silence(1.5);
+  constexpr int kNotes[] = {84, 88, 91, 96};
+  for (int i = 0; i < 4; ++i) mix(out, bell(midiHz(kNotes[i]), 1.0, 3.5, 1.0), i * 0.12, 0.5);
+  mix(out, bell(midiHz(91), 0.9, 3.5, 0.6), 0.6, 0.2);
+  return lowpassed(out, 6000);
+}
+
+// Tick and tock differ in pitch, like the two pallets of a clock escapement.
+void addTickTock(Clip& out, double at, bool tock, uint32_t seed, double gain) {
+  mix(out, tick(tock ? 1900 : 2600, seed), at, gain);
+  mix(out, woodKnock(tock ? 750 : 1000, 0.08, seed + 1), at, 0.5 * gain);
+}
+
+Clip makeClockTick() {
+  Clip out = silence(0.5);
+  addTickTock(out, 0.01, false, 51, 1.0);
+  addTickTock(out, 0.26, true, 53, 0.85);
+  return out;
+}
+
+Clip makeClockFast() {
+  // Hurried ticking, then a cuckoo's falling third whose second note ends on a spring "boing".
+  Clip out = silence(1.5);
+  for (int i = 0; i < 11; ++i) addTickTock(out, 0.01 + i * 0.075, i % 2 == 1, 60 + 2 * i, 0.7);
+  mix(out, softNote(784, 0.16), 0.86, 0.8);
+  mix(out, boing(659, 0.5, 9, 0.06), 1.0, 0.8);
+  return out;
+}
+
+Clip makeBounce() {
+  // A soft landing thump, then the boing of the character's springy legs.
+  Clip out = silence(0.6);
+  mix(out, thump(130, 60, 0.15), 0.0, 0.7);
+  mix(out, boing(240, 0.55, 15, 0.25), 0.015, 1.0);
+  return out;
+}
+
+Clip makeGiggle() {
+  // "Hee-hee-hee": chirps alternating strong/weak, climbing and speeding up, the last one drawn
+  // out.
+  Clip out = silence(1.0);
+  double at = 0.0;
+  for (int i = 0; i < 7; ++i) {
+    double len = i == 6 ? 0.22 : 0.085;
+    mix(out, chirp(620 * std::pow(1.06, i), len), at, i % 2 == 1 ? 0.8 : 1.0);
+    at += 0.125 - 0.006 * i;
+  }
+  return out;
+}
+
+Clip makeJackInBox() {
+  // Wind-up tune on music-box tines over crank clicks; it climbs like the rising tension, then the
+  // lid pops and the spring boings.
+  Clip out = silence(2.0);
+  constexpr int kTune[] = {72, 76, 74, 77, 76, 79};
+  for (int i = 0; i < 6; ++i) mix(out, tine(midiHz(kTune[i]), 1.0), i * 0.18, 0.6);
+  for (int c = 0; c < 13; ++c) mix(out, tick(3200, 100 + c), c * 0.09, 0.18);
+  mix(out, bubble(300, 900, 0.08), 1.15, 0.6);
+  mix(out, boing(330, 0.8, 11, 0.35), 1.18, 1.0);
+  return out;
+}
+
+Clip makeDispenser() {
+  // Ratchet crank: clicks with slight (seeded) timing jitter and alternating pawl pitch, then a
+  // treat plops out.
+  Clip out = silence(1.0);
+  Noise jitter(7);
+  for (int i = 0; i < 14; ++i) {
+    double at = 0.02 + i * 0.04 + 0.006 * jitter.next();
+    mix(out, tick(i % 2 == 1 ? 1700 : 2100, 120 + i), at, 0.6);
+    mix(out, woodKnock(520, 0.04, 140 + i), at, 0.3);
+  }
+  mix(out, thump(320, 110, 0.22), 0.68, 1.0);
+  mix(out, woodKnock(300, 0.12, 160), 0.68, 0.35);
+  return out;
+}
+
+Clip makeCurtain() {
+  // Fabric swish: a soft noise band sweeping up and back, with slow random flutter for the folds.
+  constexpr double kLen = 0.7;
+  Noise flutterSource(201);
+  OnePole flutter(18);
+  Clip out = filteredNoise(
+      kLen, 202, Filter::kBandpass, 0.9, [](double t) { return 900 + 1600 * swell(t / kLen, 0.4); },
+      [&](double t) {
+        double folds = std::max(0.0, 0.75 + 8.0 * flutter.process(flutterSource.next()));
+        return swell(t / kLen, 0.35) * folds;
+      });
+  return lowpassed(out, 3000);
+}
+
+// Wood sliding on wood: rough friction noise plus a faint stick-slip creak.
+Clip woodSlide(double len, double rate0, double rate1, double noiseHz, uint32_t seed) {
+  Clip out = filteredNoise(len, seed, Filter::kBandpass, 0.8, fixed(noiseHz),
+                           [=](double t) { return swell(t / len, 0.4); });
+  mix(out, creak(len, rate0, rate1, seed + 1, 1400), 0.0, 0.5);
+  return lowpassed(out, 3000);
+}
+
+Clip makeDrawerOpen() {
+  // Slides out, then a soft knock as it reaches its stop.
+  Clip out = silence(0.7);
+  mix(out, woodSlide(0.55, 55, 80, 700, 301), 0.0, 0.6);
+  mix(out, woodKnock(200, 0.15, 303), 0.55, 0.5);
+  return out;
+}
+
+Clip makeDrawerClose() {
+  // A quicker slide in, then a firmer knock and thud as it shuts.
+  Clip out = silence(0.55);
+  mix(out, woodSlide(0.3, 80, 60, 800, 311), 0.0, 0.5);
+  mix(out, woodKnock(170, 0.22, 313), 0.3, 1.0);
+  mix(out, thump(110, 60, 0.18), 0.3, 0.6);
+  return out;
+}
+
+Clip makeWardrobeOpen() {
+  // A latch click, then a slow hinge creak whose slip rate rises as the door swings faster.
+  Clip out = silence(0.95);
+  mix(out, tick(1500, 401), 0.0, 0.5);
+  mix(out, woodKnock(600, 0.05, 402), 0.0, 0.3);
+  mix(out, creak(0.85, 28, 75, 403, 520), 0.06, 0.8);
+  return out;
+}
+
+Clip makeWardrobeClose() {
+  // A short creak slowing down, then the door's deep knock and thud.
+  Clip out = silence(0.6);
+  mix(out, creak(0.28, 70, 35, 411, 480), 0.0, 0.6);
+  mix(out, woodKnock(140, 0.3, 412), 0.28, 1.0);
+  mix(out, thump(95, 55, 0.25), 0.28, 0.8);
+  return out;
+}
+
+Clip makeCheer1() {
+  // Straight up the C major chord, with a high sparkle at the top.
+  Clip out = silence(1.0);
+  playChimes(out, {72, 76, 79, 84}, 0.0, 0.09, 0.7, 0.45);
+  mix(out, bell(midiHz(96), 0.5, 3.5, 0.6), 0.36, 0.2);
+  return out;
+}
+
+Clip makeCheer2() {
+  // A quick run up from G, landing on a full C major chord.
+  Clip out = silence(1.05);
+  playChimes(out, {67, 72, 76, 79}, 0.0, 0.07, 0.5, 0.45);
+  playChimes(out, {84, 88, 91}, 0.32, 0.0, 0.7, 0.3);
+  return out;
+}
+
+Clip makeCheer3() {
+  // Up, a little hop back, up again to the top C, then a ringing chord.
+  Clip out = silence(1.1);
+  playChimes(out, {72, 76, 79, 76, 79, 84}, 0.0, 0.08, 0.55, 0.4);
+  playChimes(out, {76, 79, 84}, 0.48, 0.0, 0.6, 0.28);
+  return out;
+}
+
+Clip makeBalloon() {
+  // Rubber squeak: a buzzy tone whose pitch rises as the rubber stretches, with jittery pitch and a
+  // stick-slip roughness, heard through a rubbery formant band.
+  Noise jitterSource(501);
+  OnePole jitter(30);
+  Osc osc;
+  Biquad formant;
+  formant.set(Filter::kBandpass, 1300, 1.5);
+  Clip out = render(0.7, [&](double t) {
+    double f = glide(380, 820, t / 0.7) * (1.0 + jitter.process(jitterSource.next()));
+    double rough = 0.8 + 0.2 * std::sin(kTwoPi * 45 * t);
+    return formant.process(osc.harmonics(f, 8)) * rough * adsr(t, 0.55, 0.03, 0.1, 0.8, 0.05);
+  });
+  return lowpassed(out, 3000);
+}
+
+Clip makeYoyo() {
+  // Down the string and back: the pitch falls then rises, with a whirring flutter and a "zip" of
+  // noise riding on it.
+  constexpr double kLen = 0.6;
+  auto pitch = [](double t) {
+    double u = t / kLen;
+    return u < 0.45 ? glide(1100, 260, u / 0.45) : glide(260, 1300, (u - 0.45) / 0.55);
+  };
+  Osc tri, sine;
+  Clip out = render(kLen, [&](double t) {
+    double f = pitch(t);
+    double whirr = 0.75 + 0.25 * std::sin(kTwoPi * 38 * t);
+    return (0.6 * tri.triangle(f) + 0.4 * sine.sine(f)) * whirr * std::sqrt(swell(t / kLen, 0.5));
+  });
+  mix(out,
+      filteredNoise(
+          kLen, 551, Filter::kBandpass, 4.0, [&](double t) { return 2.0 * pitch(t); },
+          [](double t) { return swell(t / kLen, 0.5); }),
+      0.0, 0.3);
+  return out;
+}
+
+Clip makeSpinner() {
+  // Wind-chime ripple: pentatonic notes (so no two ever clash) picked by a seeded generator, never
+  // the same twice in a row, fading as the spinner slows.
+  constexpr int kPentatonic[] = {84, 86, 88, 91, 93};
+  Clip out = silence(1.4);
+  Noise pick(601);
+  int last = -1;
+  for (int i = 0; i < 8; ++i) {
+    int idx;
+    do {
+      idx = static_cast<int>(pick.unit() * 5);
+    } while (idx == last);
+    last = idx;
+    mix(out, bell(midiHz(kPentatonic[idx]), 0.6, 3.5, 0.7), i * 0.1, 0.5 * (1.0 - i * 0.06));
+  }
+  return out;
+}
+
+Clip makePaper() {
+  // Page flip: a quick airy swish with a few crackles of paper, then a soft flap as the page lands.
+  constexpr double kSwish = 0.3;
+  Clip out = silence(0.45);
+  mix(out,
+      filteredNoise(
+          kSwish, 701, Filter::kBandpass, 0.9,
+          [](double t) { return glide(3200, 1600, t / kSwish); },
+          [](double t) { return swell(t / kSwish, 0.3); }),
+      0.0, 0.6);
+  Noise crackleSource(702);
+  Biquad crackleBand;
+  crackleBand.set(Filter::kBandpass, 3500, 2.0);
+  Clip crackle = render(kSwish, [&](double t) {
+    double impulse = crackleSource.unit() > 0.985 ? crackleSource.next() : 0.0;
+    return crackleBand.process(impulse) * swell(t / kSwish, 0.3);
+  });
+  mix(out, normalised(crackle, 1.0), 0.0, 0.3);
+  mix(out,
+      filteredNoise(0.1, 703, Filter::kLowpass, 0.7, fixed(900),
+                    [](double t) { return perc(t, 0.002, 0.025); }),
+      0.28, 0.7);
+  return lowpassed(out, 4500);
+}
+
+Clip makeSplash() {
+  // A bright burst whose brightness drains away, a lower body of water, then a few droplets (tiny
+  // rising bubbles) falling back at seeded times.
+  Clip out = silence(0.75);
+  mix(out,
+      filteredNoise(
+          0.4, 801, Filter::kLowpass, 0.8, [](double t) { return glide(5000, 500, t / 0.3); },
+          [](double t) { return perc(t, 0.004, 0.09); }),
+      0.0, 0.7);
+  mix(out,
+      filteredNoise(0.3, 802, Filter::kBandpass, 1.2, fixed(450),
+                    [](double t) { return perc(t, 0.006, 0.08); }),
+      0.0, 0.5);
+  Noise drops(803);
+  for (int i = 0; i < 8; ++i) {
+    double at = 0.06 + drops.unit() * 0.5;
+    double hz = 700 + drops.unit() * 1100;
+    mix(out, bubble(hz, hz * 2.2, 0.045), at, 0.35 * (1.0 - at));
+  }
+  return lowpassed(out, 4500);
+}
+
+Clip makeBgMusic() {
+  // Original 16-bar music-box lullaby in C major, 3/4 at one bar per second. Melody on tines, a
+  // soft "oom-pah-pah" of root, fifth and octave below. Everything ringing past the end wraps to
+  // the start, so the file loops without a seam.
+  struct Note {
+    int midi;
+    int beats;
+  };
+  constexpr Note kMelody[] = {
+      {76, 1}, {79, 1}, {84, 1},  // C
+      {81, 2}, {77, 1},           // F
+      {79, 1}, {77, 1}, {74, 1},  // G
+      {76, 3},                    // C
+      {76, 1}, {81, 1}, {84, 1},  // Am
+      {84, 1}, {81, 1}, {77, 1},  // F
+      {74, 1}, {79, 1}, {83, 1},  // G
+      {79, 3},                    // G
+      {79, 1}, {76, 1}, {79, 1},  // C
+      {81, 1}, {84, 1}, {81, 1},  // F
+      {79, 1}, {76, 1}, {72, 1},  // C
+      {74, 2}, {76, 1},           // G
+      {77, 1}, {81, 1}, {77, 1},  // F
+      {76, 1}, {79, 1}, {76, 1},  // C
+      {74, 1}, {71, 1}, {74, 1},  // G
+      {72, 3},                    // C
+  };
+  constexpr int kBassRoots[16] = {48, 41, 43, 48, 45, 41, 43, 43, 48, 41, 48, 43, 41, 48, 43, 48};
+  constexpr double kBeat = 1.0 / 3.0;
+
+  Clip out = silence(16.0);
+  int beat = 0;
+  for (const Note& note : kMelody) {
+    mix(out, tine(midiHz(note.midi), 2.5), beat * kBeat, 0.5, true);
+    beat += note.beats;
+  }
+  for (int bar = 0; bar < 16; ++bar) {
+    int root = kBassRoots[bar];
+    mix(out, softNote(midiHz(root), 1.2), bar * 1.0, 0.4, true);
+    mix(out, softNote(midiHz(root + 7), 0.6), bar * 1.0 + kBeat, 0.22, true);
+    mix(out, softNote(midiHz(root + 12), 0.6), bar * 1.0 + 2 * kBeat, 0.2, true);
+  }
+  return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Output
+// ---------------------------------------------------------------------------------------------
+
+// One-shots: block DC, fade the edges against clicks, normalise. Loops are only normalised: any
+// fade or filter would break the seam.
+Clip finish(Clip clip, bool loop) {
+  if (!loop) {
+    Biquad dcBlock;
+    dcBlock.set(Filter::kHighpass, 20, 0.707);
+    for (double& s : clip) s = dcBlock.process(s);
+    fade(clip, 0.002, 0.015);
+  }
+  return normalised(std::move(clip), kPeak);
+}
+
+bool writeWav(const std::filesystem::path& path, const Clip& clip) {
+  std::vector<uint8_t> bytes;
+  auto put16 = [&](uint32_t v) {
+    bytes.push_back(v & 0xff);
+    bytes.push_back((v >> 8) & 0xff);
+  };
+  auto put32 = [&](uint32_t v) {
+    put16(v & 0xffff);
+    put16(v >> 16);
+  };
+  auto tag = [&](const char* t) {
+    for (int k = 0; k < 4; ++k) bytes.push_back(static_cast<uint8_t>(t[k]));
+  };
+
+  uint32_t dataBytes = static_cast<uint32_t>(clip.size() * 2);
+  tag("RIFF");
+  put32(36 + dataBytes);
+  tag("WAVE");
+  tag("fmt ");
+  put32(16);         // fmt chunk size
+  put16(1);          // PCM
+  put16(1);          // mono
+  put32(kRate);      // sample rate
+  put32(kRate * 2);  // byte rate
+  put16(2);          // block align
+  put16(16);         // bits per sample
+  tag("data");
+  put32(dataBytes);
+  for (double s : clip) {
+    long v = std::clamp(std::lround(s * 32767.0), -32768L, 32767L);
+    put16(static_cast<uint16_t>(static_cast<int16_t>(v)));
+  }
+
+  std::ofstream file(path, std::ios::binary);
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(file);
+}
+
+struct ClipEntry {
+  const char* file;
+  Clip (*make)();
+  bool loop;
+};
+
+const ClipEntry kClips[] = {
+    {"tap.wav", makeTap, false},
+    {"place.wav", [] { return makePlace(420, 201); }, false},
+    {"place2.wav", [] { return makePlace(480, 202); }, false},
+    {"place3.wav", [] { return makePlace(360, 203); }, false},
+    {"pop.wav", makePop, false},
+    {"whoosh.wav", makeWhoosh, false},
+    {"trash.wav", makeTrash, false},
+    {"button_click.wav", makeButtonClick, false},
+    {"lamp_hum.wav", makeLampHum, true},
+    {"lamp_switch.wav", makeLampSwitch, false},
+    {"nightlight_chime.wav", makeNightlightChime, false},
+    {"clock_tick.wav", makeClockTick, false},
+    {"clock_fast.wav", makeClockFast, false},
+    {"bounce.wav", makeBounce, false},
+    {"giggle.wav", makeGiggle, false},
+    {"jack_in_box.wav", makeJackInBox, false},
+    {"dispenser.wav", makeDispenser, false},
+    {"curtain.wav", makeCurtain, false},
+    {"drawer_open.wav", makeDrawerOpen, false},
+    {"drawer_close.wav", makeDrawerClose, false},
+    {"wardrobe_open.wav", makeWardrobeOpen, false},
+    {"wardrobe_close.wav", makeWardrobeClose, false},
+    {"cheer1.wav", makeCheer1, false},
+    {"cheer2.wav", makeCheer2, false},
+    {"cheer3.wav", makeCheer3, false},
+    {"balloon.wav", makeBalloon, false},
+    {"yoyo.wav", makeYoyo, false},
+    {"spinner.wav", makeSpinner, false},
+    {"paper.wav", makePaper, false},
+    {"splash.wav", makeSplash, false},
+    {"bg_music.wav", makeBgMusic, true},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
+    return 2;
+  }
+  std::filesystem::path dir = argv[1];
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  if (error) {
+    std::fprintf(stderr, "cannot create %s: %s\n", dir.string().c_str(), error.message().c_str());
+    return 1;
+  }
+  for (const ClipEntry& entry : kClips) {
+    Clip clip = finish(entry.make(), entry.loop);
+    if (!writeWav(dir / entry.file, clip)) {
+      std::fprintf(stderr, "cannot write %s\n", (dir / entry.file).string().c_str());
+      return 1;
+    }
+    std::printf("%-22s %6.2f s\n", entry.file, static_cast<double>(clip.size()) / kRate);
+  }
+  return 0;
+}
