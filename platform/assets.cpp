@@ -9,8 +9,12 @@ std::string& rootDir() {
 }
 }  // namespace
 
-const std::string& Assets::root() { return rootDir(); }
-void Assets::setRoot(std::string dir) { rootDir() = std::move(dir); }
+const std::string& Assets::root() {
+  return rootDir();
+}
+void Assets::setRoot(std::string dir) {
+  rootDir() = std::move(dir);
+}
 
 std::string Assets::resolve(const std::string& path) {
   // Asset paths come from scene files: keep them inside the assets folder.
@@ -19,7 +23,8 @@ std::string Assets::resolve(const std::string& path) {
   size_t start = 0;
   while (start <= path.size()) {
     size_t end = path.find_first_of("/\\", start);
-    std::string part = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::string part =
+        path.substr(start, end == std::string::npos ? std::string::npos : end - start);
     if (part == "..") return "";
     if (end == std::string::npos) break;
     start = end + 1;

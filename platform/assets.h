@@ -45,7 +45,8 @@ class Assets {
   static std::shared_ptr<T> get(const std::string& path, std::string& error) {
     auto key = std::make_pair(std::type_index(typeid(T)), path);
     auto& cache = cacheMap();
-    if (auto it = cache.find(key); it != cache.end()) return std::static_pointer_cast<T>(it->second);
+    if (auto it = cache.find(key); it != cache.end())
+      return std::static_pointer_cast<T>(it->second);
     std::shared_ptr<T> a = AssetTraits<T>::load(path, error);
     if (!a) return nullptr;
     a->setAssetPath(path);

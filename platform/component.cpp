@@ -6,7 +6,9 @@
 
 namespace tt {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+  return gameObject_->transform();
+}
 
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;
@@ -15,7 +17,9 @@ void Component::setEnabled(bool on) {
   Engine::current().setDelivered(*this, on && gameObject_->activeInHierarchy());
 }
 
-const ComponentType* Component::type() const { return ComponentRegistry::get().find(typeid(*this)); }
+const ComponentType* Component::type() const {
+  return ComponentRegistry::get().find(typeid(*this));
+}
 
 std::string Component::typeName() const {
   if (const ComponentType* t = type()) return t->name();
@@ -25,12 +29,16 @@ std::string Component::typeName() const {
 void Component::StartSequence(Sequence sequence) {
   Engine::current().sequences().start(*this, std::move(sequence));
 }
-void Component::StopAllSequences() { Engine::current().sequences().stopAll(*this); }
+void Component::StopAllSequences() {
+  Engine::current().sequences().stopAll(*this);
+}
 
 void Component::Invoke(std::string_view operation, float delaySeconds) {
   Engine::current().delayedCalls().schedule(*this, operation, delaySeconds);
 }
-void Component::CancelInvoke() { Engine::current().delayedCalls().cancel(*this); }
+void Component::CancelInvoke() {
+  Engine::current().delayedCalls().cancel(*this);
+}
 void Component::CancelInvoke(std::string_view operation) {
   Engine::current().delayedCalls().cancel(*this, operation);
 }

@@ -38,7 +38,9 @@ std::vector<const ComponentType*> ComponentRegistry::all() const {
   return out;
 }
 
-void setComponentTypeBase(ComponentType& t, std::string base) { t.baseName_ = std::move(base); }
+void setComponentTypeBase(ComponentType& t, std::string base) {
+  t.baseName_ = std::move(base);
+}
 void setComponentTypeFactory(ComponentType& t, std::function<std::unique_ptr<Component>()> f) {
   t.factory_ = std::move(f);
 }

@@ -174,7 +174,8 @@ class ComponentTable {
     type_.fields_.push_back(std::move(f));
     return *this;
   }
-  ComponentTable& addOp(std::string name, OpArgKind kind, std::function<void(C&, const OpArg&)> fn) {
+  ComponentTable& addOp(std::string name, OpArgKind kind,
+                        std::function<void(C&, const OpArg&)> fn) {
     OperationInfo o;
     o.name = std::move(name);
     o.argKind = kind;

@@ -12,12 +12,12 @@ void DelayedCalls::schedule(Component& c, std::string_view operation, float dela
   const ComponentType* t = c.type();
   const OperationInfo* op = t ? t->operation(operation) : nullptr;
   if (!op) {
-    Log::error("Delayed call of \"" + std::string(operation) + "\" on \"" +
-               c.gameObject().name() + "\": " + c.typeName() + " has no such operation");
+    Log::error("Delayed call of \"" + std::string(operation) + "\" on \"" + c.gameObject().name() +
+               "\": " + c.typeName() + " has no such operation");
     return;
   }
-  calls_.push_back({&c, &c, std::string(operation), Time::time() + delaySeconds,
-                    Time::frameCount()});
+  calls_.push_back(
+      {&c, &c, std::string(operation), Time::time() + delaySeconds, Time::frameCount()});
 }
 
 void DelayedCalls::cancel(const Component& c) {

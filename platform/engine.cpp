@@ -44,7 +44,9 @@ Engine& Engine::current() {
   assert(gCurrent && "no engine");
   return *gCurrent;
 }
-Engine* Engine::currentOrNull() { return gCurrent; }
+Engine* Engine::currentOrNull() {
+  return gCurrent;
+}
 
 // ---------------------------------------------------------------------------------------
 // Objects
@@ -157,7 +159,8 @@ GameObject* Engine::instantiate(const GameObject& original, Transform* parent,
     root->transform_.setRotation(original.transform_.rotation());
   }
   --wakeSuppressed_;
-  if (!building_ || root->scene_ != building_.get()) activationChanged(*root, root->activeInHierarchy());
+  if (!building_ || root->scene_ != building_.get())
+    activationChanged(*root, root->activeInHierarchy());
   return root;
 }
 
@@ -384,7 +387,9 @@ bool Engine::doLoad(const std::string& name, std::string* error) {
   return false;
 }
 
-bool Engine::loadSceneNow(const std::string& name, std::string* error) { return doLoad(name, error); }
+bool Engine::loadSceneNow(const std::string& name, std::string* error) {
+  return doLoad(name, error);
+}
 
 void Engine::loadScene(const std::string& name) {
   pendingLoad_ = name;

@@ -40,8 +40,8 @@
 namespace tt {
 
 struct EngineConfig {
-  bool headless = true;         // no window; the software renderer and silent audio
-  int width = 1920;             // screen size in pixels
+  bool headless = true;  // no window; the software renderer and silent audio
+  int width = 1920;      // screen size in pixels
   int height = 1080;
   float frameTime = 1.0f / 60;  // the fixed frame time of runFrames, seconds
 };
@@ -235,7 +235,11 @@ class Sequences {
 inline GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr) {
   return Engine::current().instantiate(original, parent);
 }
-inline void Destroy(GameObject* g) { Engine::current().destroy(g); }
-inline void Destroy(Component* c) { Engine::current().destroy(c); }
+inline void Destroy(GameObject* g) {
+  Engine::current().destroy(g);
+}
+inline void Destroy(Component* c) {
+  Engine::current().destroy(c);
+}
 
 }  // namespace tt

@@ -30,8 +30,9 @@ class Event {
   // Subscribe a member function of an engine object (a component).
   template <class C>
   void add(C* target, void (C::*method)(Args...)) {
-    push(target, keyOf(method), [target, method](Args... a) { (target->*method)(a...); },
-         lifeOf(target));
+    push(
+        target, keyOf(method), [target, method](Args... a) { (target->*method)(a...); },
+        lifeOf(target));
   }
   template <class C>
   void remove(C* target, void (C::*method)(Args...)) {

@@ -77,7 +77,8 @@ void FieldCodec<Color>::load(Color& v, const Json& j, LoadContext& ctx) {
     return;
   }
   if (!j.is_array() || j.size() < 3 || j.size() > 4) detail::wrongType("[r, g, b, a]", j);
-  v = {number(j[0], ctx), number(j[1], ctx), number(j[2], ctx), j.size() == 4 ? number(j[3], ctx) : 1.0f};
+  v = {number(j[0], ctx), number(j[1], ctx), number(j[2], ctx),
+       j.size() == 4 ? number(j[3], ctx) : 1.0f};
 }
 Json FieldCodec<Color>::save(Color v, const DumpContext& d) {
   return Json::array({FieldCodec<float>::save(v.r, d), FieldCodec<float>::save(v.g, d),
@@ -92,7 +93,8 @@ Component* LoadContext::resolveComponent(const Json& reference, bool (*isType)(c
     if (!reference.contains("object")) throw LoadError("component reference needs \"object\"");
     objectRef = reference["object"];
     if (reference.contains("index")) {
-      if (!reference["index"].is_number_integer()) detail::wrongType("int index", reference["index"]);
+      if (!reference["index"].is_number_integer())
+        detail::wrongType("int index", reference["index"]);
       index = reference["index"].get<int>();
     }
   }
@@ -104,7 +106,9 @@ Component* LoadContext::resolveComponent(const Json& reference, bool (*isType)(c
   (void)typeName;
 }
 
-std::string DumpContext::pathOf(const GameObject* g) const { return g ? g->path() : ""; }
+std::string DumpContext::pathOf(const GameObject* g) const {
+  return g ? g->path() : "";
+}
 std::string DumpContext::pathOf(const Component* c) const {
   return c ? c->gameObject().path() + "#" + c->typeName() : "";
 }

@@ -47,15 +47,16 @@ class LoadContext {
   // The object an object reference names; throws LoadError when there is none.
   virtual GameObject* resolveObject(const Json& reference) = 0;
   // The n-th component (in component order) of the given C++ type on the referenced object.
-  Component* resolveComponent(const Json& reference,
-                              bool (*isType)(const Component&), const char* typeName);
+  Component* resolveComponent(const Json& reference, bool (*isType)(const Component&),
+                              const char* typeName);
   // Loads an asset; throws LoadError when it cannot.
   template <class T>
   std::shared_ptr<T> asset(const std::string& path) {
     std::string error;
     auto a = Assets::get<T>(path, error);
-    if (!a) throw LoadError("cannot load " + std::string(AssetTraits<T>::kKind) + " \"" + path +
-                            "\"" + (error.empty() ? "" : ": " + error));
+    if (!a)
+      throw LoadError("cannot load " + std::string(AssetTraits<T>::kKind) + " \"" + path + "\"" +
+                      (error.empty() ? "" : ": " + error));
     return a;
   }
 };
@@ -203,9 +204,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E> && detail::HasEnumNames<
 
 template <class T>
 struct FieldCodec<Ref<T>> {
-  static const char* typeName() {
-    return std::is_same_v<T, GameObject> ? "object" : "component";
-  }
+  static const char* typeName() { return std::is_same_v<T, GameObject> ? "object" : "component"; }
   static void load(Ref<T>& v, const Json& j, LoadContext& ctx) {
     if (j.is_null()) {
       v = nullptr;

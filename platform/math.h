@@ -45,12 +45,24 @@ struct Vec3 {
   static constexpr Vec3 one() { return {1, 1, 1}; }
 };
 
-constexpr Vec3 scaleBy(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-inline float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
-inline float distance(Vec2 a, Vec2 b) { return (a - b).length(); }
-constexpr float lerp(float a, float b, float t) { return a + (b - a) * t; }
-constexpr Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
-constexpr float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+constexpr Vec3 scaleBy(Vec3 a, Vec3 b) {
+  return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
+inline float distance(Vec3 a, Vec3 b) {
+  return (a - b).length();
+}
+inline float distance(Vec2 a, Vec2 b) {
+  return (a - b).length();
+}
+constexpr float lerp(float a, float b, float t) {
+  return a + (b - a) * t;
+}
+constexpr Vec3 lerp(Vec3 a, Vec3 b, float t) {
+  return a + (b - a) * t;
+}
+constexpr float clamp01(float v) {
+  return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
 
 // Unit quaternion. Euler angles are in degrees and applied z, then x, then y (the usual
 // order of 3D engines), so a turn of 180 about y mirrors an object in the 2D plane.

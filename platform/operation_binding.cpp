@@ -5,7 +5,9 @@
 
 namespace tt {
 
-void OperationBinding::invoke() const { invokeWith(argument); }
+void OperationBinding::invoke() const {
+  invokeWith(argument);
+}
 
 void OperationBinding::invokeWith(const OpArg& arg) const {
   Component* c = target.get();
@@ -55,8 +57,7 @@ void FieldCodec<OperationBinding>::load(OperationBinding& v, const Json& j, Load
   if (!found)
     throw LoadError("\"" + target + "\" has no " + (typeName.empty() ? "component" : typeName) +
                     " with the operation \"" + op + "\"");
-  if (!found->type()->operation(op))
-    throw LoadError(typeName + " has no operation \"" + op + "\"");
+  if (!found->type()->operation(op)) throw LoadError(typeName + " has no operation \"" + op + "\"");
   v.target = found;
   v.operation = op;
   v.argument = j.contains("argument") ? argumentOf(j["argument"]) : OpArg{};

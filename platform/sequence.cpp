@@ -45,7 +45,9 @@ void NextFrame::await_suspend(Sequence::Handle h) const noexcept {
 
 // ---------------------------------------------------------------------------------------
 
-Sequences::~Sequences() { clear(); }
+Sequences::~Sequences() {
+  clear();
+}
 
 void Sequences::clear() {
   for (auto& e : entries_)

@@ -31,7 +31,7 @@ namespace tt {
 struct WaitState {
   enum class Kind { None, Frame, Scaled, Real };
   Kind kind = Kind::None;
-  double until = 0;     // clock value at which the wait ends
+  double until = 0;        // clock value at which the wait ends
   int64_t afterFrame = 0;  // the wait ends no earlier than the frame after this one
 };
 
@@ -48,9 +48,9 @@ class Sequence {
 
   struct promise_type {
     WaitState wait;
-    promise_type* child = nullptr;          // the nested sequence being awaited
-    promise_type* parent = nullptr;         // the sequence awaiting this one
-    std::coroutine_handle<> continuation;   // the parent to resume when this one ends
+    promise_type* child = nullptr;         // the nested sequence being awaited
+    promise_type* parent = nullptr;        // the sequence awaiting this one
+    std::coroutine_handle<> continuation;  // the parent to resume when this one ends
     bool finished = false;
     Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -25,7 +25,9 @@ const Mat4& Transform::localToWorld() const {
   return world_;
 }
 
-Vec3 Transform::position() const { return localToWorld().translation(); }
+Vec3 Transform::position() const {
+  return localToWorld().translation();
+}
 
 void Transform::setPosition(Vec3 p) {
   setLocalPosition(parent_ ? parent_->worldToLocal().transformPoint(p) : p);

@@ -77,7 +77,6 @@ class Transform {
   std::vector<Transform*>& childrenList() { return children_; }
 
  private:
-
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;

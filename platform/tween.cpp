@@ -144,7 +144,9 @@ void Tweens::update(float scaledDelta, float realDelta) {
 
 namespace tween {
 
-static Tweens& list() { return Engine::current().tweens(); }
+static Tweens& list() {
+  return Engine::current().tweens();
+}
 
 static float shortestDelta(float from, float to) {
   float d = std::fmod(to - from, 360.0f);
@@ -155,7 +157,8 @@ static float shortestDelta(float from, float to) {
 
 Tween& move(Transform& t, Vec3 to, float duration) {
   Vec3 from = t.position();
-  return list().add(t.gameObject(), duration, [&t, from, to](float p) { t.setPosition(lerp(from, to, p)); });
+  return list().add(t.gameObject(), duration,
+                    [&t, from, to](float p) { t.setPosition(lerp(from, to, p)); });
 }
 Tween& moveX(Transform& t, float x, float duration) {
   float from = t.position().x;
@@ -190,19 +193,25 @@ Tween& moveLocalY(Transform& t, float y, float duration) {
     t.setLocalPosition({cur.x, lerp(from, y, p), cur.z});
   });
 }
-Tween& scale(Transform& t, float s, float duration) { return scale(t, Vec3{s, s, s}, duration); }
+Tween& scale(Transform& t, float s, float duration) {
+  return scale(t, Vec3{s, s, s}, duration);
+}
 Tween& scale(Transform& t, Vec3 s, float duration) {
   Vec3 from = t.localScale();
-  return list().add(t.gameObject(), duration, [&t, from, s](float p) { t.setLocalScale(lerp(from, s, p)); });
+  return list().add(t.gameObject(), duration,
+                    [&t, from, s](float p) { t.setLocalScale(lerp(from, s, p)); });
 }
 Tween& rotate(Transform& t, Vec3 euler, float duration) {
   Vec3 from = t.eulerAngles();
-  Vec3 d{shortestDelta(from.x, euler.x), shortestDelta(from.y, euler.y), shortestDelta(from.z, euler.z)};
-  return list().add(t.gameObject(), duration, [&t, from, d](float p) { t.setEulerAngles(from + d * p); });
+  Vec3 d{shortestDelta(from.x, euler.x), shortestDelta(from.y, euler.y),
+         shortestDelta(from.z, euler.z)};
+  return list().add(t.gameObject(), duration,
+                    [&t, from, d](float p) { t.setEulerAngles(from + d * p); });
 }
 Tween& rotateLocal(Transform& t, Vec3 euler, float duration) {
   Vec3 from = t.localEulerAngles();
-  Vec3 d{shortestDelta(from.x, euler.x), shortestDelta(from.y, euler.y), shortestDelta(from.z, euler.z)};
+  Vec3 d{shortestDelta(from.x, euler.x), shortestDelta(from.y, euler.y),
+         shortestDelta(from.z, euler.z)};
   return list().add(t.gameObject(), duration,
                     [&t, from, d](float p) { t.setLocalEulerAngles(from + d * p); });
 }

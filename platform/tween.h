@@ -26,7 +26,18 @@ namespace tt {
 class Transform;
 class GameObject;
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutSine, OutBack, InBack, OutBounce };
+enum class Ease {
+  Linear,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutSine,
+  OutBack,
+  InBack,
+  OutBounce
+};
 enum class LoopType { Restart, Yoyo };
 
 float applyEase(Ease e, float t);
