@@ -9,6 +9,7 @@
 namespace tt {
 
 void Transform::markDirty() {
+  ++changes_;
   // A child's matrix is only ever recomputed through its parent's, so the children of a
   // dirty transform are dirty already.
   if (dirty_) return;

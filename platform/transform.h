@@ -6,6 +6,7 @@
 // left to right in the 2D view.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +45,9 @@ class Transform {
   void setLocalScale(Vec3 s);
 
   const Mat4& localToWorld() const;
+  // Grows by one whenever any transform anywhere changes; lets caches (physics shapes) skip
+  // their checks when nothing moved.
+  static uint64_t changeCount() { return changes_; }
   Mat4 worldToLocal() const { return localToWorld().inverseAffine(); }
   Vec3 transformPoint(Vec3 local) const { return localToWorld().transformPoint(local); }
   Vec3 inverseTransformPoint(Vec3 world) const { return worldToLocal().transformPoint(world); }
@@ -83,6 +87,7 @@ class Transform {
   Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_{1, 1, 1};
+  static inline uint64_t changes_ = 0;
   mutable Mat4 world_;
   mutable bool dirty_ = true;
 };
