@@ -1,0 +1,126 @@
+#include "items/attacher_objects.h"
+
+#include <string>
+
+#include "items/placing_object_data.h"
+#include "items/thread_renderer.h"
+#include "platform/component_type.h"
+#include "platform/engine.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/physics_2d.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/services/log.h"
+#include "platform/tween.h"
+
+static const tt::Registration<AttacherObjects> kType(
+    "AttacherObjects",
+    [](tt::ComponentTable<AttacherObjects>& t) {
+      t.setting("startingStaticPoint", &AttacherObjects::startingStaticPoint);
+      t.setting("endingMovingPoint", &AttacherObjects::endingMovingPoint);
+      t.setting("ThreadPrefab", &AttacherObjects::ThreadPrefab);
+      t.setting("threadMaterial", &AttacherObjects::threadMaterial);
+      t.setting("threadColor", &AttacherObjects::threadColor);
+      t.setting("threadWidth", &AttacherObjects::threadWidth);
+      t.state("threadUsing", &AttacherObjects::threadUsing);
+      t.state("endPoint", &AttacherObjects::endPoint);
+      t.state("initialPosition", &AttacherObjects::initialPosition);
+      t.setting("minX", &AttacherObjects::minX);
+      t.setting("maxX", &AttacherObjects::maxX);
+      t.setting("minY", &AttacherObjects::minY);
+      t.setting("maxY", &AttacherObjects::maxY);
+      t.state("thread", &AttacherObjects::thread);
+      t.op("InteractedWith", &AttacherObjects::InteractedWith);
+      t.op("ResetAttacherObject", &AttacherObjects::ResetAttacherObject);
+    },
+    "Interactable");
+
+namespace {
+constexpr float kTravelSeconds = 0.25f;
+// The turn a tethered item takes when it hangs on a point.
+const tt::Vec3 kHangingEuler{0, 0, -160};
+}  // namespace
+
+void AttacherObjects::OnEnable() {
+  // Every enable makes a fresh thread; an earlier one stays where it is.
+  if (!ThreadPrefab) return;
+  tt::GameObject* copy = tt::Instantiate(*ThreadPrefab);
+  if (!copy) return;
+  copy->setActive(true);
+  thread = copy;
+  threadUsing = copy->getComponent<ThreadRenderer>();
+  if (auto* line = copy->getComponent<tt::LineRenderer>()) {
+    const tt::Color solid = threadColor.withAlpha(1);
+    line->startColor = solid;
+    line->endColor = solid;
+    line->startWidth = threadWidth;
+    line->endWidth = threadWidth;
+  }
+  if (!threadUsing || threadUsing->arrayOfThreadPoints.empty()) return;
+  if (auto& first = threadUsing->arrayOfThreadPoints.front(); first && startingStaticPoint)
+    first->transform().setPosition(startingStaticPoint->transform().position());
+  endPoint = threadUsing->arrayOfThreadPoints.back();
+}
+
+void AttacherObjects::Start() {
+  Interactable::Start();
+  initialPosition = transform().localPosition();
+}
+
+void AttacherObjects::Update() {
+  if (endPoint && endingMovingPoint)
+    endPoint->transform().setPosition(endingMovingPoint->transform().position());
+}
+
+void AttacherObjects::InteractedWith() {
+  float radius = boundsArea * 0.25f;
+  if (auto* sprite = gameObject().getComponent<tt::SpriteRenderer>())
+    radius = sprite->bounds().size().x * 0.25f;
+  const tt::Vec3 here = transform().position();
+  const auto colliders = tt::Physics2D::OverlapCircleAll({here.x, here.y}, radius);
+
+  for (size_t i = 0; i < colliders.size(); ++i) {
+    int listIndex = -1;
+    PlacingObjectData* area = colliders[i] ? listedArea(colliders[i], &listIndex, false) : nullptr;
+    if (!area) continue;
+    tt::Log::info("Attacher Object is dragged inside an area " + std::to_string(i));
+
+    if (!area->hasPoints()) {
+      transform().setParent(&area->transform(), true);
+      transform().setLocalScale(originalScale);
+      PlayARandomPlaceOrItemSound(area->arrayOfObjectPlacedSounds, area->isLoopType,
+                                  area->myAudioSource.get());
+      ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), "Default_Layer");
+      return;
+    }
+    const int pointIndex = FindNearestAvailableChildPointInArea(listIndex);
+    if (pointIndex < 0) continue;
+    tt::Transform* point = area->pointAt(pointIndex);
+    if (!point) continue;
+    PlayARandomPlaceOrItemSound(area->arrayOfObjectPlacedSounds, area->isLoopType,
+                                area->myAudioSource.get());
+    transform().setParent(point, true);
+    transform().setLocalScale(originalScale);
+    ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), "Default_Layer");
+    tt::tween::rotate(transform(), kHangingEuler, kTravelSeconds);
+    tt::Ref<PlacingObjectData> areaRef(area);
+    tt::Ref<tt::GameObject> pointRef(&point->gameObject());
+    tt::tween::move(transform(), point->position(), kTravelSeconds).onComplete([areaRef, pointRef] {
+      if (areaRef && pointRef) areaRef->PlayObjectPlacedEvent(&pointRef->transform());
+    });
+    return;
+  }
+  ResetAttacherObject();
+}
+
+void AttacherObjects::ResetAttacherObject() {
+  ChangeMySortingOrderAccordingToPlace(initSortingOrder, "Default_Layer");
+  transform().setParent(initParent ? &initParent->transform() : nullptr, true);
+  transform().setLocalScale(originalScale);
+  transform().setLocalRotation(originalRotation);
+  tt::tween::moveLocal(transform(), initialPosition, kTravelSeconds).onComplete([] {
+    for (tt::GameObject* g : tt::Engine::current().findGameObjectsWithTag("Thread"))
+      if (auto* line = g->getComponent<tt::LineRenderer>())
+        line->sortingLayerName = "Default_Layer";
+  });
+}

@@ -1,0 +1,323 @@
+#include "items/character_manager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/sound_manager.h"
+#include "items/attacher_objects.h"
+#include "items/item_mover.h"
+#include "items/placing_object_data.h"
+#include "items/sort_order_manager.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/component_type.h"
+#include "platform/layers.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/physics_2d.h"
+#include "platform/render/screen.h"
+#include "platform/services/log.h"
+#include "platform/tween.h"
+#include "stage/character_bar_controller.h"
+
+static const tt::Registration<CharacterManager> kType(
+    "CharacterManager",
+    [](tt::ComponentTable<CharacterManager>& t) {
+      t.setting("arrayOfDress", &CharacterManager::arrayOfDress);
+      t.setting("arrayOfPants", &CharacterManager::arrayOfPants);
+      t.state("currentDressNumber", &CharacterManager::currentDressNumber);
+      t.state("currentPantNumber", &CharacterManager::currentPantNumber);
+      t.setting("AutoGetParts", &CharacterManager::AutoGetParts);
+      t.setting("arrayOfHands", &CharacterManager::arrayOfHands);
+      t.state("arrayOfBodyParts", &CharacterManager::arrayOfBodyParts);
+      t.state("stopRecursion", &CharacterManager::stopRecursion);
+      t.state("stopAnimationEvent", &CharacterManager::stopAnimationEvent);
+      t.state("isInCharacterBar", &CharacterManager::isInCharacterBar);
+      t.setting("isMale", &CharacterManager::isMale);
+      t.setting("isFemale", &CharacterManager::isFemale);
+      t.setting("bounceSound", &CharacterManager::bounceSound);
+      t.state("screenHeightFromCenter", &CharacterManager::screenHeightFromCenter);
+      t.op("InteractedWith", &CharacterManager::InteractedWith);
+      t.op("ResetMyCharacter", &CharacterManager::ResetMyCharacter);
+      t.op("ResetToCharacterBar", &CharacterManager::ResetToCharacterBar);
+      t.op("ChangeMySortingOrderAccordingToWorld",
+           &CharacterManager::ChangeMySortingOrderAccordingToWorld);
+      t.op("GetActiveDressNumber", &CharacterManager::GetActiveDressNumber);
+      t.op("GetActivePantNumber", &CharacterManager::GetActivePantNumber);
+      t.op("ChangeMyDressTo", &CharacterManager::ChangeMyDressTo);
+      t.op("ChangeMyPantTo", &CharacterManager::ChangeMyPantTo);
+      t.op("ResetMyAnimatorEventValues", &CharacterManager::ResetMyAnimatorEventValues);
+      t.op("BounceSoundPlay", &CharacterManager::BounceSoundPlay);
+    },
+    "Interactable");
+
+namespace {
+
+constexpr float kReleaseRadius = 0.15f;
+constexpr float kNeighbourSearchRadius = 2.0f;
+constexpr float kNeighbourDistance = 0.1f;
+constexpr float kTravelToPointSeconds = 0.25f;
+constexpr float kTravelDownSeconds = 0.5f;
+const tt::Vec2 kDown{0, -3};
+
+tt::Vec2 flat(tt::Vec3 v) {
+  return {v.x, v.y};
+}
+
+// Index of the last active entry, or `current` when none is active.
+int lastActiveIndex(const std::vector<tt::Ref<tt::GameObject>>& list, int current) {
+  for (int i = 0; i < static_cast<int>(list.size()); ++i)
+    if (list[i] && list[i]->activeSelf()) current = i;
+  return current;
+}
+
+// Shows only the entry at `index`; an index outside the list changes nothing, so a bad
+// animation event cannot leave the character without clothes.
+void showOnly(std::vector<tt::Ref<tt::GameObject>>& list, int index) {
+  if (index < 0 || index >= static_cast<int>(list.size())) return;
+  for (auto& entry : list)
+    if (entry) entry->setActive(false);
+  if (list[index]) list[index]->setActive(true);
+}
+
+}  // namespace
+
+void CharacterManager::Start() {
+  screenHeightFromCenter = static_cast<float>(tt::Screen::height()) * 0.5f;
+  Interactable::Start();
+
+  if (AutoGetParts) {
+    if (arrayOfHands.size() < 2) arrayOfHands.resize(2);
+    gameObject().visit(false, [&](const tt::GameObject& g) {
+      int hand = g.name() == "LeftArm_3" ? 0 : (g.name() == "RightArm_3" ? 1 : -1);
+      if (hand >= 0)
+        if (tt::Transform* first = g.transform().child(0))
+          arrayOfHands[hand] = &first->gameObject();
+      return true;
+    });
+  }
+
+  arrayOfBodyParts.clear();
+  for (PlacingObjectData* area : gameObject().getComponentsInChildren<PlacingObjectData>(false))
+    arrayOfBodyParts.emplace_back(area);
+
+  GetActiveDressNumber();
+  GetActivePantNumber();
+}
+
+void CharacterManager::showHands(bool on) {
+  for (size_t i = 0; i < arrayOfHands.size() && i < 2; ++i)
+    if (arrayOfHands[i]) arrayOfHands[i]->setActive(on);
+}
+
+void CharacterManager::InteractedWith() {
+  if (int layer = tt::Layers::NameToLayer("InteractableObject"); layer >= 0)
+    gameObject().setLayer(layer);
+  isInCharacterBar = false;
+  showHands(true);
+  if (auto* ownArea = gameObject().getComponent<PlacingObjectData>()) ownArea->setEnabled(true);
+
+  // While the character's own area plays a dropped item's clip it may only land on ground.
+  if (!isAllowToChangeAnimation) {
+    DetectNearestGround(true);
+    return;
+  }
+
+  bool groundFound = false;
+  if (dropAtReleasePoint(groundFound)) return;
+  if (groundFound) {
+    ChangeMySortingOrderAccordingToWorld();
+    return;
+  }
+  groundFound = false;
+  if (dropBelow(groundFound)) return;
+  if (groundFound)
+    DetectNearestGround(false);
+  else
+    ResetMyCharacter();
+}
+
+bool CharacterManager::dropAtReleasePoint(bool& groundFound) {
+  const auto colliders =
+      tt::Physics2D::OverlapCircleAll(flat(transform().position()), kReleaseRadius);
+  for (tt::Collider2D* collider : colliders) {
+    if (!collider) continue;
+    auto* anyArea = collider->gameObject().getComponent<PlacingObjectData>();
+    if (!anyArea) {
+      if (collider->gameObject().compareTag("Ground")) {
+        isOnGround = true;
+        groundFound = true;
+      }
+      continue;
+    }
+    int listIndex = -1;
+    PlacingObjectData* area = listedArea(collider, &listIndex, false);
+    if (!area) continue;
+    tt::Log::info("Object is dragged inside an area");
+    isOnGround = false;
+    if (!area->hasPoints()) {
+      transform().setParent(&area->transform(), true);
+      transform().setLocalScale(originalScale);
+      ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), "Default_Layer");
+      lastInteractedWithObject = &area->gameObject();
+      return true;
+    }
+    int point = FindNearestAvailableChildPointInArea(listIndex);
+    if (point < 0) continue;  // full: the next collider may still take the character
+    travelToPoint(*area, point);
+    return true;
+  }
+  return false;
+}
+
+bool CharacterManager::dropBelow(bool& groundFound) {
+  const auto hits = tt::Physics2D::RaycastAll(flat(transform().position()), kDown);
+  for (const tt::RaycastHit2D& hit : hits) {
+    if (!hit.collider) continue;
+    if (!hit.collider->gameObject().getComponent<PlacingObjectData>()) {
+      if (hit.collider->gameObject().compareTag("Ground")) {
+        isOnGround = true;
+        groundFound = true;
+      }
+      continue;
+    }
+    int listIndex = -1;
+    PlacingObjectData* area =
+        arrayOfAreasToCollideWith.empty() ? nullptr : listedArea(hit.collider, &listIndex, false);
+    isOnGround = false;
+    if (!area) continue;
+    tt::Log::info("We raycasted and get an area with points or nor..");
+    if (!area->hasPoints()) {
+      transform().setParent(&area->transform(), true);
+      transform().setLocalScale(originalScale);
+      tt::Ref<PlacingObjectData> areaRef(area);
+      const tt::Vec3 here = transform().position();
+      tt::tween::move(transform(), {here.x, area->transform().position().y, 0}, kTravelDownSeconds)
+          .onComplete([this, areaRef] {
+            if (areaRef)
+              ChangeMySortingOrderAccordingToPlace(areaRef->getSortingOrderToPlace(),
+                                                   "Default_Layer");
+          });
+      lastInteractedWithObject = &area->gameObject();
+      return true;
+    }
+    int point = FindNearestAvailableChildPointInArea(listIndex);
+    if (point < 0) continue;
+    travelToPoint(*area, point);
+    return true;
+  }
+  return false;
+}
+
+void CharacterManager::travelToPoint(PlacingObjectData& area, int pointIndex) {
+  tt::Transform* point = area.pointAt(pointIndex);
+  if (!point) return;
+  PlayARandomPlaceOrItemSound(area.arrayOfObjectPlacedSounds, area.isLoopType,
+                              area.myAudioSource.get());
+  transform().setParent(point, true);
+  transform().setLocalScale(originalScale);
+  tt::Ref<PlacingObjectData> areaRef(&area);
+  tt::Ref<tt::GameObject> pointRef(&point->gameObject());
+  tt::tween::move(transform(), point->position(), kTravelToPointSeconds)
+      .onComplete([this, areaRef, pointRef] {
+        if (!areaRef) return;
+        if (pointRef) areaRef->PlayObjectPlacedEvent(&pointRef->transform());
+        ChangeMySortingOrderAccordingToPlace(areaRef->getSortingOrderToPlace(), "Default_Layer");
+      });
+  if (area.clipToPlay) playClipOn(gameObject(), area.clipToPlay);
+  lastInteractedWithObject = &area.gameObject();
+}
+
+void CharacterManager::ChangeMySortingOrderAccordingToWorld() {
+  const tt::Vec3 here = transform().position();
+  int extra = 0;
+  const int mask = tt::Layers::GetMask({"InteractableObject"});
+  if (mask != 0) {
+    for (tt::Collider2D* c :
+         tt::Physics2D::OverlapCircleAll(flat(here), kNeighbourSearchRadius, mask)) {
+      if (!c || c->gameObject().name() == gameObject().name()) continue;
+      auto* other = c->gameObject().getComponent<CharacterManager>();
+      if (!other ||
+          tt::distance(c->gameObject().transform().position(), here) >= kNeighbourDistance)
+        continue;
+      extra = std::max(extra, other->GetHighestSortingOrder());
+    }
+  }
+  const int order = std::abs(static_cast<int>(std::trunc(screenHeightFromCenter)) -
+                             static_cast<int>(std::trunc(here.y * 10))) +
+                    extra;
+  ChangeMySortingOrderAccordingToPlace(order, "Default_Layer");
+  if (isOnGround && SortOrderManager::instance) SortOrderManager::instance->SortItems();
+}
+
+void CharacterManager::ResetMyCharacter() {
+  transform().setRotation(originalRotation);
+  transform().setLocalScale(originalScale);
+
+  CharacterBarController* bar = CharacterBarController::instance.get();
+  const bool cameFromScene = ItemMover::previousPosition.y > kCharacterBarTopY;
+  tt::Transform* standingPoint = nullptr;
+  if (!cameFromScene && bar && !bar->arrayOfStandingPoints.empty()) {
+    const int index = bar->FindTheNearestChild_WithoutParent(transform());
+    if (index >= 0 && index < static_cast<int>(bar->arrayOfStandingPoints.size()) &&
+        bar->arrayOfStandingPoints[index])
+      standingPoint = &bar->arrayOfStandingPoints[index]->transform();
+  }
+
+  // Back where it was picked up (also when it came from a bar that is gone).
+  if (!standingPoint) {
+    transform().setParent(nullptr, true);
+    transform().setPosition(ItemMover::previousPosition);
+    if (cameFromScene && !stopRecursion) {
+      stopRecursion = true;
+      InteractedWith();
+      stopRecursion = false;
+    }
+    return;
+  }
+
+  for (AttacherObjects* tethered : gameObject().getComponentsInChildren<AttacherObjects>(false))
+    tethered->ResetAttacherObject();
+  transform().setParent(standingPoint, true);
+  transform().setLocalPosition({0, 0, 0});
+  isInCharacterBar = true;
+  ChangeMySortingOrderAccordingToPlace(initSortingOrder, "Character_Layer");
+  const float f = bar->CharacterScalingUpFactor;
+  transform().setLocalScale({f, f, 1});
+  CancelInvoke();
+}
+
+void CharacterManager::ResetToCharacterBar() {
+  isOnGround = false;
+  isInCharacterBar = true;
+  ChangeMySortingOrderAccordingToPlace(initSortingOrder, "Character_Layer");
+  // Without a bar the bar's default factor.
+  const float f = CharacterBarController::instance
+                      ? CharacterBarController::instance->CharacterScalingUpFactor
+                      : 0.7f;
+  transform().setLocalScale({f, f, 1});
+  CancelInvoke();
+}
+
+void CharacterManager::GetActiveDressNumber() {
+  currentDressNumber = lastActiveIndex(arrayOfDress, currentDressNumber);
+}
+
+void CharacterManager::GetActivePantNumber() {
+  currentPantNumber = lastActiveIndex(arrayOfPants, currentPantNumber);
+}
+
+void CharacterManager::ChangeMyDressTo(int index) {
+  showOnly(arrayOfDress, index);
+}
+
+void CharacterManager::ChangeMyPantTo(int index) {
+  showOnly(arrayOfPants, index);
+}
+
+void CharacterManager::ResetMyAnimatorEventValues() {
+  stopAnimationEvent = false;
+}
+
+void CharacterManager::BounceSoundPlay() {
+  if (bounceSound && SoundManager::instance) SoundManager::instance->PlayEffect(bounceSound);
+}

@@ -1,0 +1,249 @@
+#include "items/cloth_attacher_objects.h"
+
+#include <limits>
+#include <string>
+
+#include "items/character_manager.h"
+#include "items/placing_object_data.h"
+#include "platform/component_type.h"
+#include "platform/engine.h"
+#include "platform/physics/box_collider_2d.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/physics_2d.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/services/log.h"
+#include "platform/tween.h"
+
+static const tt::Registration<ClothAttacherObjects> kType(
+    "ClothAttacherObjects",
+    [](tt::ComponentTable<ClothAttacherObjects>& t) {
+      t.setting("arrayOfFoldedTextures", &ClothAttacherObjects::arrayOfFoldedTextures);
+      t.setting("arrayOfUnfoldedTextures", &ClothAttacherObjects::arrayOfUnfoldedTextures);
+      t.setting("currentIndexHolding", &ClothAttacherObjects::currentIndexHolding);
+      t.setting("targetObjectTag", &ClothAttacherObjects::targetObjectTag);
+      t.state("mySpriteRenderer", &ClothAttacherObjects::mySpriteRenderer);
+      t.setting("currentDressSprite", &ClothAttacherObjects::currentDressSprite);
+      t.setting("currentPantSprite", &ClothAttacherObjects::currentPantSprite);
+      t.state("previousPosition", &ClothAttacherObjects::previousPosition);
+      t.state("parentObject", &ClothAttacherObjects::parentObject);
+      t.state("childNum", &ClothAttacherObjects::childNum);
+      t.op("InteractedWith", &ClothAttacherObjects::InteractedWith);
+      t.op("GoToGround", &ClothAttacherObjects::GoToGround);
+      t.op("resetDressSprite", &ClothAttacherObjects::resetDressSpriteAt);
+      t.op("resetPantSprite", &ClothAttacherObjects::resetPantSprite);
+      t.op("DressSprite", &ClothAttacherObjects::DressSprite);
+    },
+    "Interactable");
+
+namespace {
+constexpr float kTravelToPointSeconds = 0.25f;
+constexpr float kTravelDownSeconds = 0.5f;
+const tt::Vec2 kDown{0, -3};
+}  // namespace
+
+void ClothAttacherObjects::Start() {
+  Interactable::Start();
+  previousPosition = transform().position();
+  tt::Transform* parent = transform().parent();
+  parentObject = parent ? &parent->gameObject() : nullptr;
+  childNum = transform().siblingIndex();
+  mySpriteRenderer = gameObject().getComponent<tt::SpriteRenderer>();
+}
+
+void ClothAttacherObjects::goHome() {
+  transform().setPosition(previousPosition);
+  transform().setParent(parentObject ? &parentObject->transform() : nullptr, true);
+  transform().setLocalScale({1, 1, 1});
+  transform().setSiblingIndex(childNum);
+  for (tt::SpriteRenderer* r : gameObject().getComponentsInChildren<tt::SpriteRenderer>(true))
+    r->sortingLayerName = "Default_Layer";
+}
+
+void ClothAttacherObjects::placeInAreaWithoutPoints(PlacingObjectData& area) {
+  transform().setParent(&area.transform(), true);
+  transform().setLocalScale(originalScale);
+  ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), "Default_Layer");
+}
+
+void ClothAttacherObjects::placeAtAreaPoint(PlacingObjectData& area, int pointIndex, bool withSound,
+                                            tt::GameObject& clipTarget) {
+  tt::Transform* point = area.pointAt(pointIndex);
+  if (!point) return;
+  if (withSound)
+    PlayARandomPlaceOrItemSound(area.arrayOfObjectPlacedSounds, area.isLoopType,
+                                area.myAudioSource.get());
+  transform().setParent(point, true);
+  transform().setLocalScale(originalScale);
+  ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), "Default_Layer");
+  tt::Ref<PlacingObjectData> areaRef(&area);
+  tt::Ref<tt::GameObject> pointRef(&point->gameObject());
+  tt::tween::move(transform(), point->position(), kTravelToPointSeconds)
+      .onComplete([areaRef, pointRef] {
+        if (areaRef && pointRef) areaRef->PlayObjectPlacedEvent(&pointRef->transform());
+      });
+  if (area.isTouchedObjectReset)
+    tt::tween::scale(transform(), 0.0f, kTravelToPointSeconds).onComplete([this] { ResetMe(); });
+  if (area.clipToPlay) playClipOn(clipTarget, area.clipToPlay);
+}
+
+void ClothAttacherObjects::InteractedWith() {
+  float radius = boundsArea * 0.25f;
+  if (mySpriteRenderer) radius = mySpriteRenderer->bounds().size().x * 0.25f;
+  const tt::Vec3 here = transform().position();
+  const auto colliders = tt::Physics2D::OverlapCircleAll({here.x, here.y}, radius);
+
+  // At the release point: a character to dress, an area to go into, or home.
+  for (size_t i = 0; i < colliders.size(); ++i) {
+    tt::Collider2D* collider = colliders[i];
+    if (!collider) continue;
+    tt::GameObject& other = collider->gameObject();
+    tt::Log::info(other.name() + " " + other.tag() + " " + targetObjectTag);
+
+    if (other.compareTag(targetObjectTag)) {
+      auto* character = other.getComponent<CharacterManager>();
+      if (!character) continue;
+      const bool fits = (gameObject().compareTag("MaleDress") && character->isMale) ||
+                        (gameObject().compareTag("FemaleDress") && character->isFemale);
+      if (!fits) continue;
+      character->currentDressNumber = currentIndexHolding;
+      tt::Log::info(std::to_string(character->currentDressNumber));
+      character->ChangeMyDressTo(character->currentDressNumber);
+      goHome();
+      return;
+    }
+
+    if (other.getComponent<PlacingObjectData>()) {
+      int listIndex = -1;
+      PlacingObjectData* area = listedArea(collider, &listIndex, false);
+      if (!area) continue;
+      tt::Log::info("Object is dragged inside an area");
+      if (!area->hasPoints()) {
+        placeInAreaWithoutPoints(*area);
+        return;
+      }
+      const int pointIndex = FindNearestAvailableChildPointInArea(listIndex);
+      if (pointIndex < 0) continue;
+      // The clip plays on the top of the garment's hierarchy, which is now the area's root.
+      tt::Transform* areaRoot = area->transform().root();
+      placeAtAreaPoint(*area, pointIndex, true, areaRoot ? areaRoot->gameObject() : gameObject());
+      return;
+    }
+
+    if (other.compareTag("Ground")) {
+      tt::Log::info("Ground Hit Here");
+      goHome();
+      return;
+    }
+    if (i + 1 == colliders.size()) {
+      tt::Log::info("Reset From Area");
+      goHome();
+      return;
+    }
+  }
+
+  // Below the release point.
+  const auto hits = tt::Physics2D::RaycastAll({here.x, here.y}, kDown);
+  for (size_t i = 0; i < hits.size(); ++i) {
+    tt::Collider2D* collider = hits[i].collider;
+    if (!collider) continue;
+    tt::GameObject& other = collider->gameObject();
+    if (other.getComponent<PlacingObjectData>()) {
+      int listIndex = -1;
+      PlacingObjectData* area = listedArea(collider, &listIndex, false);
+      if (!area) continue;
+      tt::Log::info("We raycasted and get an area with points or nor..");
+      if (!area->hasPoints()) {
+        placeInAreaWithoutPoints(*area);
+        tt::tween::move(transform(), {here.x, area->transform().position().y, 0},
+                        kTravelDownSeconds);
+        return;
+      }
+      const int pointIndex = FindNearestAvailableChildPointInArea(listIndex);
+      if (pointIndex < 0) continue;
+      placeAtAreaPoint(*area, pointIndex, false, gameObject());
+      return;
+    }
+    if (other.compareTag("Ground")) {
+      tt::Log::info("Ground Hit There");
+      goHome();
+      return;
+    }
+    if (i + 1 == hits.size()) {
+      tt::Log::info("Reset From Nothing");
+      goHome();
+      return;
+    }
+  }
+  ResetMe();
+}
+
+void ClothAttacherObjects::GoToGround() {
+  tt::GameObject* nearest = nullptr;
+  float best = std::numeric_limits<float>::infinity();
+  const tt::Vec3 here = transform().position();
+  for (tt::GameObject* g : tt::Engine::current().findGameObjectsWithTag("Ground")) {
+    const float d = tt::distance(g->transform().position(), here);
+    if (d < best) {
+      best = d;
+      nearest = g;
+    }
+  }
+  if (!nearest) return;
+  tt::tween::moveY(transform(), nearest->transform().position().y, kTravelDownSeconds)
+      .onComplete([this] { ChangeMySortingOrderAccordingToWorld(); });
+}
+
+void ClothAttacherObjects::resetDressSprite(tt::GameObject* startDress) {
+  if (currentDressSprite) {
+    if (mySpriteRenderer) mySpriteRenderer->sprite = currentDressSprite;
+  } else if (startDress && mySpriteRenderer) {
+    auto* shown = startDress->getComponent<tt::SpriteRenderer>();
+    const std::string shownName = shown && shown->sprite ? shown->sprite->name() : std::string();
+    for (size_t i = 0; i < arrayOfFoldedTextures.size(); ++i) {
+      tt::Log::info(std::to_string(i));
+      if (arrayOfFoldedTextures[i] && shown && shown->sprite &&
+          arrayOfFoldedTextures[i]->name() == shownName) {
+        if (i < arrayOfUnfoldedTextures.size())
+          mySpriteRenderer->sprite = arrayOfUnfoldedTextures[i];
+        break;
+      }
+    }
+  }
+  replaceBoxCollider();
+}
+
+void ClothAttacherObjects::resetDressSpriteAt(const std::string& startDressPath) {
+  resetDressSprite(tt::Engine::current().find(startDressPath));
+}
+
+void ClothAttacherObjects::resetPantSprite() {
+  if (currentPantSprite && mySpriteRenderer) mySpriteRenderer->sprite = currentPantSprite;
+  replaceBoxCollider();
+}
+
+void ClothAttacherObjects::DressSprite() {
+  if (mySpriteRenderer && currentIndexHolding >= 0 &&
+      currentIndexHolding < static_cast<int>(arrayOfFoldedTextures.size()))
+    mySpriteRenderer->sprite = arrayOfFoldedTextures[currentIndexHolding];
+  replaceBoxCollider();
+}
+
+void ClothAttacherObjects::replaceBoxCollider() {
+  bool wasTrigger = false;
+  if (auto* old = gameObject().getComponent<tt::BoxCollider2D>()) {
+    wasTrigger = old->isTrigger;
+    // Out of the world at once, so queries in this frame see only the new box.
+    old->setEnabled(false);
+    tt::Destroy(old);
+  }
+  auto* box = gameObject().addComponent<tt::BoxCollider2D>();
+  box->isTrigger = wasTrigger;
+  if (mySpriteRenderer && mySpriteRenderer->sprite) {
+    // Fit the new sprite: its size, centred on the sprite rather than on its pivot.
+    const tt::Sprite& sprite = *mySpriteRenderer->sprite;
+    const tt::Vec2 size = sprite.size();
+    box->offset = {(0.5f - sprite.pivot().x) * size.x, (0.5f - sprite.pivot().y) * size.y};
+    box->setSize(size);
+  }
+}

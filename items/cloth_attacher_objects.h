@@ -1,0 +1,53 @@
+// A garment folded on a shelf. Dropped on a character of the matching sex it dresses that
+// character and goes straight back to its shelf; dropped on an area that accepts it, it is
+// placed like an item; anywhere else it goes back to the shelf. It never lies on the ground.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "items/interactable.h"
+#include "platform/game_object.h"
+#include "platform/math.h"
+#include "platform/ref.h"
+
+namespace tt {
+class Sprite;
+class SpriteRenderer;
+}  // namespace tt
+
+class PlacingObjectData;
+
+class ClothAttacherObjects : public Interactable {
+ public:
+  std::vector<std::shared_ptr<tt::Sprite>> arrayOfFoldedTextures;    // by dress index
+  std::vector<std::shared_ptr<tt::Sprite>> arrayOfUnfoldedTextures;  // same indices
+  int currentIndexHolding = 0;  // the dress index this garment stands for
+  std::string targetObjectTag;  // tag of the colliders that count as a character
+  tt::Ref<tt::SpriteRenderer> mySpriteRenderer;
+  std::shared_ptr<tt::Sprite> currentDressSprite;
+  std::shared_ptr<tt::Sprite> currentPantSprite;
+  tt::Vec3 previousPosition{0, 0, 0};    // world position on the shelf
+  tt::Ref<tt::GameObject> parentObject;  // the shelf
+  int childNum = 0;                      // sibling index on the shelf
+
+  void InteractedWith() override;
+  // For animation events and scene bindings.
+  void GoToGround();
+  void resetDressSprite(tt::GameObject* startDress);
+  // resetDressSprite with the object given by its path (animation events pass text).
+  void resetDressSpriteAt(const std::string& startDressPath);
+  void resetPantSprite();
+  void DressSprite();
+
+  void Start() override;
+
+ private:
+  // Back onto the shelf at once, at scale 1 and its old sibling index.
+  void goHome();
+  void placeInAreaWithoutPoints(PlacingObjectData& area);
+  void placeAtAreaPoint(PlacingObjectData& area, int pointIndex, bool withSound,
+                        tt::GameObject& clipTarget);
+  void replaceBoxCollider();
+};

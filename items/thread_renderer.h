@@ -1,0 +1,23 @@
+// Draws a thread as a line through a list of points, refreshed every frame.
+#pragma once
+
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/game_object.h"
+#include "platform/ref.h"
+
+namespace tt {
+class LineRenderer;
+}  // namespace tt
+
+class ThreadRenderer : public tt::Component {
+ public:
+  // The first point is moved to the anchor, the last follows the item.
+  std::vector<tt::Ref<tt::GameObject>> arrayOfThreadPoints;
+  tt::Ref<tt::LineRenderer> myThreadRenderer;
+  int length = 0;
+
+  void Start() override;
+  void Update() override;
+};

@@ -1,0 +1,433 @@
+#include "stage/character_bar_controller.h"
+
+#include "core/main_script.h"
+#include "items/attacher_objects.h"
+#include "items/character_manager.h"
+#include "items/interactable.h"
+#include "items/item_mover.h"
+#include "items/placing_object_data.h"
+#include "platform/anim/animator.h"
+#include "platform/component_type.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/tween.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "stage/camera_controller.h"
+
+static const tt::Registration<CharacterBarController> kType(
+    "CharacterBarController", [](tt::ComponentTable<CharacterBarController>& t) {
+      using C = CharacterBarController;
+      t.setting("isScrollingOff", &C::isScrollingOff);
+      t.state("isCharacterPanelOpen", &C::isCharacterPanelOpen);
+      t.setting("isAutoGetStandingPoints", &C::isAutoGetStandingPoints);
+      t.setting("arrayOfStandingPoints", &C::arrayOfStandingPoints);
+      t.setting("CharacterScalingUpFactor", &C::CharacterScalingUpFactor);
+      t.setting("CharacterScalingDownFactor", &C::CharacterScalingDownFactor);
+      t.setting("MakeScalingUpFactor_CharacterScale", &C::MakeScalingUpFactor_CharacterScale);
+      t.setting("characterPanelTransform", &C::characterPanelTransform);
+      t.state("characterPanelButton", &C::characterPanelButton);
+      t.setting("ButtonYPositionWithHiddenPanel", &C::ButtonYPositionWithHiddenPanel);
+      t.setting("ButtonYPositionWithShowingPanel", &C::ButtonYPositionWithShowingPanel);
+      t.setting("leftButton", &C::leftButton);
+      t.setting("rightButton", &C::rightButton);
+      t.state("myCamera", &C::myCamera);
+      t.state("myBarRenderer", &C::myBarRenderer);
+      t.state("stop", &C::stop);
+      t.state("location", &C::location);
+      t.state("onTouchMove", &C::onTouchMove);
+      t.state("panelHeight", &C::panelHeight);
+      t.state("originalPositionY", &C::originalPositionY);
+      t.state("cameraInitPositionY", &C::cameraInitPositionY);
+      t.state("minimum_CameraX", &C::minimum_CameraX);
+      t.state("maximum_CameraX", &C::maximum_CameraX);
+      t.state("TouchStartingPosition", &C::TouchStartingPosition);
+      t.state("currentTouchPosition", &C::currentTouchPosition);
+      t.state("PanelStartingPostion", &C::PanelStartingPostion);
+      t.op("OnTouchMoved", &C::OnTouchMoved);
+      t.op("OnTouchEnded", &C::OnTouchEnded);
+      t.op("PanelButtonFunction", &C::PanelButtonFunction);
+      t.op("OpenPanel", &C::OpenPanel);
+      t.op("ClosePanel", &C::ClosePanel);
+      t.op("ScaleUpCharacter", &C::ScaleUpCharacter);
+      t.op("ScaleDownCharacter", &C::ScaleDownCharacter);
+      t.op("SetPanelRelatedSettings", &C::SetPanelRelatedSettings);
+      t.op("CalculatePositionsData", &C::CalculatePositionsData);
+    });
+
+namespace {
+
+constexpr float kStepAsideSeconds = 0.25f;
+// The value an occupied point gets in the search for a free one.
+constexpr float kTakenDistance = 100;
+
+// The first finger, or the mouse when no finger is down.
+tt::Vec3 pointerScreenPosition() {
+  if (tt::Input::touchCount() > 0) {
+    const tt::Vec2 p = tt::Input::GetTouch(0).position;
+    return {p.x, p.y, 0};
+  }
+  const tt::Vec3 m = tt::Input::mousePosition();
+  return {m.x, m.y, 0};
+}
+
+// The toggle button's height in its parent: the UI rectangle's anchored y when it has one.
+void moveButtonY(tt::GameObject& button, float y) {
+  if (auto* rect = button.getComponent<tt::RectTransform>()) {
+    tt::Ref<tt::RectTransform> target(rect);
+    tt::tween::value(*rect, rect->anchoredPosition.y, y, CharacterBarController::kMotionSeconds,
+                     [target](float v) {
+                       if (target) target->anchoredPosition.y = v;
+                     });
+    return;
+  }
+  tt::tween::moveLocalY(button.transform(), y, CharacterBarController::kMotionSeconds);
+}
+
+void setActiveIfAny(const tt::Ref<tt::GameObject>& g, bool on) {
+  if (g) g->setActive(on);
+}
+
+}  // namespace
+
+void CharacterBarController::Awake() {
+  instance = this;
+}
+
+void CharacterBarController::OnEnable() {
+  MainScript::OnMouseDown.add(this, &CharacterBarController::OnTouchBegin);
+  MainScript::OnMouseMoved.add(this, &CharacterBarController::OnTouchMoved);
+  MainScript::OnMouseEnded.add(this, &CharacterBarController::OnTouchEnded);
+}
+
+void CharacterBarController::OnDisable() {
+  MainScript::OnMouseDown.remove(this, &CharacterBarController::OnTouchBegin);
+  MainScript::OnMouseMoved.remove(this, &CharacterBarController::OnTouchMoved);
+  MainScript::OnMouseEnded.remove(this, &CharacterBarController::OnTouchEnded);
+}
+
+void CharacterBarController::Start() {
+  myCamera = tt::Camera::main();
+  myBarRenderer = gameObject().getComponent<tt::SpriteRenderer>();
+  SetPanelRelatedSettings();
+  CalculatePositionsData();
+
+  if (isAutoGetStandingPoints) {
+    arrayOfStandingPoints.clear();
+    for (tt::Transform* child : transform().children())
+      arrayOfStandingPoints.emplace_back(&child->gameObject());
+  }
+  if (MakeScalingUpFactor_CharacterScale) {
+    for (int i = 0; i < static_cast<int>(arrayOfStandingPoints.size()); ++i)
+      if (tt::GameObject* standing = occupantOf(i))
+        if (auto* item = standing->getComponent<Interactable>())
+          item->originalScale = {CharacterScalingUpFactor, CharacterScalingUpFactor, 1};
+  }
+  if (characterPanelTransform) {
+    characterPanelButton = characterPanelTransform->getComponent<tt::Button>();
+    if (characterPanelButton)
+      characterPanelButton->onClick.add(this, &CharacterBarController::PanelButtonFunction);
+  }
+  ClosePanel();
+}
+
+void CharacterBarController::SetPanelRelatedSettings() {
+  if (!myBarRenderer) return;
+  const float orthographicSize = myCamera ? myCamera->orthographicSize : 5.0f;
+  const float halfViewWidth = orthographicSize * static_cast<float>(tt::Screen::width()) /
+                              static_cast<float>(tt::Screen::height());
+  tt::Rect bounds = myBarRenderer->bounds();
+  panelHeight = bounds.size().y;
+
+  // Just below the bottom edge of the background, out of view.
+  const float cameraY = myCamera ? myCamera->transform().position().y : 0.0f;
+  tt::Vec3 p = transform().position();
+  transform().setPosition(
+      {p.x, cameraY - MainScript::maxHeightFromCenter - 0.5f * panelHeight, p.z});
+
+  bounds = myBarRenderer->bounds();
+  const float localX = transform().localPosition().x;
+  const float width = bounds.size().x;
+  minimum_CameraX = halfViewWidth + localX - 0.5f * width;
+  maximum_CameraX = localX + 0.5f * width - halfViewWidth;
+
+  if (isScrollingOff) {
+    isScrollingOff = false;
+    const tt::Vec2 drawn =
+        myBarRenderer->drawMode == tt::SpriteDrawMode::Sliced || !myBarRenderer->sprite
+            ? myBarRenderer->size
+            : myBarRenderer->sprite->size();
+    myBarRenderer->drawMode = tt::SpriteDrawMode::Sliced;
+    myBarRenderer->size = {drawn.x + 2 * minimum_CameraX, drawn.y};
+    SetPanelRelatedSettings();
+  }
+}
+
+void CharacterBarController::CalculatePositionsData() {
+  originalPositionY = transform().localPosition().y;
+  cameraInitPositionY = myCamera ? myCamera->transform().position().y : 0.0f;
+}
+
+tt::Transform* CharacterBarController::pointAt(int pointIndex) const {
+  if (pointIndex < 0 || pointIndex >= static_cast<int>(arrayOfStandingPoints.size()))
+    return nullptr;
+  const auto& point = arrayOfStandingPoints[pointIndex];
+  return point ? &point->transform() : nullptr;
+}
+
+tt::GameObject* CharacterBarController::occupantOf(int pointIndex) const {
+  tt::Transform* point = pointAt(pointIndex);
+  tt::Transform* first = point ? point->child(0) : nullptr;
+  return first ? &first->gameObject() : nullptr;
+}
+
+bool CharacterBarController::barContains(tt::Vec3 worldPoint) const {
+  return myBarRenderer && myBarRenderer->bounds().contains({worldPoint.x, worldPoint.y});
+}
+
+void CharacterBarController::setArrows() {
+  const float x = transform().localPosition().x;
+  if (x <= minimum_CameraX) {
+    setActiveIfAny(leftButton, true);
+    setActiveIfAny(rightButton, false);
+  } else {
+    setActiveIfAny(leftButton, x < maximum_CameraX);
+    setActiveIfAny(rightButton, true);
+  }
+}
+
+void CharacterBarController::setStandingCharactersDraggable(bool on) {
+  for (int i = 0; i < static_cast<int>(arrayOfStandingPoints.size()); ++i)
+    if (tt::GameObject* standing = occupantOf(i))
+      if (auto* item = standing->getComponent<Interactable>()) item->isAllowToDrag = on;
+}
+
+void CharacterBarController::PanelButtonFunction() {
+  // A character held over the bar is dropped into it before the bar moves.
+  if (ItemMover::selectedItem) OnTouchEnded();
+  if (stop)
+    OpenPanel();
+  else
+    ClosePanel();
+}
+
+void CharacterBarController::OpenPanel() {
+  if (characterPanelButton) characterPanelButton->interactable = false;
+  CameraController::stop = true;
+  gameObject().setActive(true);
+  ScaleUpCharacter();
+
+  if (characterPanelTransform)
+    moveButtonY(*characterPanelTransform, ButtonYPositionWithShowingPanel);
+  tt::tween::moveLocalY(transform(), originalPositionY + panelHeight, kMotionSeconds);
+  tt::Ref<CharacterBarController> self(this);
+  auto opened = [self] {
+    if (!self) return;
+    self->setArrows();
+    CameraController::stop = false;
+    self->stop = false;
+    if (self->characterPanelButton) self->characterPanelButton->interactable = true;
+    self->isCharacterPanelOpen = true;
+    self->setStandingCharactersDraggable(true);
+  };
+  if (myCamera)
+    tt::tween::moveY(myCamera->transform(), cameraInitPositionY - panelHeight, kMotionSeconds)
+        .onComplete(opened);
+  else
+    tt::tween::value(gameObject(), 0, 1, kMotionSeconds, [](float) {}).onComplete(opened);
+}
+
+void CharacterBarController::ClosePanel() {
+  if (characterPanelButton) characterPanelButton->interactable = false;
+  CameraController::stop = true;
+  stop = true;
+  setStandingCharactersDraggable(false);
+  for (AttacherObjects* tethered : gameObject().getComponentsInChildren<AttacherObjects>(false))
+    tethered->ResetAttacherObject();
+  ScaleDownCharacter();
+
+  if (characterPanelTransform)
+    moveButtonY(*characterPanelTransform, ButtonYPositionWithHiddenPanel);
+  setActiveIfAny(leftButton, false);
+  setActiveIfAny(rightButton, false);
+  tt::tween::moveLocalY(transform(), originalPositionY, kMotionSeconds);
+  tt::Ref<CharacterBarController> self(this);
+  auto closed = [self] {
+    CameraController::stop = false;
+    if (!self) return;
+    self->gameObject().setActive(false);
+    if (self->characterPanelButton) self->characterPanelButton->interactable = true;
+    self->isCharacterPanelOpen = false;
+  };
+  // Timed by the camera's motion; a scene without a camera is timed by the bar's own.
+  if (myCamera)
+    tt::tween::moveY(myCamera->transform(), cameraInitPositionY, kMotionSeconds).onComplete(closed);
+  else
+    tt::tween::value(gameObject(), 0, 1, kMotionSeconds, [](float) {}).onComplete(closed);
+}
+
+void CharacterBarController::ScaleUpCharacter() {
+  for (int i = 0; i < static_cast<int>(arrayOfStandingPoints.size()); ++i) {
+    tt::GameObject* standing = occupantOf(i);
+    if (!standing) continue;
+    tt::tween::scale(standing->transform(), CharacterScalingUpFactor, kMotionSeconds);
+    if (auto* ownArea = standing->getComponent<PlacingObjectData>()) ownArea->setEnabled(false);
+    if (auto* character = standing->getComponent<CharacterManager>())
+      for (size_t h = 0; h < character->arrayOfHands.size() && h < 2; ++h)
+        setActiveIfAny(character->arrayOfHands[h], false);
+  }
+}
+
+void CharacterBarController::ScaleDownCharacter() {
+  for (int i = 0; i < static_cast<int>(arrayOfStandingPoints.size()); ++i)
+    if (tt::GameObject* standing = occupantOf(i))
+      tt::tween::scale(standing->transform(), CharacterScalingDownFactor, kMotionSeconds);
+}
+
+int CharacterBarController::FindTheNearestChildPoint(tt::Transform& objectDragged) {
+  int best = 0;
+  float bestDistance = 0;
+  const tt::Vec3 here = objectDragged.position();
+  for (int i = 0; i < static_cast<int>(arrayOfStandingPoints.size()); ++i) {
+    tt::Transform* point = pointAt(i);
+    const float d = point ? tt::distance(here, point->position()) : 1e30f;
+    if (i == 0 || d < bestDistance) {
+      best = i;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+int CharacterBarController::FindTheNearestChild_WithoutParent(tt::Transform& objectDragged) {
+  int best = 0;
+  float bestDistance = 0;
+  const tt::Vec3 here = objectDragged.position();
+  for (int i = 0; i < static_cast<int>(arrayOfStandingPoints.size()); ++i) {
+    tt::Transform* point = pointAt(i);
+    const float d =
+        !point || point->childCount() > 0 ? kTakenDistance : tt::distance(here, point->position());
+    if (i == 0 || d < bestDistance) {
+      best = i;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+void CharacterBarController::OnTouchBegin(tt::Vec3 mosPosition) {
+  if (myCamera) {
+    location = myCamera->ScreenToWorldPoint(mosPosition);
+    location.z = 0;
+  }
+  if (stop) return;
+  if (!myCamera || !barContains(location)) return;
+  CameraController::stop = true;
+  TouchStartingPosition = pointerScreenPosition();
+  PanelStartingPostion = transform().localPosition();
+  onTouchMove = true;
+}
+
+void CharacterBarController::OnTouchMoved() {
+  if (stop || !onTouchMove || !myCamera) return;
+  currentTouchPosition = pointerScreenPosition();
+  location = myCamera->ScreenToWorldPoint(currentTouchPosition);
+  location.z = 0;
+
+  if (tt::GameObject* dragged = ItemMover::selectedItem.get()) {
+    if (dragged->compareTag("Character") && barContains(dragged->transform().position()))
+      makeRoomFor(dragged->transform());
+    return;
+  }
+  if (!barContains(location)) return;
+  const tt::Vec3 now = myCamera->ScreenToWorldPoint(currentTouchPosition);
+  const tt::Vec3 start = myCamera->ScreenToWorldPoint(TouchStartingPosition);
+  float x = PanelStartingPostion.x + (now.x - start.x);
+  if (x < minimum_CameraX)
+    x = minimum_CameraX;
+  else if (x > maximum_CameraX)
+    x = maximum_CameraX;
+  const tt::Vec3 local = transform().localPosition();
+  transform().setLocalPosition({x, local.y, local.z});
+  setArrows();
+}
+
+void CharacterBarController::makeRoomFor(tt::Transform& dragged) {
+  const int count = static_cast<int>(arrayOfStandingPoints.size());
+  if (count == 0) return;
+  const int nearest = FindTheNearestChildPoint(dragged);
+  int firstFree = 0;
+  for (int i = 0; i < count; ++i)
+    if (tt::Transform* point = pointAt(i); point && point->childCount() == 0) {
+      firstFree = i;
+      break;
+    }
+
+  // Each occupant between the nearest point and the free one steps one place towards the
+  // free one; reparenting appends, so the first child is always the earlier occupant.
+  auto stepAside = [&](int from, int to) {
+    tt::GameObject* standing = occupantOf(from);
+    tt::Transform* target = pointAt(to);
+    if (!standing || !target) return;
+    standing->transform().setParent(target, true);
+    tt::tween::moveLocalX(standing->transform(), 0, kStepAsideSeconds);
+  };
+  if (nearest < firstFree)
+    for (int k = nearest; k < firstFree; ++k) stepAside(k, k + 1);
+  else if (nearest > firstFree)
+    for (int k = nearest; k > firstFree; --k) stepAside(k, k - 1);
+}
+
+void CharacterBarController::OnTouchEnded() {
+  onTouchMove = false;
+  CameraController::stop = false;
+  tt::GameObject* dragged = ItemMover::selectedItem.get();
+  if (!dragged) return;
+  const bool overBar = barContains(dragged->transform().position());
+  if (dragged->compareTag("Character")) {
+    // Without standing points there is no place to take it to: the normal drop follows.
+    auto* character = dragged->getComponent<CharacterManager>();
+    if (overBar && character && !arrayOfStandingPoints.empty()) takeBack(*character);
+    return;
+  }
+  if (overBar)
+    if (auto* item = dragged->getComponent<Interactable>()) item->ResetMe();
+}
+
+void CharacterBarController::takeBack(CharacterManager& character) {
+  // The drag controller's own drop, 0.05 s later, then finds nothing to drop.
+  ItemMover::selectedItem = nullptr;
+  tt::GameObject& g = character.gameObject();
+  for (tt::SpriteRenderer* r : g.getComponentsInChildren<tt::SpriteRenderer>(true))
+    r->sortingLayerName = "Character_Layer";
+  character.ResetToCharacterBar();
+
+  g.transform().setParent(nullptr, true);
+  const int place = FindTheNearestChild_WithoutParent(g.transform());
+  if (tt::Transform* point = pointAt(place)) g.transform().setParent(point, true);
+  g.transform().setLocalPosition({0, 0, 0});
+  g.transform().setLocalScale({CharacterScalingUpFactor, CharacterScalingUpFactor, 1});
+
+  if (auto* animator = g.getComponent<tt::Animator>())
+    if (const auto& controller = animator->runtimeAnimatorController()) {
+      const auto clips = controller->animationClips();
+      if (!clips.empty() && clips.front()) animator->Play(clips.front()->name());
+    }
+
+  character.StopLoopSound();
+  for (size_t h = 0; h < character.arrayOfHands.size() && h < 2; ++h) {
+    tt::GameObject* hand = character.arrayOfHands[h].get();
+    if (!hand) continue;
+    tt::Transform* handPoint = hand->transform().child(0);
+    tt::Transform* held = handPoint ? handPoint->child(0) : nullptr;
+    if (held)
+      if (auto* item = held->gameObject().getComponent<Interactable>()) {
+        item->StopLoopSound();
+        item->ResetMe();
+      }
+    hand->setActive(false);
+  }
+  if (auto* ownArea = g.getComponent<PlacingObjectData>()) ownArea->setEnabled(false);
+}
