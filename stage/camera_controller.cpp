@@ -1,0 +1,109 @@
+#include "stage/camera_controller.h"
+
+#include "core/main_script.h"
+#include "platform/component_type.h"
+#include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/event_system.h"
+#include "stage/primary_pointer.h"
+
+static const tt::Registration<CameraController> kType(
+    "CameraController", [](tt::ComponentTable<CameraController>& t) {
+      t.setting("myCanvas", &CameraController::myCanvas);
+      t.state("minimum_CameraX", &CameraController::minimum_CameraX);
+      t.state("maximum_CameraX", &CameraController::maximum_CameraX);
+      t.state("myCamera", &CameraController::myCamera);
+      t.state("bgTransform", &CameraController::bgTransform);
+      t.state("TouchStartingPosition", &CameraController::TouchStartingPosition);
+      t.state("currentTouchPosition", &CameraController::currentTouchPosition);
+      t.state("CameraStartingPostion", &CameraController::CameraStartingPostion);
+      t.state("onTouchMove", &CameraController::onTouchMove);
+      t.state("isTouchEnabled", &CameraController::isTouchEnabled);
+      t.state("currentFingerID", &CameraController::currentFingerID);
+      t.staticState("stop", &CameraController::stop);
+      t.op("ChangeBg", &CameraController::ChangeBg);
+      t.op("SetCameraRelatedSettings", &CameraController::SetCameraRelatedSettings);
+      t.op("OnTouchMoved", &CameraController::OnTouchMoved);
+      t.op("OnTouchEnded", &CameraController::OnTouchEnded);
+    });
+
+void CameraController::Awake() {
+  instance = this;
+  isTouchEnabled = true;
+}
+
+void CameraController::Start() {
+  myCamera = tt::Camera::main();
+  ChangeBg();
+  SetCameraRelatedSettings();
+}
+
+void CameraController::ChangeBg() {
+  if (MainScript::instance) bgTransform = MainScript::instance->bgTransform;
+}
+
+void CameraController::SetCameraRelatedSettings() {
+  if (!myCamera || !bgTransform) return;
+  // Half the visible width, in world units.
+  const float halfWidth = myCamera->orthographicSize * static_cast<float>(tt::Screen::width()) /
+                          static_cast<float>(tt::Screen::height());
+  const float middle = bgTransform->transform().position().x;
+  float width = 0;
+  if (auto* renderer = bgTransform->getComponent<tt::SpriteRenderer>())
+    width = renderer->bounds().size().x;
+  minimum_CameraX = middle - 0.5f * width + halfWidth;
+  maximum_CameraX = middle + 0.5f * width - halfWidth;
+}
+
+void CameraController::Update() {
+  const bool touching = tt::Input::touchCount() > 0;
+  const tt::Touch first = tt::Input::GetTouch(0);
+  const bool down =
+      touching ? first.phase == tt::TouchPhase::Began : tt::Input::GetMouseButtonDown(0);
+  const bool up =
+      touching ? (first.phase == tt::TouchPhase::Ended || first.phase == tt::TouchPhase::Canceled)
+               : tt::Input::GetMouseButtonUp(0);
+  if (down)
+    OnTouchBegin(stage::primaryPointerPosition());
+  else if (up)
+    onTouchMove = false;
+  else if (onTouchMove)
+    OnTouchMoved();
+}
+
+void CameraController::OnTouchBegin(tt::Vec3 /*mousePosition*/) {
+  // A press on the UI, or while something holds the pan lock, never pans.
+  if (tt::EventSystem* ui = tt::EventSystem::current()) {
+    const bool overUi = tt::Input::touchCount() > 0
+                            ? ui->IsPointerOverGameObject(tt::Input::GetTouch(0).fingerId)
+                            : ui->IsPointerOverGameObject();
+    if (overUi || ui->currentSelectedGameObject()) return;
+  }
+  if (stop) return;
+  TouchStartingPosition = stage::primaryPointerPosition();
+  CameraStartingPostion = myCamera ? myCamera->transform().position() : transform().position();
+  onTouchMove = true;
+}
+
+void CameraController::OnTouchMoved() {
+  if (stop || !myCamera) return;
+  currentTouchPosition = stage::primaryPointerPosition();
+  const tt::Vec3 displacement = myCamera->ScreenToWorldPoint(currentTouchPosition) -
+                                myCamera->ScreenToWorldPoint(TouchStartingPosition);
+  const tt::Vec3 target = CameraStartingPostion - displacement;
+  // The lower bound is tested first: with a background narrower than the view the limits
+  // cross and the upper one wins for every target at or above the lower one.
+  float x = target.x;
+  if (x < minimum_CameraX)
+    x = minimum_CameraX;
+  else if (x > maximum_CameraX)
+    x = maximum_CameraX;
+  tt::Transform& view = myCamera->transform();
+  view.setPosition({x, view.position().y, -10});
+}
+
+void CameraController::OnTouchEnded() {
+  onTouchMove = false;
+}

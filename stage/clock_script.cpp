@@ -1,0 +1,48 @@
+#include "stage/clock_script.h"
+
+#include "core/sound_manager.h"
+#include "platform/component_type.h"
+#include "platform/time.h"
+#include "stage/camera_controller.h"
+
+static const tt::Registration<ClockScript> kType(
+    "ClockScript", [](tt::ComponentTable<ClockScript>& t) {
+      t.setting("hourHand", &ClockScript::hourHand);
+      t.setting("minuteHand", &ClockScript::minuteHand);
+      t.setting("minuteHandSpeed", &ClockScript::minuteHandSpeed);
+      t.setting("increaseSpeed", &ClockScript::increaseSpeed);
+      t.state("stop", &ClockScript::stop);
+      t.state("touchCount", &ClockScript::touchCount);
+      t.state("z1", &ClockScript::z1);
+      t.state("z2", &ClockScript::z2);
+      t.op("StartActivity", &ClockScript::StartActivity);
+      t.op("StopActivity", &ClockScript::StopActivity);
+    });
+
+void ClockScript::Start() {
+  stop = false;
+  touchCount = false;
+  if (minuteHand) z1 = minuteHand->transform().eulerAngles().z;
+  if (hourHand) z2 = hourHand->transform().eulerAngles().z;
+}
+
+void ClockScript::Update() {
+  if (stop) return;
+  if (minuteHand) minuteHand->transform().setEulerAngles({0, 0, z1});
+  if (hourHand) hourHand->transform().setEulerAngles({0, 0, z2});
+  // Negative angles turn clockwise; the hour hand runs twelve times slower.
+  const float speed = touchCount ? increaseSpeed : minuteHandSpeed;
+  z1 -= speed * tt::Time::deltaTime();
+  z2 -= speed / 12 * tt::Time::deltaTime();
+}
+
+void ClockScript::StartActivity() {
+  if (SoundManager::instance)
+    SoundManager::instance->PlayEffect(SoundManager::instance->buttonClick);
+  touchCount = !touchCount;
+  CameraController::stop = true;
+}
+
+void ClockScript::StopActivity() {
+  CameraController::stop = false;
+}

@@ -1,0 +1,39 @@
+#include "stage/eye_script.h"
+
+#include "platform/component_type.h"
+#include "platform/game_object.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/services/random.h"
+#include "platform/ui/image.h"
+
+static const tt::Registration<EyeScript> kType("EyeScript", [](tt::ComponentTable<EyeScript>& t) {
+  t.setting("minDelay", &EyeScript::minDelay);
+  t.setting("maxDelay", &EyeScript::maxDelay);
+  t.setting("IsSpriteRendererBased", &EyeScript::IsSpriteRendererBased);
+  t.setting("IsImageBased", &EyeScript::IsImageBased);
+  t.op("OpenEyeLid", &EyeScript::OpenEyeLid);
+  t.op("CloseEyeLid", &EyeScript::CloseEyeLid);
+});
+
+void EyeScript::Start() {
+  OpenEyeLid();
+}
+
+void EyeScript::showEyelid(bool visible) {
+  if (IsSpriteRendererBased) {
+    if (auto* renderer = gameObject().getComponent<tt::SpriteRenderer>())
+      renderer->setEnabled(visible);
+  } else if (IsImageBased) {
+    if (auto* image = gameObject().getComponent<tt::Image>()) image->setEnabled(visible);
+  }
+}
+
+void EyeScript::OpenEyeLid() {
+  showEyelid(false);
+  Invoke("CloseEyeLid", tt::Random::Range(minDelay, maxDelay));
+}
+
+void EyeScript::CloseEyeLid() {
+  showEyelid(true);
+  Invoke("OpenEyeLid", 0.25f);
+}

@@ -1,0 +1,98 @@
+#include "stage/object_generator.h"
+
+#include "core/sound_manager.h"
+#include "items/interactable.h"
+#include "items/item_mover.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/component_type.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/render/camera.h"
+#include "stage/camera_controller.h"
+#include "stage/primary_pointer.h"
+
+static const tt::Registration<ObjectGenerator> kType(
+    "ObjectGenerator", [](tt::ComponentTable<ObjectGenerator>& t) {
+      t.setting("arrayOfObjectsHolding", &ObjectGenerator::arrayOfObjectsHolding);
+      t.setting("isObjectToHideAutoAtStart", &ObjectGenerator::isObjectToHideAutoAtStart);
+      t.setting("currentIndexToActive", &ObjectGenerator::currentIndexToActive);
+      t.setting("instantiationPoint", &ObjectGenerator::instantiationPoint);
+      t.setting("isGenerateInfinite", &ObjectGenerator::isGenerateInfinite);
+      t.setting("isObjectPickWhenClick", &ObjectGenerator::isObjectPickWhenClick);
+      t.setting("tappingSound", &ObjectGenerator::tappingSound);
+      t.op("StartActivity", &ObjectGenerator::StartActivity);
+      t.op("StopActivity", &ObjectGenerator::StopActivity);
+      t.op("ResetObject", &ObjectGenerator::ResetObject);
+    });
+
+void ObjectGenerator::Start() {
+  for (auto& item : arrayOfObjectsHolding) {
+    if (!item) continue;
+    if (auto* interactable = item->getComponent<Interactable>())
+      interactable->isAllowToDrag = false;
+    if (isObjectToHideAutoAtStart) item->setActive(false);
+  }
+}
+
+void ObjectGenerator::StartActivity() {
+  if (!enabled()) return;
+  CameraController::stop = true;
+  // The pan lock stays on until the finger lifts, even when nothing is handed out.
+  if (ItemMover::selectedItem) return;
+  if (tappingSound && SoundManager::instance) SoundManager::instance->PlayEffect(tappingSound);
+
+  const int itemCount = static_cast<int>(arrayOfObjectsHolding.size());
+  if (currentIndexToActive >= itemCount && !isGenerateInfinite) {
+    // Used up: hand out the spare children one per tap, while there are any left.
+    tt::Transform* spare = transform().child(1);
+    if (transform().childCount() < 2 || !spare) return;
+    tt::GameObject& item = spare->gameObject();
+    item.setActive(true);
+    // Leave the generator before the drop handling, so that an area the item lands in
+    // keeps it as its child.
+    item.transform().setParent(nullptr);
+    if (instantiationPoint)
+      item.transform().setPosition(instantiationPoint->transform().position());
+    if (auto* interactable = item.getComponent<Interactable>()) {
+      interactable->isAllowToDrag = true;
+      interactable->InteractedWith();
+    }
+    return;
+  }
+
+  if (currentIndexToActive >= itemCount || currentIndexToActive < 0) currentIndexToActive = 0;
+  if (itemCount > 0 && arrayOfObjectsHolding[currentIndexToActive]) {
+    tt::GameObject& item = *arrayOfObjectsHolding[currentIndexToActive];
+    item.transform().setParent(nullptr);
+    item.setActive(true);
+    auto* interactable = item.getComponent<Interactable>();
+    // Cups from the coffee machine stay where they are served.
+    if (interactable && gameObject().name() != "CoffeeMachineButton")
+      interactable->isAllowToDrag = true;
+    if (isObjectPickWhenClick) {
+      const tt::Vec3 pointer = stage::primaryPointerPosition();
+      if (tt::Camera* camera = tt::Camera::main()) {
+        tt::Vec3 world = camera->ScreenToWorldPoint(pointer);
+        world.z = 0;
+        item.transform().setPosition(world);
+      }
+      // Start a drag of the new item under the finger at once.
+      if (ItemMover::instance) ItemMover::instance->OnTouchBegin(pointer);
+    } else {
+      if (instantiationPoint)
+        item.transform().setPosition(instantiationPoint->transform().position());
+      if (interactable) interactable->InteractedWith();
+    }
+  }
+
+  currentIndexToActive += 1;
+  if (auto* collider = gameObject().getComponent<tt::Collider2D>()) collider->setEnabled(false);
+  Invoke("ResetObject", 0.5f);
+}
+
+void ObjectGenerator::StopActivity() {
+  CameraController::stop = false;
+}
+
+void ObjectGenerator::ResetObject() {
+  if (auto* collider = gameObject().getComponent<tt::Collider2D>()) collider->setEnabled(true);
+}

@@ -1,0 +1,33 @@
+// A dispenser: every tap hands out the next of the items it holds (a coffee machine button
+// is one), optionally straight into the child's finger.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/game_object.h"
+#include "platform/ref.h"
+#include "stage/tap_activity.h"
+
+namespace tt {
+class AudioClip;
+}
+
+class ObjectGenerator : public tt::TapActivity {
+ public:
+  std::vector<tt::Ref<tt::GameObject>> arrayOfObjectsHolding;  // each carries an Interactable
+  bool isObjectToHideAutoAtStart = false;
+  int currentIndexToActive = 0;
+  tt::Ref<tt::GameObject> instantiationPoint;  // its transform is where items appear
+  bool isGenerateInfinite = true;
+  bool isObjectPickWhenClick = false;
+  std::shared_ptr<tt::AudioClip> tappingSound;
+
+  void StartActivity() override;
+  void StopActivity() override;
+  int dispatchRank() const override { return kObjectGenerator; }
+  // Re-arms the tap area after a hand-out.
+  void ResetObject();
+
+  void Start() override;
+};

@@ -1,0 +1,121 @@
+#include "stage/switcher_object.h"
+
+#include "core/game_manager.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/component_type.h"
+#include "platform/engine.h"
+#include "platform/layers.h"
+#include "platform/physics/box_collider_2d.h"
+#include "platform/render/particle_system.h"
+#include "stage/camera_controller.h"
+#include "stage/tap_guard.h"
+
+static const tt::Registration<SwitcherObject> kType(
+    "SwitcherObject", [](tt::ComponentTable<SwitcherObject>& t) {
+      t.setting("isParticleSystemBased", &SwitcherObject::isParticleSystemBased);
+      t.setting("arrayOfToTurnOn", &SwitcherObject::arrayOfToTurnOn);
+      t.setting("arrayOfParticleSystems", &SwitcherObject::arrayOfParticleSystems);
+      t.setting("isParticleLoopBased", &SwitcherObject::isParticleLoopBased);
+      t.setting("tappingSound", &SwitcherObject::tappingSound);
+      t.setting("loopingSound", &SwitcherObject::loopingSound);
+      t.setting("turnOffBGMusic", &SwitcherObject::turnOffBGMusic);
+      t.setting("touchCount", &SwitcherObject::touchCount);
+      t.state("audioSourceObject", &SwitcherObject::audioSourceObject);
+      t.state("tmp", &SwitcherObject::tmp);
+      t.op("StartActivity", &SwitcherObject::StartActivity);
+      t.op("StopActivity", &SwitcherObject::StopActivity);
+    });
+
+namespace {
+tt::AudioSource* backgroundMusic() {
+  tt::GameObject* music = tt::Engine::current().find("BGMusic");
+  return music ? music->getComponent<tt::AudioSource>() : nullptr;
+}
+}  // namespace
+
+void SwitcherObject::Start() {
+  audioSourceObject = gameObject().getComponent<tt::AudioSource>();
+  if (auto* box = gameObject().getComponent<tt::BoxCollider2D>()) {
+    box->isTrigger = true;
+    box->refresh();
+  }
+  if (!audioSourceObject) {
+    auto* source = gameObject().addComponent<tt::AudioSource>();
+    source->playOnAwake = false;
+    source->loop = true;
+    source->volume = GameManager::soundState ? 1.0f : 0.0f;
+    audioSourceObject = source;
+  }
+  if (int layer = tt::Layers::NameToLayer("TappableObject"); layer >= 0)
+    gameObject().setLayer(layer);
+}
+
+void SwitcherObject::switchOnSound() {
+  if (audioSourceObject) {
+    if (tappingSound) audioSourceObject->PlayOneShot(tappingSound);
+    audioSourceObject->clip = loopingSound;
+    audioSourceObject->Play();
+  }
+  if (turnOffBGMusic)
+    if (tt::AudioSource* music = backgroundMusic()) {
+      tmp = music->volume;
+      music->volume = 0;
+    }
+}
+
+void SwitcherObject::switchOffSound() {
+  if (audioSourceObject) {
+    audioSourceObject->Stop();
+    audioSourceObject->clip = nullptr;
+  }
+  if (turnOffBGMusic)
+    if (tt::AudioSource* music = backgroundMusic()) music->volume = tmp;
+}
+
+tt::Sequence SwitcherObject::stopAfter(float seconds) {
+  co_await tt::Wait(seconds);
+  switchOffSound();
+}
+
+void SwitcherObject::StartActivity() {
+  if (stage::isTapBlockedByDragOrUi() || !enabled()) return;
+  CameraController::stop = true;
+
+  if (!isParticleSystemBased) {
+    if (touchCount) {
+      switchOnSound();
+      for (auto& target : arrayOfToTurnOn)
+        if (target) target->setActive(true);
+    } else {
+      switchOffSound();
+      for (auto& target : arrayOfToTurnOn)
+        if (target) target->setActive(false);
+    }
+    touchCount = !touchCount;
+    return;
+  }
+
+  if (touchCount) {
+    switchOnSound();
+    for (auto& effect : arrayOfParticleSystems)
+      if (effect) effect->Play();
+    if (isParticleLoopBased) {
+      touchCount = false;
+    } else {
+      // One-shot: the sound ends with the first effect's cycle; without an effect at once.
+      const auto& first = arrayOfParticleSystems.empty() ? tt::Ref<tt::ParticleSystem>()
+                                                         : arrayOfParticleSystems.front();
+      StartSequence(stopAfter(first ? first->duration : 0.0f));
+    }
+  } else {
+    switchOffSound();
+    for (auto& effect : arrayOfParticleSystems)
+      if (effect) effect->Stop();
+    touchCount = true;
+  }
+}
+
+void SwitcherObject::StopActivity() {
+  CameraController::stop = false;
+}

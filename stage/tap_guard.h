@@ -1,0 +1,10 @@
+// The guard shared by the tap activities: a tap is ignored while an item is being dragged or
+// when the finger (or pointer) is on a UI control.
+#pragma once
+
+namespace stage {
+
+// True when a tap activity must ignore the current tap.
+bool isTapBlockedByDragOrUi();
+
+}  // namespace stage

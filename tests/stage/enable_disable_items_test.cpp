@@ -1,0 +1,172 @@
+#include "stage/enable_disable_items.h"
+
+#include <gtest/gtest.h>
+
+#include "items/interactable.h"
+#include "platform/input/input.h"
+#include "platform/physics/box_collider_2d.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "stage/locker_object.h"
+#include "tests/common/stage_scene.h"
+
+namespace {
+
+using stage_test::StageScene;
+
+constexpr tt::Color kOpaque{1, 1, 1, 1};
+constexpr tt::Color kTransparent{1, 1, 1, 0};
+
+// Two entries per group; the second one of each is already off before the switch-off.
+class ItemSwitch : public StageScene {
+ protected:
+  ItemSwitch() {
+    pan = cameraObject->addComponent<CameraController>();
+    items = cameraObject->addComponent<EnableDisableItems>();
+    for (int i = 0; i < 2; ++i) {
+      const bool alreadyOff = i == 1;
+      tt::GameObject* tap = engine.createObject("Tap" + std::to_string(i));
+      tap->addComponent<tt::BoxCollider2D>()->setEnabled(!alreadyOff);
+      items->tapObject.push_back(tap);
+
+      tt::GameObject* drag = engine.createObject("Drag" + std::to_string(i));
+      drag->addComponent<Interactable>()->isAllowToDrag = !alreadyOff;
+      items->dragObject.push_back(drag);
+
+      tt::GameObject* character = engine.createObject("Character" + std::to_string(i));
+      character->addComponent<Interactable>()->isAllowToDrag = !alreadyOff;
+      items->characterObject.push_back(character);
+
+      tt::GameObject* locker = engine.createObject("Locker" + std::to_string(i));
+      locker->addComponent<tt::BoxCollider2D>();
+      locker->addComponent<LockerObject>()->setEnabled(!alreadyOff);
+      items->lockers.push_back(locker);
+
+      items->buttons.push_back(button("Button" + std::to_string(i), !alreadyOff));
+
+      tt::GameObject* image = engine.createObject("Image" + std::to_string(i));
+      image->setActive(!alreadyOff);
+      items->uiImages.push_back(image);
+    }
+    frames(1);
+  }
+
+  tt::GameObject* button(const std::string& name, bool interactable, const std::string& tag = "",
+                         tt::Transform* parent = nullptr) {
+    tt::GameObject* g = engine.createObject(name, parent);
+    if (!tag.empty()) g->setTag(tag);
+    g->addComponent<tt::Button>()->interactable = interactable;
+    g->addComponent<tt::Image>();
+    return g;
+  }
+
+  // The live state of entry i of every group, in one line for comparisons.
+  std::string live(int i) const {
+    std::string s;
+    s += items->tapObject[i]->getComponent<tt::Collider2D>()->enabled() ? "T" : "t";
+    s += items->dragObject[i]->getComponent<Interactable>()->isAllowToDrag ? "D" : "d";
+    s += items->characterObject[i]->getComponent<Interactable>()->isAllowToDrag ? "C" : "c";
+    s += items->lockers[i]->getComponent<LockerObject>()->enabled() ? "L" : "l";
+    s += items->buttons[i]->getComponent<tt::Button>()->interactable ? "B" : "b";
+    s += items->uiImages[i]->activeSelf() ? "I" : "i";
+    return s;
+  }
+  bool recordsEmpty() const {
+    return items->tapObjectWhichAreFalse.empty() && items->dragObjectWhichAreFalse.empty() &&
+           items->characterObjectWhichAreFalse.empty() &&
+           items->lockersObjectWhichAreDisabled.empty() && items->buttonsWhichAreFalse.empty() &&
+           items->uiImagesWhichAreFalse.empty();
+  }
+  tt::Color colorOf(const tt::Ref<tt::GameObject>& g) const {
+    return g->getComponent<tt::Image>()->color;
+  }
+
+  CameraController* pan = nullptr;
+  EnableDisableItems* items = nullptr;
+};
+
+TEST_F(ItemSwitch, OffThenOnRestoresExactlyWhatWasLive) {
+  EXPECT_EQ(EnableDisableItems::instance.get(), items);
+  items->DisableInteractiveItems();
+  EXPECT_EQ(live(0), "tdclbi");
+  EXPECT_EQ(live(1), "tdclbi");
+  EXPECT_EQ(items->tapObjectWhichAreFalse, std::vector<int>{1});
+  EXPECT_EQ(items->lockersObjectWhichAreDisabled, std::vector<int>{1});
+  EXPECT_EQ(colorOf(items->buttons[0]), kTransparent);
+  EXPECT_FALSE(pan->enabled());
+
+  items->EnableInteractiveItems();
+  EXPECT_EQ(live(0), "TDCLBI");
+  EXPECT_EQ(live(1), "tdclbi");
+  EXPECT_EQ(colorOf(items->buttons[0]), kOpaque);
+  EXPECT_EQ(colorOf(items->buttons[1]), kTransparent);  // recorded: stays faded
+  EXPECT_TRUE(recordsEmpty());
+  EXPECT_TRUE(pan->enabled());
+
+  // With empty records a switch-on brings back every entry of every group.
+  items->EnableInteractiveItems();
+  EXPECT_EQ(live(1), "TDCLBI");
+}
+
+TEST_F(ItemSwitch, ASecondSwitchOffRecordsEverythingSoNothingComesBack) {
+  items->DisableInteractiveItems();
+  items->DisableInteractiveItems();
+  EXPECT_EQ(items->dragObjectWhichAreFalse, (std::vector<int>{1, 0, 1}));
+  items->EnableInteractiveItems();
+  EXPECT_EQ(live(0), "tdclbi");
+  EXPECT_EQ(live(1), "tdclbi");
+  EXPECT_TRUE(recordsEmpty());
+}
+
+TEST_F(ItemSwitch, SpecialButtons) {
+  tt::GameObject* offer = button("RewardedVideoButton", true);
+  tt::GameObject* usedOffer = button("RewardedVideoButton", false);
+  tt::GameObject* dropDown = button("Menu", false, "DropDownButton");
+  tt::GameObject* lockOnButton = button("Lock", true, "lock", &items->buttons[0]->transform());
+  tt::GameObject* lockAlone = button("Lock", true, "lock");
+  items->buttons = {offer, usedOffer, dropDown, lockOnButton, lockAlone};
+
+  items->DisableInteractiveItems();
+  EXPECT_FALSE(offer->activeSelf());
+  EXPECT_FALSE(usedOffer->activeSelf());
+  EXPECT_EQ(colorOf(lockOnButton), kTransparent);
+  EXPECT_EQ(colorOf(lockAlone), kOpaque);
+
+  items->EnableInteractiveItems();
+  EXPECT_TRUE(offer->activeSelf());
+  EXPECT_FALSE(usedOffer->activeSelf());  // was already not interactable
+  EXPECT_EQ(colorOf(dropDown), kOpaque);
+  EXPECT_FALSE(dropDown->getComponent<tt::Button>()->interactable);
+}
+
+TEST_F(ItemSwitch, WithoutACameraPannerTheCameraIsLeftAlone) {
+  items->hasCameraController = false;
+  items->DisableInteractiveItems();
+  EXPECT_TRUE(pan->enabled());
+  pan->setEnabled(false);
+  items->EnableInteractiveItems();
+  EXPECT_FALSE(pan->enabled());
+}
+
+TEST_F(ItemSwitch, EntriesGoneFromTheSceneAreSkipped) {
+  tt::Destroy(items->dragObject[0].get());
+  tt::Destroy(items->buttons[0].get());
+  frames(1);
+  items->DisableInteractiveItems();
+  items->EnableInteractiveItems();
+  EXPECT_EQ(live(1), "tdclbi");
+  EXPECT_TRUE(items->tapObject[0]->getComponent<tt::Collider2D>()->enabled());
+}
+
+TEST(ItemSwitchStart, MultiTouchIsTurnedOffUnlessTheSceneKeepsIt) {
+  for (bool disable : {true, false}) {
+    stage_test::resetClassLevelState();
+    tt::Engine engine;
+    engine.createObject("Items")->addComponent<EnableDisableItems>()->disableMutliTouch = disable;
+    engine.runFrames(1);
+    EXPECT_EQ(tt::Input::multiTouchEnabled, !disable);
+  }
+  tt::Input::reset();
+}
+
+}  // namespace
