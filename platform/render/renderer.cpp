@@ -1,0 +1,513 @@
+#include "platform/render/renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+#include "platform/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/drawable.h"
+#include "platform/render/screen.h"
+#include "platform/render/sprite.h"
+#include "platform/render/window.h"
+#include "platform/services/log.h"
+
+namespace tt {
+
+namespace {
+std::atomic<uint64_t> gNextSerial{1};
+
+uint8_t toByte(float v) {
+  return static_cast<uint8_t>(clamp01(v) * 255.0f + 0.5f);
+}
+
+// Sort key: overlay flag, layer, order, creation number (highest bits first).
+uint64_t sortKey(const Drawable& d) {
+  uint64_t overlay = d.screenSpaceOverlay() ? 1 : 0;
+  uint64_t layer = static_cast<uint64_t>(std::clamp(d.drawLayer(), 0, 255));
+  int64_t order = std::clamp(d.drawOrder(), -(1 << 19), (1 << 19) - 1) + (1 << 19);
+  return (overlay << 63) | (layer << 55) | (static_cast<uint64_t>(order) << 35) |
+         (d.creationNumber() & ((uint64_t(1) << 35) - 1));
+}
+}  // namespace
+
+Renderer::Renderer() : serial_(gNextSerial++) {
+  const EngineConfig& config = Engine::current().config();
+  IMG_Init(IMG_INIT_PNG);
+  if (!config.headless) {
+    WindowDef def;
+    def.width = config.width;
+    def.height = config.height;
+    window_ = std::make_unique<Window>(def);
+    if (window_->isOpen()) {
+      SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+      Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (def.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+      sdl_ = SDL_CreateRenderer(window_->handle(), -1, flags | SDL_RENDERER_ACCELERATED);
+      if (!sdl_) sdl_ = SDL_CreateRenderer(window_->handle(), -1, flags | SDL_RENDERER_SOFTWARE);
+      if (!sdl_) Log::error(std::string("No renderer for the window: ") + SDL_GetError());
+    } else {
+      Log::error("No window could be opened; drawing off-screen");
+      window_.reset();
+    }
+  }
+  if (!sdl_) {
+    window_.reset();
+    // Off-screen: everything goes into the frame texture, this surface is never drawn.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    sdl_ = SDL_CreateSoftwareRenderer(surface_);
+  }
+  if (!sdl_) {
+    Log::error(std::string("No renderer could be made: ") + SDL_GetError());
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  uint32_t white = 0xffffffffu;
+  white_ = createTextureRGBA(1, 1, &white);
+  batchVertices_.reserve(4096);
+  batchIndices_.reserve(6144);
+  DrawList::get().changed = true;
+}
+
+Renderer::~Renderer() {
+  textures_.clear();  // SDL frees the textures with the renderer
+  if (frame_) SDL_DestroyTexture(frame_);
+  if (sdl_) SDL_DestroyRenderer(sdl_);
+  if (surface_) SDL_FreeSurface(surface_);
+  window_.reset();
+  DrawList::get().changed = true;
+}
+
+Renderer* Renderer::addTo(Engine& engine) {
+  return engine.addSubsystem(std::make_unique<Renderer>());
+}
+
+Renderer* Renderer::current() {
+  Engine* e = Engine::currentOrNull();
+  return e ? e->subsystem<Renderer>() : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------
+// Frame
+
+void Renderer::beginFrame() {
+  if (window_) SDL_PumpEvents();
+}
+
+void Renderer::ensureTarget() {
+  if (window_) {
+    window_->update();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    if (w > 0 && h > 0 && (w != Screen::width() || h != Screen::height())) Screen::setSize(w, h);
+  }
+  int w = Screen::width(), h = Screen::height();
+  if (frame_ && w == targetWidth_ && h == targetHeight_) return;
+  if (frame_) SDL_DestroyTexture(frame_);
+  frame_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!frame_) Log::error(std::string("No frame texture: ") + SDL_GetError());
+  targetWidth_ = w;
+  targetHeight_ = h;
+  SDL_SetRenderTarget(sdl_, frame_);
+}
+
+void Renderer::setView() {
+  Camera* cam = Camera::main();
+  halfWidth_ = targetWidth_ * 0.5f;
+  halfHeight_ = targetHeight_ * 0.5f;
+  viewCenter_ = cam ? cam->transform().position().xy() : Vec2{0, 0};
+  float size = cam ? cam->orthographicSize : 5.0f;
+  viewPixelsPerUnit_ = targetHeight_ / (2 * std::max(size, 1e-6f));
+}
+
+void Renderer::sortDrawables() {
+  auto& list = DrawList::get();
+  if (list.changed) {
+    sorted_.clear();
+    sorted_.reserve(list.items.size());
+    for (Drawable* d : list.items) sorted_.emplace_back(0, d);
+    list.changed = false;
+  }
+  // Keys are refreshed every frame; the sort runs only when one moved out of order.
+  bool inOrder = true;
+  uint64_t previous = 0;
+  for (auto& [key, d] : sorted_) {
+    key = sortKey(*d);
+    if (key < previous) inOrder = false;
+    previous = key;
+  }
+  if (!inOrder)
+    std::sort(sorted_.begin(), sorted_.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+void Renderer::draw() {
+  if (!sdl_) return;
+  ensureTarget();
+  SDL_SetRenderTarget(sdl_, frame_);
+  setView();
+  drawCalls_ = 0;
+  Camera* cam = Camera::main();
+  Color bg = cam ? cam->backgroundColor : Color::black();
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  SDL_SetRenderDrawColor(sdl_, toByte(bg.r), toByte(bg.g), toByte(bg.b), 255);
+  SDL_RenderClear(sdl_);
+  sortDrawables();
+  for (auto& [key, d] : sorted_) d->draw(*this);
+  flush();
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  drawnLastFrame_ = static_cast<int>(sorted_.size());
+  frameDrawn_ = true;
+}
+
+void Renderer::gui(int pass) {
+  if (pass > 0) flushGui();
+}
+
+void Renderer::endFrame() {
+  if (!sdl_) return;
+  flushGui();
+  flush();
+  if (window_ && frame_) {
+    SDL_SetRenderTarget(sdl_, nullptr);
+    SDL_RenderCopy(sdl_, frame_, nullptr, nullptr);
+    SDL_RenderPresent(sdl_);
+    SDL_SetRenderTarget(sdl_, frame_);
+  }
+}
+
+void Renderer::flushGui() {
+  if (guiQueue_.empty() || !frame_) return;
+  // Lower depth on top: draw the highest depth first; equal depths in call order.
+  std::stable_sort(guiQueue_.begin(), guiQueue_.end(),
+                   [](const GuiItem& a, const GuiItem& b) { return a.depth > b.depth; });
+  for (const GuiItem& g : guiQueue_) drawTextureScreen(g.texture, g.pixels, g.color);
+  flush();
+  guiQueue_.clear();
+}
+
+// ---------------------------------------------------------------------------------------
+// Draw calls
+
+Vec2 Renderer::worldToPixel(Vec3 w) const {
+  return {(w.x - viewCenter_.x) * viewPixelsPerUnit_ + halfWidth_,
+          halfHeight_ - (w.y - viewCenter_.y) * viewPixelsPerUnit_};
+}
+
+void Renderer::flush() {
+  if (batchIndices_.empty() || !sdl_) {
+    batchVertices_.clear();
+    batchIndices_.clear();
+    return;
+  }
+  const RawVertex& v = batchVertices_.front();
+  SDL_RenderGeometryRaw(sdl_, batchTexture_ ? batchTexture_->handle() : nullptr, &v.x,
+                        sizeof(RawVertex), reinterpret_cast<const SDL_Color*>(&v.r),
+                        sizeof(RawVertex), &v.u, sizeof(RawVertex),
+                        static_cast<int>(batchVertices_.size()), batchIndices_.data(),
+                        static_cast<int>(batchIndices_.size()), sizeof(int));
+  ++drawCalls_;
+  batchVertices_.clear();
+  batchIndices_.clear();
+}
+
+void Renderer::drawTriangles(const Texture* texture, const DrawVertex* vertices, int vertexCount,
+                             const int* indices, int indexCount) {
+  if (vertexCount <= 0 || indexCount <= 0) return;
+  if (texture != batchTexture_ || batchVertices_.size() + vertexCount > 65536) {
+    flush();
+    batchTexture_ = texture;
+  }
+  int base = static_cast<int>(batchVertices_.size());
+  for (int i = 0; i < vertexCount; ++i) {
+    const DrawVertex& d = vertices[i];
+    batchVertices_.push_back({d.position.x, d.position.y, toByte(d.color.r), toByte(d.color.g),
+                              toByte(d.color.b), toByte(d.color.a), d.uv.x, d.uv.y});
+  }
+  for (int i = 0; i < indexCount; ++i) batchIndices_.push_back(base + indices[i]);
+}
+
+namespace {
+// A grid of (nx x ny) corner points with texture coordinates, drawn as quads; the points are
+// already mapped to pixels.
+struct Grid {
+  static constexpr int kMax = 4;
+  Vec2 p[kMax][kMax];  // [row y][column x]
+  float u[kMax], v[kMax];
+  int nx, ny;
+};
+
+void emitGrid(Renderer& r, const Texture* texture, const Grid& src, Color c) {
+  // Upright mirrored grids are put back into left-to-right, top-to-bottom order (see
+  // drawSprite for why).
+  Grid g = src;
+  bool upright = g.p[0][0].y == g.p[0][g.nx - 1].y && g.p[0][0].x == g.p[g.ny - 1][0].x;
+  if (upright && g.p[0][0].x > g.p[0][g.nx - 1].x) {
+    for (int y = 0; y < g.ny; ++y) std::reverse(g.p[y], g.p[y] + g.nx);
+    std::reverse(g.u, g.u + g.nx);
+  }
+  if (upright && g.p[0][0].y > g.p[g.ny - 1][0].y) {
+    for (int x = 0; x < g.nx; ++x)
+      for (int y = 0; y < g.ny / 2; ++y) std::swap(g.p[y][x], g.p[g.ny - 1 - y][x]);
+    std::reverse(g.v, g.v + g.ny);
+  }
+  DrawVertex verts[Grid::kMax * Grid::kMax];
+  int idx[(Grid::kMax - 1) * (Grid::kMax - 1) * 6];
+  int n = 0, k = 0;
+  for (int y = 0; y < g.ny; ++y)
+    for (int x = 0; x < g.nx; ++x) verts[n++] = {g.p[y][x], c, {g.u[x], g.v[y]}};
+  for (int y = 0; y + 1 < g.ny; ++y)
+    for (int x = 0; x + 1 < g.nx; ++x) {
+      int a = y * g.nx + x, b = a + 1, d = a + g.nx, e = d + 1;
+      int quad[6] = {a, b, e, a, e, d};
+      for (int q : quad) idx[k++] = q;
+    }
+  r.drawTriangles(texture, verts, n, idx, k);
+}
+
+// Edges of a sliced grid along one axis: 4 positions from lo to hi, borders kept.
+void sliceAxis(float lo, float hi, float borderLo, float borderHi, float out[4]) {
+  float span = hi - lo;
+  float total = borderLo + borderHi;
+  if (total > std::fabs(span) && total > 0) {
+    // Too small for both borders: shrink them in proportion.
+    float k = std::fabs(span) / total;
+    borderLo *= k;
+    borderHi *= k;
+  }
+  float dir = span >= 0 ? 1.0f : -1.0f;
+  out[0] = lo;
+  out[1] = lo + dir * borderLo;
+  out[2] = hi - dir * borderHi;
+  out[3] = hi;
+}
+}  // namespace
+
+void Renderer::drawSprite(Sprite& sprite, const Mat4& m, Color color, bool flipX, bool flipY) {
+  if (color.a <= 0) return;
+  Vec2 size = sprite.size();
+  // Screen pixels per unit along the object's larger axis decide the raster size.
+  float sx = std::sqrt(m.m[0] * m.m[0] + m.m[1] * m.m[1]);
+  float sy = std::sqrt(m.m[4] * m.m[4] + m.m[5] * m.m[5]);
+  const Texture* tex = sprite.textureFor(*this, viewPixelsPerUnit_ * std::max(sx, sy));
+  if (!tex) return;
+  Vec2 pivot = sprite.pivot();
+  float x0 = -pivot.x * size.x, x1 = x0 + size.x;
+  float y1 = (1 - pivot.y) * size.y, y0 = y1 - size.y;
+  // World -> pixel folded into the object matrix: one multiply-add per coordinate.
+  float k = viewPixelsPerUnit_;
+  float ax = m.m[0] * k, bx = m.m[4] * k, cx = (m.m[12] - viewCenter_.x) * k + halfWidth_;
+  float ay = -m.m[1] * k, by = -m.m[5] * k, cy = halfHeight_ - (m.m[13] - viewCenter_.y) * k;
+  float u0 = flipX ? 1.0f : 0.0f, u1 = 1 - u0;
+  float v0 = flipY ? 1.0f : 0.0f, v1 = 1 - v0;  // v0 at the sprite's top
+  if (tex != batchTexture_ || batchVertices_.size() + 4 > 65536) {
+    flush();
+    batchTexture_ = tex;
+  }
+  // Mirrored upright quads are turned back to a plain corner order with mirrored texture
+  // coordinates instead: SDL's software renderer draws upright quads as rectangle copies and
+  // gets mirrored positions wrong, and this keeps that fast path for every sprite.
+  if (bx == 0 && ay == 0) {
+    if (ax < 0) {
+      std::swap(x0, x1);
+      std::swap(u0, u1);
+    }
+    if (by > 0) {
+      std::swap(y0, y1);
+      std::swap(v0, v1);
+    }
+  }
+  uint8_t r = toByte(color.r), g = toByte(color.g), b = toByte(color.b), a = toByte(color.a);
+  int base = static_cast<int>(batchVertices_.size());
+  batchVertices_.push_back({ax * x0 + bx * y1 + cx, ay * x0 + by * y1 + cy, r, g, b, a, u0, v0});
+  batchVertices_.push_back({ax * x1 + bx * y1 + cx, ay * x1 + by * y1 + cy, r, g, b, a, u1, v0});
+  batchVertices_.push_back({ax * x1 + bx * y0 + cx, ay * x1 + by * y0 + cy, r, g, b, a, u1, v1});
+  batchVertices_.push_back({ax * x0 + bx * y0 + cx, ay * x0 + by * y0 + cy, r, g, b, a, u0, v1});
+  int quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+  batchIndices_.insert(batchIndices_.end(), quad, quad + 6);
+}
+
+void Renderer::drawSpriteSliced(Sprite& sprite, const Mat4& m, Vec2 slicedSize, Color color,
+                                bool flipX, bool flipY) {
+  if (color.a <= 0) return;
+  float sx = std::sqrt(m.m[0] * m.m[0] + m.m[1] * m.m[1]);
+  float sy = std::sqrt(m.m[4] * m.m[4] + m.m[5] * m.m[5]);
+  const Texture* tex = sprite.textureFor(*this, viewPixelsPerUnit_ * std::max(sx, sy));
+  if (!tex) return;
+  Vec2 src = sprite.sourceSize();
+  float ppu = sprite.pixelsPerUnit();
+  const SpriteBorder& bd = sprite.border();
+  Vec2 pivot = sprite.pivot();
+  float x0 = -pivot.x * slicedSize.x, x1 = x0 + slicedSize.x;
+  float y1 = (1 - pivot.y) * slicedSize.y, y0 = y1 - slicedSize.y;
+  float xs[4], ys[4];  // ys from the top down
+  sliceAxis(x0, x1, bd.left / ppu, bd.right / ppu, xs);
+  sliceAxis(y1, y0, bd.top / ppu, bd.bottom / ppu, ys);
+  Grid g;
+  g.nx = g.ny = 4;
+  float us[4] = {0, bd.left / src.x, 1 - bd.right / src.x, 1};
+  float vs[4] = {0, bd.top / src.y, 1 - bd.bottom / src.y, 1};
+  for (int i = 0; i < 4; ++i) {
+    g.u[i] = flipX ? 1 - us[i] : us[i];
+    g.v[i] = flipY ? 1 - vs[i] : vs[i];
+  }
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) g.p[y][x] = worldToPixel(m.transformPoint({xs[x], ys[y], 0}));
+  emitGrid(*this, tex, g, color);
+}
+
+void Renderer::drawSpriteScreen(Sprite& sprite, Rect px, Color color, bool sliced,
+                                float pixelsPerSourcePixel) {
+  if (color.a <= 0) return;
+  Vec2 size = px.size();
+  float needed = std::max(std::fabs(size.x) / std::max(sprite.size().x, 1e-6f),
+                          std::fabs(size.y) / std::max(sprite.size().y, 1e-6f));
+  const Texture* tex = sprite.textureFor(*this, needed);
+  if (!tex) return;
+  Grid g;
+  if (!sliced) {
+    g.nx = g.ny = 2;
+    float xs[2] = {px.min.x, px.max.x}, ys[2] = {px.min.y, px.max.y};
+    for (int y = 0; y < 2; ++y)
+      for (int x = 0; x < 2; ++x) g.p[y][x] = {xs[x], ys[y]};
+    g.u[0] = g.v[0] = 0;
+    g.u[1] = g.v[1] = 1;
+  } else {
+    const SpriteBorder& bd = sprite.border();
+    Vec2 src = sprite.sourceSize();
+    float xs[4], ys[4];
+    sliceAxis(px.min.x, px.max.x, bd.left * pixelsPerSourcePixel, bd.right * pixelsPerSourcePixel,
+              xs);
+    sliceAxis(px.min.y, px.max.y, bd.top * pixelsPerSourcePixel, bd.bottom * pixelsPerSourcePixel,
+              ys);
+    g.nx = g.ny = 4;
+    float us[4] = {0, bd.left / src.x, 1 - bd.right / src.x, 1};
+    float vs[4] = {0, bd.top / src.y, 1 - bd.bottom / src.y, 1};
+    for (int i = 0; i < 4; ++i) {
+      g.u[i] = us[i];
+      g.v[i] = vs[i];
+    }
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) g.p[y][x] = {xs[x], ys[y]};
+  }
+  emitGrid(*this, tex, g, color);
+}
+
+void Renderer::drawTextureScreen(const Texture* texture, Rect px, Color color, Rect uv) {
+  if (color.a <= 0) return;
+  if (!texture) texture = white_;
+  Grid g;
+  g.nx = g.ny = 2;
+  g.p[0][0] = px.min;
+  g.p[0][1] = {px.max.x, px.min.y};
+  g.p[1][0] = {px.min.x, px.max.y};
+  g.p[1][1] = px.max;
+  g.u[0] = uv.min.x;
+  g.u[1] = uv.max.x;
+  g.v[0] = uv.min.y;
+  g.v[1] = uv.max.y;
+  emitGrid(*this, texture, g, color);
+}
+
+void Renderer::setClipRect(const Rect* px) {
+  flush();
+  if (!px) {
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    return;
+  }
+  SDL_Rect r{static_cast<int>(std::floor(px->min.x)), static_cast<int>(std::floor(px->min.y)),
+             static_cast<int>(std::ceil(px->max.x - px->min.x)),
+             static_cast<int>(std::ceil(px->max.y - px->min.y))};
+  SDL_RenderSetClipRect(sdl_, &r);
+}
+
+// ---------------------------------------------------------------------------------------
+// Textures
+
+Texture* Renderer::createTexture(SDL_Surface* surface) {
+  if (!sdl_ || !surface) return nullptr;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(sdl_, surface);
+  if (!t) {
+    Log::error(std::string("Texture could not be made: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  textures_.push_back(std::make_unique<Texture>(t, surface->w, surface->h));
+  return textures_.back().get();
+}
+
+Texture* Renderer::createTextureRGBA(int width, int height, const uint32_t* rgba) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(rgba), width, height,
+                                                      32, width * 4, SDL_PIXELFORMAT_RGBA8888);
+  if (!s) return nullptr;
+  Texture* t = createTexture(s);
+  SDL_FreeSurface(s);
+  return t;
+}
+
+void Renderer::destroyTexture(Texture* texture) {
+  if (!texture) return;
+  if (texture == batchTexture_) flush(), batchTexture_ = nullptr;
+  auto it = std::find_if(textures_.begin(), textures_.end(),
+                         [texture](const auto& p) { return p.get() == texture; });
+  if (it == textures_.end()) return;
+  SDL_DestroyTexture(texture->handle());
+  textures_.erase(it);
+}
+
+// ---------------------------------------------------------------------------------------
+// Reading the frame
+
+std::vector<uint32_t> Renderer::readPixels(int& width, int& height) {
+  width = height = 0;
+  if (!sdl_ || !frame_) return {};
+  flush();
+  SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
+  SDL_SetRenderTarget(sdl_, frame_);
+  std::vector<uint32_t> pixels(size_t(targetWidth_) * size_t(targetHeight_));
+  if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA8888, pixels.data(),
+                           targetWidth_ * 4) != 0) {
+    Log::error(std::string("Reading the frame failed: ") + SDL_GetError());
+    SDL_SetRenderTarget(sdl_, previous);
+    return {};
+  }
+  SDL_SetRenderTarget(sdl_, previous);
+  width = targetWidth_;
+  height = targetHeight_;
+  return pixels;
+}
+
+Color Renderer::pixel(int x, int y) {
+  if (!sdl_ || !frame_ || x < 0 || y < 0 || x >= targetWidth_ || y >= targetHeight_)
+    return {0, 0, 0, 0};
+  flush();
+  SDL_Rect r{x, y, 1, 1};
+  uint32_t p = 0;
+  SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
+  SDL_SetRenderTarget(sdl_, frame_);
+  SDL_RenderReadPixels(sdl_, &r, SDL_PIXELFORMAT_RGBA8888, &p, 4);
+  SDL_SetRenderTarget(sdl_, previous);
+  return {((p >> 24) & 255) / 255.0f, ((p >> 16) & 255) / 255.0f, ((p >> 8) & 255) / 255.0f, 1};
+}
+
+bool Renderer::saveScreenshot(const std::string& pngPath) {
+  if (!frameDrawn_) {
+    Log::error("Screenshot \"" + pngPath + "\": no frame has been drawn");
+    return false;
+  }
+  int w = 0, h = 0;
+  std::vector<uint32_t> pixels = readPixels(w, h);
+  if (pixels.empty()) return false;
+  for (uint32_t& p : pixels) p |= 0xffu;  // the frame is opaque
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA8888);
+  bool ok = s && IMG_SavePNG(s, pngPath.c_str()) == 0;
+  if (!ok) Log::error("Screenshot \"" + pngPath + "\" could not be written: " + IMG_GetError());
+  if (s) SDL_FreeSurface(s);
+  return ok;
+}
+
+}  // namespace tt

@@ -1,0 +1,159 @@
+// The renderer: draws the frame on SDL2's renderer.
+//
+// Frame (as a Subsystem):
+//   draw        clear with Camera::main()'s backgroundColor (black without a camera), then
+//               every drawing Drawable in order (drawable.h) through the main camera's view
+//               (position 0, orthographicSize 5 without a camera)
+//   gui(pass)   queued Gui::DrawTexture calls of the previous pass are flushed (gui.h)
+//   endFrame    the last pass is flushed; in window mode the frame is presented
+//
+// Headless (EngineConfig::headless) it draws with SDL's software renderer into a surface of
+// Screen::width() x Screen::height(); no window or video driver is needed. Otherwise it
+// opens a Window and draws there (into a frame texture, so screenshots can be read at any
+// time).
+//
+// Coordinates of the draw calls below: "pixels" are screen pixels with y DOWN from the
+// top-left corner (SDL's and IMGUI's convention); world points go through worldToPixel.
+// Consecutive draws with the same texture are merged into one SDL_RenderGeometry call.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/math.h"
+#include "platform/render/texture.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace tt {
+
+class Sprite;
+class Window;
+class Camera;
+class Drawable;
+
+// One vertex of the renderer's triangle lists.
+struct DrawVertex {
+  Vec2 position;  // pixels, y down
+  Color color;    // multiplies the texture
+  Vec2 uv;        // 0..1 over the texture
+};
+
+class Renderer : public Subsystem {
+ public:
+  // Reads the current engine's config (headless or window, the size).
+  Renderer();
+  ~Renderer() override;
+  // Adds a renderer to `engine` and returns it.
+  static Renderer* addTo(Engine& engine);
+  // The current engine's renderer, or nullptr.
+  static Renderer* current();
+
+  bool isHeadless() const { return window_ == nullptr; }
+  Window* window() const { return window_.get(); }
+
+  // Subsystem hooks.
+  void beginFrame() override;
+  void draw() override;
+  void gui(int pass) override;
+  void endFrame() override;
+
+  // --- the current view (valid during draw; set from the main camera) -----------------
+  Vec2 worldToPixel(Vec3 world) const;
+  float pixelsPerUnit() const { return viewPixelsPerUnit_; }  // screen pixels per unit
+
+  // --- draw calls (for Drawables and UI code) ------------------------------------------
+  // A sprite in world space: its quad (size, pivot) through `localToWorld`, mirrored by the
+  // flips. Sliced: drawn at `slicedSize` units with the borders unscaled.
+  void drawSprite(Sprite& sprite, const Mat4& localToWorld, Color color, bool flipX = false,
+                  bool flipY = false);
+  void drawSpriteSliced(Sprite& sprite, const Mat4& localToWorld, Vec2 slicedSize, Color color,
+                        bool flipX = false, bool flipY = false);
+  // A sprite into a pixel rectangle (min = top-left). Sliced: borders drawn at
+  // `pixelsPerSourcePixel` screen pixels per source pixel.
+  void drawSpriteScreen(Sprite& sprite, Rect pixels, Color color, bool sliced = false,
+                        float pixelsPerSourcePixel = 1);
+  // A texture (nullptr: plain white) into a pixel rectangle, uv min/max over the texture.
+  void drawTextureScreen(const Texture* texture, Rect pixels, Color color,
+                         Rect uv = {{0, 0}, {1, 1}});
+  // Indexed triangles; texture nullptr means untextured (vertex colours only).
+  void drawTriangles(const Texture* texture, const DrawVertex* vertices, int vertexCount,
+                     const int* indices, int indexCount);
+  // Limits drawing to a pixel rectangle; nullptr removes the limit.
+  void setClipRect(const Rect* pixels);
+  // Sends whatever is merged so far to SDL (done automatically on texture change).
+  void flush();
+
+  // --- textures ------------------------------------------------------------------------
+  // Owned by the renderer; freed with destroyTexture or with the renderer.
+  Texture* createTexture(SDL_Surface* surface);
+  Texture* createTextureRGBA(int width, int height, const uint32_t* rgba);  // 0xRRGGBBAA
+  void destroyTexture(Texture* texture);
+  // A 1x1 white texture (tinted by the draw colour).
+  Texture* whiteTexture() const { return white_; }
+  // Changes on every new renderer; sprites cache textures against it.
+  uint64_t serial() const { return serial_; }
+
+  // --- reading the frame ---------------------------------------------------------------
+  // PNG of the last drawn frame. False (logged) on failure.
+  bool saveScreenshot(const std::string& pngPath);
+  // RGBA pixels (0xRRGGBBAA, rows top first) of the last drawn frame.
+  std::vector<uint32_t> readPixels(int& width, int& height);
+  // One pixel, x right and y down from the top-left; alpha is 1.
+  Color pixel(int x, int y);
+
+  // Counters of the last drawn frame.
+  int drawCallCount() const { return drawCalls_; }
+  int drawnCount() const { return drawnLastFrame_; }
+
+  SDL_Renderer* handle() const { return sdl_; }  // engine code only
+
+ private:
+  struct GuiItem {
+    int depth;
+    int sequence;
+    Rect pixels;
+    const Texture* texture;
+    Color color;
+  };
+  friend class Gui;
+  void ensureTarget();
+  void setView();
+  void sortDrawables();
+  void flushGui();
+  void queueGui(GuiItem item) { guiQueue_.push_back(item); }
+
+  std::unique_ptr<Window> window_;
+  SDL_Surface* surface_ = nullptr;  // headless target
+  SDL_Renderer* sdl_ = nullptr;
+  SDL_Texture* frame_ = nullptr;  // window mode target
+  int targetWidth_ = 0, targetHeight_ = 0;
+  std::vector<std::unique_ptr<Texture>> textures_;
+  Texture* white_ = nullptr;
+  uint64_t serial_;
+  // The view of the current frame.
+  Vec2 viewCenter_{0, 0};
+  float viewPixelsPerUnit_ = 108;
+  float halfWidth_ = 960, halfHeight_ = 540;
+  // Merged geometry waiting for flush.
+  const Texture* batchTexture_ = nullptr;
+  struct RawVertex {  // laid out like SDL_Vertex
+    float x, y;
+    uint8_t r, g, b, a;
+    float u, v;
+  };
+  std::vector<RawVertex> batchVertices_;
+  std::vector<int> batchIndices_;
+  int drawCalls_ = 0;
+  int drawnLastFrame_ = 0;
+  // Sorted drawables of the last frame.
+  std::vector<std::pair<uint64_t, Drawable*>> sorted_;
+  std::vector<GuiItem> guiQueue_;
+  bool frameDrawn_ = false;
+};
+
+}  // namespace tt

@@ -1,0 +1,60 @@
+#include "platform/render/sorting_layers.h"
+
+#include <algorithm>
+#include <set>
+
+#include "platform/services/log.h"
+
+namespace tt {
+
+namespace {
+struct LayerState {
+  std::vector<std::string> names;
+  std::set<std::string, std::less<>> warned;
+  int generation = 0;
+};
+LayerState& state() {
+  static LayerState s = [] {
+    LayerState l;
+    l.names = {"Default",    "Default_Layer", "Character_Layer",
+               "Drag_Layer", "PopUp_Layer",   "PopUpDrag_Layer"};
+    return l;
+  }();
+  return s;
+}
+}  // namespace
+
+void SortingLayers::setLayers(std::vector<std::string> namesBottomToTop) {
+  if (std::find(namesBottomToTop.begin(), namesBottomToTop.end(), "Default") ==
+      namesBottomToTop.end())
+    namesBottomToTop.insert(namesBottomToTop.begin(), "Default");
+  state().names = std::move(namesBottomToTop);
+  state().warned.clear();
+  ++state().generation;
+}
+
+void SortingLayers::resetToDefaults() {
+  setLayers({"Default", "Default_Layer", "Character_Layer", "Drag_Layer", "PopUp_Layer",
+             "PopUpDrag_Layer"});
+}
+
+int SortingLayers::index(std::string_view name) {
+  const auto& names = state().names;
+  int fallback = 0;
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (names[i] == name) return static_cast<int>(i);
+    if (names[i] == "Default") fallback = static_cast<int>(i);
+  }
+  if (state().warned.insert(std::string(name)).second)
+    Log::warning("Unknown sorting layer \"" + std::string(name) + "\"; drawn as \"Default\"");
+  return fallback;
+}
+
+const std::vector<std::string>& SortingLayers::names() {
+  return state().names;
+}
+int SortingLayers::generation() {
+  return state().generation;
+}
+
+}  // namespace tt

@@ -1,0 +1,264 @@
+#include "platform/render/sprite.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/json.h"
+#include "platform/render/renderer.h"
+#include "platform/services/log.h"
+
+namespace tt {
+
+namespace {
+
+bool readWholeFile(const std::string& path, std::string& out) {
+  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+  if (!rw) return false;
+  out.clear();
+  char buffer[16384];
+  size_t n;
+  while ((n = SDL_RWread(rw, buffer, 1, sizeof buffer)) > 0) out.append(buffer, n);
+  SDL_RWclose(rw);
+  return true;
+}
+
+std::string stemOf(const std::string& path) {
+  size_t slash = path.find_last_of("/\\");
+  std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
+  size_t dot = file.find('.');
+  return dot == std::string::npos ? file : file.substr(0, dot);
+}
+
+// The value of attribute `name` inside the tag text, or "".
+std::string attribute(const std::string& tag, const char* name) {
+  size_t at = 0;
+  std::string key = name;
+  while ((at = tag.find(key, at)) != std::string::npos) {
+    bool startsWord = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
+    size_t p = at + key.size();
+    while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) ++p;
+    if (startsWord && p < tag.size() && tag[p] == '=') {
+      ++p;
+      while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) ++p;
+      if (p < tag.size() && (tag[p] == '"' || tag[p] == '\'')) {
+        char quote = tag[p];
+        size_t end = tag.find(quote, p + 1);
+        if (end != std::string::npos) return tag.substr(p + 1, end - p - 1);
+      }
+    }
+    at += key.size();
+  }
+  return "";
+}
+
+// A length attribute in user units; 0 when missing or relative (%, em).
+float svgLength(const std::string& text) {
+  if (text.empty()) return 0;
+  char* end = nullptr;
+  float v = std::strtof(text.c_str(), &end);
+  std::string unit = end ? std::string(end) : "";
+  if (unit.empty() || unit == "px") return v;
+  return 0;
+}
+
+// Size of an SVG document in user units from its root tag.
+bool svgSize(const std::string& svg, Vec2& size) {
+  size_t open = svg.find("<svg");
+  if (open == std::string::npos) return false;
+  size_t close = svg.find('>', open);
+  if (close == std::string::npos) return false;
+  std::string tag = svg.substr(open, close - open);
+  float w = svgLength(attribute(tag, "width"));
+  float h = svgLength(attribute(tag, "height"));
+  std::string box = attribute(tag, "viewBox");
+  if ((w <= 0 || h <= 0) && !box.empty()) {
+    for (char& c : box)
+      if (c == ',') c = ' ';
+    float vb[4] = {0, 0, 0, 0};
+    const char* p = box.c_str();
+    for (float& v : vb) {
+      char* end = nullptr;
+      v = std::strtof(p, &end);
+      p = end;
+    }
+    if (w <= 0) w = vb[2];
+    if (h <= 0) h = vb[3];
+  }
+  if (w <= 0 || h <= 0) return false;
+  size = {w, h};
+  return true;
+}
+
+// PNG size from its header; other formats through SDL_image.
+bool rasterSize(const std::string& path, Vec2& size, std::string& error) {
+  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+  if (!rw) {
+    error = SDL_GetError();
+    return false;
+  }
+  unsigned char h[24];
+  if (SDL_RWread(rw, h, 1, 24) == 24 && h[0] == 0x89 && h[1] == 'P' && h[12] == 'I' &&
+      h[13] == 'H') {
+    auto be = [&](int i) {
+      return (uint32_t(h[i]) << 24) | (uint32_t(h[i + 1]) << 16) | (uint32_t(h[i + 2]) << 8) |
+             uint32_t(h[i + 3]);
+    };
+    size = {static_cast<float>(be(16)), static_cast<float>(be(20))};
+    SDL_RWclose(rw);
+    return size.x > 0 && size.y > 0;
+  }
+  SDL_RWseek(rw, 0, RW_SEEK_SET);
+  SDL_Surface* s = IMG_Load_RW(rw, 1);
+  if (!s) {
+    error = IMG_GetError();
+    return false;
+  }
+  size = {static_cast<float>(s->w), static_cast<float>(s->h)};
+  SDL_FreeSurface(s);
+  return true;
+}
+
+void readSidecar(const std::string& file, Sprite& sprite, float& pixelsPerUnit) {
+  std::string text;
+  if (!readWholeFile(file + ".json", text)) return;
+  Json j = Json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    Log::warning("Sprite settings \"" + file + ".json\" are not valid JSON; ignored");
+    return;
+  }
+  auto number = [](const Json& a, size_t i) {
+    return a.is_array() && a.size() > i && a[i].is_number() ? a[i].get<float>() : 0.0f;
+  };
+  if (auto it = j.find("pivot"); it != j.end()) sprite.setPivot({number(*it, 0), number(*it, 1)});
+  if (auto it = j.find("border"); it != j.end())
+    sprite.setBorder({number(*it, 0), number(*it, 1), number(*it, 2), number(*it, 3)});
+  if (auto it = j.find("pixelsPerUnit"); it != j.end() && it->is_number() && it->get<float>() > 0)
+    pixelsPerUnit = it->get<float>();
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> Sprite::load(const std::string& assetPath, std::string& error) {
+  std::string file = Assets::resolve(assetPath);
+  if (file.empty()) {
+    error = "not a path inside the assets folder";
+    return nullptr;
+  }
+  auto s = std::make_shared<Sprite>();
+  s->name_ = stemOf(assetPath);
+  bool isSvg =
+      assetPath.size() > 4 && SDL_strcasecmp(assetPath.c_str() + assetPath.size() - 4, ".svg") == 0;
+  if (isSvg) {
+    if (!readWholeFile(file, s->svg_)) {
+      error = "cannot read " + file;
+      return nullptr;
+    }
+    if (!svgSize(s->svg_, s->sourceSize_)) {
+      error = "no usable width/height/viewBox in the <svg> tag";
+      return nullptr;
+    }
+  } else {
+    if (!rasterSize(file, s->sourceSize_, error)) return nullptr;
+    s->rasterPath_ = file;
+  }
+  readSidecar(file, *s, s->pixelsPerUnit_);
+  return s;
+}
+
+std::shared_ptr<Sprite> Sprite::fromSvgText(std::string svg, std::string name,
+                                            float pixelsPerUnit) {
+  auto s = std::make_shared<Sprite>();
+  if (!svgSize(svg, s->sourceSize_)) return nullptr;
+  s->svg_ = std::move(svg);
+  s->name_ = std::move(name);
+  s->pixelsPerUnit_ = pixelsPerUnit > 0 ? pixelsPerUnit : kDefaultPixelsPerUnit;
+  return s;
+}
+
+std::shared_ptr<Sprite> Sprite::fromPixels(int width, int height, std::vector<uint32_t> rgba,
+                                           std::string name, float pixelsPerUnit) {
+  if (width <= 0 || height <= 0 || rgba.size() != size_t(width) * size_t(height)) return nullptr;
+  auto s = std::make_shared<Sprite>();
+  s->pixels_ = std::move(rgba);
+  s->sourceSize_ = {static_cast<float>(width), static_cast<float>(height)};
+  s->name_ = std::move(name);
+  s->pixelsPerUnit_ = pixelsPerUnit > 0 ? pixelsPerUnit : kDefaultPixelsPerUnit;
+  return s;
+}
+
+Sprite::~Sprite() {
+  Renderer* r = Renderer::current();
+  if (texture_ && r && r->serial() == textureRenderer_) r->destroyTexture(texture_);
+}
+
+Texture* Sprite::currentTexture() const {
+  Renderer* r = Renderer::current();
+  return (r && r->serial() == textureRenderer_) ? texture_ : nullptr;
+}
+
+Texture* Sprite::textureFor(Renderer& renderer, float screenPixelsPerUnit) {
+  if (textureRenderer_ != renderer.serial()) {
+    texture_ = nullptr;  // made by a renderer that is gone
+    rasterScale_ = 0;
+    textureRenderer_ = renderer.serial();
+  }
+  if (texture_) {
+    // Vectors are redrawn only when much more detail is needed; raster art never.
+    if (svg_.empty() || screenPixelsPerUnit <= rasterScale_ * 1.25f) return texture_;
+  }
+  if (failed_) return texture_;
+  if (!rasterise(renderer, screenPixelsPerUnit)) failed_ = true;
+  return texture_;
+}
+
+bool Sprite::rasterise(Renderer& renderer, float screenPixelsPerUnit) {
+  SDL_Surface* surface = nullptr;
+  if (!svg_.empty()) {
+    Vec2 world = size();
+    float scale = std::max(screenPixelsPerUnit, 1e-3f);
+    // Keep the aspect when capping a huge sprite.
+    float longest = std::max(world.x, world.y) * scale;
+    if (longest > kMaxRasterSize) scale *= kMaxRasterSize / longest;
+    int w = std::max(1, static_cast<int>(std::ceil(world.x * scale - 1e-3f)));
+    int h = std::max(1, static_cast<int>(std::ceil(world.y * scale - 1e-3f)));
+    SDL_RWops* rw = SDL_RWFromConstMem(svg_.data(), static_cast<int>(svg_.size()));
+    surface = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    if (surface && (surface->w > w || surface->h > h)) {
+      // SDL_image rounds its float scale up and can add a column or row of nothing: crop it.
+      SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, surface->format->format);
+      if (exact) {
+        SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(surface, nullptr, exact, nullptr);
+        SDL_FreeSurface(surface);
+        surface = exact;
+      }
+    }
+    if (surface) rasterScale_ = scale;
+  } else if (!pixels_.empty()) {
+    Texture* t = renderer.createTextureRGBA(static_cast<int>(sourceSize_.x),
+                                            static_cast<int>(sourceSize_.y), pixels_.data());
+    if (!t) return false;
+    texture_ = t;
+    rasterScale_ = pixelsPerUnit_;
+    return true;
+  } else {
+    surface = IMG_Load(rasterPath_.c_str());
+    rasterScale_ = pixelsPerUnit_;
+  }
+  if (!surface) {
+    Log::error("Sprite \"" + name_ + "\" cannot be drawn: " + IMG_GetError());
+    return false;
+  }
+  Texture* made = renderer.createTexture(surface);
+  SDL_FreeSurface(surface);
+  if (!made) return false;
+  if (texture_) renderer.destroyTexture(texture_);
+  texture_ = made;
+  return true;
+}
+
+}  // namespace tt

@@ -1,0 +1,62 @@
+#include "platform/render/sprite_renderer.h"
+
+#include <algorithm>
+
+#include "platform/component_type.h"
+#include "platform/game_object.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sorting_layers.h"
+
+namespace tt {
+
+namespace {
+const Registration<SpriteRenderer> kSpriteRendererType(
+    "SpriteRenderer", [](ComponentTable<SpriteRenderer>& t) {
+      t.setting("sprite", &SpriteRenderer::sprite);
+      t.setting("color", &SpriteRenderer::color);
+      t.setting("flipX", &SpriteRenderer::flipX);
+      t.setting("flipY", &SpriteRenderer::flipY);
+      t.setting("sortingLayerName", &SpriteRenderer::sortingLayerName);
+      t.setting("sortingOrder", &SpriteRenderer::sortingOrder);
+      t.setting("drawMode", &SpriteRenderer::drawMode);
+      t.setting("size", &SpriteRenderer::size);
+    });
+}  // namespace
+
+int SpriteRenderer::drawLayer() const {
+  if (cachedGeneration_ != SortingLayers::generation() || cachedLayerName_ != sortingLayerName) {
+    cachedLayer_ = SortingLayers::index(sortingLayerName);
+    cachedLayerName_ = sortingLayerName;
+    cachedGeneration_ = SortingLayers::generation();
+  }
+  return cachedLayer_;
+}
+
+Rect SpriteRenderer::bounds() const {
+  const Mat4& m = transform().localToWorld();
+  if (!sprite) {
+    Vec2 p = m.translation().xy();
+    return {p, p};
+  }
+  Vec2 s = drawMode == SpriteDrawMode::Sliced ? size : sprite->size();
+  Vec2 pivot = sprite->pivot();
+  float x0 = -pivot.x * s.x, y0 = -pivot.y * s.y;
+  Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+  for (Vec2 c : {Vec2{x0, y0}, Vec2{x0 + s.x, y0}, Vec2{x0, y0 + s.y}, Vec2{x0 + s.x, y0 + s.y}}) {
+    Vec2 w = m.transformPoint(c).xy();
+    lo = {std::min(lo.x, w.x), std::min(lo.y, w.y)};
+    hi = {std::max(hi.x, w.x), std::max(hi.y, w.y)};
+  }
+  return {lo, hi};
+}
+
+void SpriteRenderer::draw(Renderer& renderer) {
+  if (!sprite) return;
+  const Mat4& m = transform().localToWorld();
+  if (drawMode == SpriteDrawMode::Sliced)
+    renderer.drawSpriteSliced(*sprite, m, size, color, flipX, flipY);
+  else
+    renderer.drawSprite(*sprite, m, color, flipX, flipY);
+}
+
+}  // namespace tt

@@ -1,0 +1,78 @@
+#include "platform/render/window.h"
+
+#include <SDL.h>
+
+#include "platform/services/device.h"
+#include "platform/services/log.h"
+
+namespace tt {
+
+Window::Window(WindowDef def) : def_(std::move(def)) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Log::error(std::string("No video: ") + SDL_GetError());
+    return;
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (def_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(def_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             def_.width, def_.height, flags);
+  if (!window_) {
+    Log::error(std::string("No window: ") + SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return;
+  }
+  SDL_AddEventWatch([](void* self, SDL_Event* e) { return Window::eventWatch(self, e); }, this);
+}
+
+Window::~Window() {
+  if (!window_) return;
+  SDL_DelEventWatch([](void* self, SDL_Event* e) { return Window::eventWatch(self, e); }, this);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int Window::eventWatch(void* self, void* event) {
+  auto* w = static_cast<Window*>(self);
+  const SDL_Event& e = *static_cast<SDL_Event*>(event);
+  bool ours = e.type == SDL_WINDOWEVENT && e.window.windowID == SDL_GetWindowID(w->window_);
+  if (e.type == SDL_QUIT || (ours && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
+    if (!w->closeRequested_) {
+      w->closeRequested_ = true;
+      Device::quit();
+    }
+  } else if (ours && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+    w->sizeChanged_ = true;
+  } else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+    w->fullscreenToggleRequested_ = true;
+  }
+  return 1;
+}
+
+void Window::update() {
+  if (fullscreenToggleRequested_) {
+    fullscreenToggleRequested_ = false;
+    toggleFullscreen();
+  }
+  sizeChanged_ = false;
+}
+
+void Window::toggleFullscreen() {
+  if (!window_) return;
+  SDL_SetWindowFullscreen(window_, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool Window::isFullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Window::drawableSize(int& width, int& height) const {
+  width = height = 0;
+  if (window_) SDL_GetWindowSizeInPixels(window_, &width, &height);
+}
+
+void Window::windowSize(int& width, int& height) const {
+  width = height = 0;
+  if (window_) SDL_GetWindowSize(window_, &width, &height);
+}
+
+}  // namespace tt
