@@ -1,0 +1,25 @@
+#include "platform/ui/button.h"
+
+#include "platform/component_type.h"
+
+namespace tt {
+
+static const Registration<Button> kButtonType(
+    "Button",
+    [](ComponentTable<Button>& t) {
+      t.setting("onClickCalls", &Button::onClickCalls);
+      t.op("Press", &Button::Press);
+    },
+    "Selectable");
+
+void Button::Press() {
+  if (!IsInteractable()) return;
+  onClick.raise();
+  invokeAll(onClickCalls);
+}
+
+void Button::OnPointerClick(const PointerEventData&) {
+  Press();
+}
+
+}  // namespace tt
