@@ -1,7 +1,6 @@
-// tinytrips: the game's entry point.
-#include <cstdio>
+// tinytrips: the game's entry point (options in platform/app/command_line.h).
+#include "platform/app/app.h"
 
 int main(int argc, char** argv) {
-  std::puts("Tiny Trips");
-  return 0;
+  return tt::runApp(argc, argv);
 }

@@ -1,0 +1,159 @@
+#include "platform/scene_data/project_settings.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/input/input.h"
+#include "platform/layers.h"
+#include "platform/render/sorting_layers.h"
+#include "platform/scene_data/scene_loader.h"
+#include "platform/scene_data/text_file.h"
+#include "platform/services/log.h"
+
+namespace tt {
+
+namespace {
+
+std::string& rootOverride() {
+  static std::string dir;
+  return dir;
+}
+
+std::vector<std::string> stringList(const Json& j, const std::string& key) {
+  if (!j.is_array()) throw std::runtime_error("\"" + key + "\": expected a list of names");
+  std::vector<std::string> out;
+  for (size_t i = 0; i < j.size(); ++i) {
+    if (!j[i].is_string())
+      throw std::runtime_error("\"" + key + "\"[" + std::to_string(i) + "]: expected text, got " +
+                               j[i].dump());
+    out.push_back(j[i].get<std::string>());
+  }
+  return out;
+}
+
+ProjectSettings parse(const Json& j) {
+  if (!j.is_object()) throw std::runtime_error("expected an object at the top");
+  ProjectSettings s;
+  for (auto& [key, value] : j.items()) {
+    if (key == "tags") {
+      s.tags = stringList(value, key);
+    } else if (key == "physicsLayers") {
+      if (!value.is_object())
+        throw std::runtime_error("\"physicsLayers\": expected {\"index\": name}");
+      for (auto& [index, name] : value.items()) {
+        char* end = nullptr;
+        long n = std::strtol(index.c_str(), &end, 10);
+        if (index.empty() || *end || n < 0 || n > 31)
+          throw std::runtime_error("\"physicsLayers\": \"" + index + "\" is not a layer 0..31");
+        if (!name.is_string())
+          throw std::runtime_error("\"physicsLayers\".\"" + index + "\": expected text");
+        s.physicsLayers[static_cast<int>(n)] = name.get<std::string>();
+      }
+    } else if (key == "sortingLayers") {
+      s.sortingLayers = stringList(value, key);
+    } else if (key == "inputAxes") {
+      if (!value.is_object()) throw std::runtime_error("\"inputAxes\": expected an object");
+      for (auto& [name, axis] : value.items()) {
+        InputAxisSettings a;
+        a.name = name;
+        const std::string where = "\"inputAxes\".\"" + name + "\"";
+        if (!axis.is_object()) throw std::runtime_error(where + ": expected an object");
+        for (auto& [k, v] : axis.items()) {
+          if (k == "negative")
+            a.negative = stringList(v, name + "." + k);
+          else if (k == "positive")
+            a.positive = stringList(v, name + "." + k);
+          else if (k == "keys")
+            a.positive = stringList(v, name + "." + k), a.isButton = true;
+          else
+            throw std::runtime_error(where + ": unknown key \"" + k + "\"");
+        }
+        for (auto* list : {&a.negative, &a.positive})
+          for (auto& keyName : *list)
+            if (keyFromName(keyName) == Key::None)
+              throw std::runtime_error(where + ": unknown key name \"" + keyName + "\"");
+        s.inputAxes.push_back(std::move(a));
+      }
+    } else if (key == "scenes") {
+      s.scenes = stringList(value, key);
+    } else if (key == "namedScenes") {
+      s.namedScenes = stringList(value, key);
+    } else if (key != "comment") {
+      throw std::runtime_error("unknown key \"" + key + "\"");
+    }
+  }
+  return s;
+}
+
+}  // namespace
+
+bool ProjectSettings::load(const std::string& path, ProjectSettings& out, std::string& error) {
+  std::string text;
+  if (!readTextFile(path, text, error)) return false;
+  Json j;
+  if (!SceneLoader::parseJson(text, path, j, error)) return false;
+  try {
+    out = parse(j);
+  } catch (const std::exception& e) {
+    error = path + ": " + e.what();
+    return false;
+  }
+  return true;
+}
+
+ProjectSettings ProjectSettings::loadDefault() {
+  ProjectSettings s;
+  std::string error;
+  if (!load(projectRoot() + "/project.json", s, error)) Log::error(error);
+  return s;
+}
+
+bool ProjectSettings::hasTag(std::string_view tag) const {
+  return std::find(tags.begin(), tags.end(), tag) != tags.end();
+}
+
+std::vector<std::string> ProjectSettings::allScenes() const {
+  std::vector<std::string> all = scenes;
+  all.insert(all.end(), namedScenes.begin(), namedScenes.end());
+  return all;
+}
+
+void ProjectSettings::apply() const {
+  for (auto& [index, name] : physicsLayers) Layers::setName(index, name);
+  if (!sortingLayers.empty()) SortingLayers::setLayers(sortingLayers);
+  auto keys = [](const std::vector<std::string>& names) {
+    std::vector<Key> out;
+    for (auto& n : names) out.push_back(keyFromName(n));
+    return out;
+  };
+  for (auto& a : inputAxes) {
+    if (a.isButton)
+      Input::defineButton(a.name, keys(a.positive));
+    else
+      Input::defineAxis(a.name, keys(a.negative), keys(a.positive));
+  }
+}
+
+std::string projectRoot() {
+  if (!rootOverride().empty()) return rootOverride();
+  if (const char* env = std::getenv("TINYTRIPS_ROOT"); env && *env) {
+    std::string dir = env;
+    while (dir.size() > 1 && (dir.back() == '/' || dir.back() == '\\')) dir.pop_back();
+    return dir;
+  }
+  if (char* base = SDL_GetBasePath()) {
+    std::string dir = base;
+    SDL_free(base);
+    while (dir.size() > 1 && (dir.back() == '/' || dir.back() == '\\')) dir.pop_back();
+    if (fileExists(dir + "/project.json")) return dir;
+  }
+  return TT_SOURCE_ROOT;
+}
+
+void setProjectRoot(std::string dir) {
+  rootOverride() = std::move(dir);
+}
+
+}  // namespace tt

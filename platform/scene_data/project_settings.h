@@ -1,0 +1,54 @@
+// The project settings file, project.json at the project root: tags, physics layers,
+// sorting layers, input axes and the scene lists. The app and tests read it through
+// ProjectSettings::load; apply() hands its parts to the engine (Layers, SortingLayers, Input).
+//
+// The project root (scenes/, assets/, project.json) is, in this order:
+//   1. the environment variable TINYTRIPS_ROOT, when set and not empty;
+//   2. the folder of the executable, when it holds a project.json (a packaged build);
+//   3. the source folder the build was made from (TT_SOURCE_ROOT), for runs from the build tree.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/json.h"
+
+namespace tt {
+
+// One named input axis or button; a button has only `positive` keys.
+struct InputAxisSettings {
+  std::string name;
+  std::vector<std::string> negative;  // key names (Key names, e.g. "left", "a")
+  std::vector<std::string> positive;  // key names; for buttons: the keys that press it
+  bool isButton = false;              // written as {"keys": [...]} instead of negative/positive
+};
+
+struct ProjectSettings {
+  std::vector<std::string> tags;             // every tag a scene object may carry
+  std::map<int, std::string> physicsLayers;  // layer index 0..31 -> name
+  std::vector<std::string> sortingLayers;    // bottom to top (draw order)
+  std::vector<InputAxisSettings> inputAxes;
+  std::vector<std::string> scenes;       // the numbered scene list: index = scene number
+  std::vector<std::string> namedScenes;  // scenes loaded only by name
+
+  // Reads `path` (a project.json). False with a message naming the file and the key on
+  // any error; `out` is then left unchanged.
+  static bool load(const std::string& path, ProjectSettings& out, std::string& error);
+  // Reads project.json from projectRoot(); logs and returns empty settings on failure.
+  static ProjectSettings loadDefault();
+
+  bool hasTag(std::string_view tag) const;
+  // Every scene name, numbered ones first.
+  std::vector<std::string> allScenes() const;
+  // Layers::setName for each physics layer, SortingLayers::setLayers, Input axes/buttons.
+  void apply() const;
+};
+
+// The project root (see the top of this file), without a trailing separator.
+std::string projectRoot();
+// Overrides projectRoot() for this process ("" restores the search above).
+void setProjectRoot(std::string dir);
+
+}  // namespace tt

@@ -1,0 +1,37 @@
+// The state dump: everything a test or a bug report needs to see about a running game, as
+// JSON. Same scene, input, seed and screen size give the same dump (floats are written with
+// the shortest text that reads back as the same float).
+//
+// {"scene": name, "frame": n, "time": seconds,
+//  "objects": [ depth first over the active scene, then the persistent one:
+//    {"path", "name", "tag", "layer" (name, or number when unnamed), "activeSelf",
+//     "activeInHierarchy", "position" (world), "localPosition", "rotationZ" (world Euler z,
+//     degrees), "scale" (local), "parent" (path or null),
+//     "spriteRenderers": [{"sortingLayer", "order", "enabled", "sprite" (asset path or
+//       null), "color"}],
+//     "components": [{"type", "enabled", every registered field by name (settings and
+//       state; references as paths)}]} ],
+//  "statics": {"Type.field": value, ...}  (class-level fields registered with staticState),
+//  "prefs": {key: int}, "analytics": [{"event", "parameters"}], "log": [{"level", "text"}]} (level:
+//  info, warning, error)
+#pragma once
+
+#include <string>
+
+#include "platform/json.h"
+
+namespace tt {
+
+class Engine;
+class GameObject;
+
+class StateDump {
+ public:
+  static Json capture(Engine& engine);
+  // One object's entry (as in "objects" above).
+  static Json object(const GameObject& g);
+  // Writes capture() to a file, pretty-printed. False with a message on failure.
+  static bool write(Engine& engine, const std::string& path, std::string& error);
+};
+
+}  // namespace tt
