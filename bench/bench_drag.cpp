@@ -1,0 +1,161 @@
+// A full drag on a busy floor: pick up, 60 moves, release, travel to a point and the ground
+// renumbering pass, with 200 grounded items in the scene. And the drop decision alone.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "core/main_script.h"
+#include "core/sound_manager.h"
+#include "items/interactable.h"
+#include "items/item_mover.h"
+#include "items/placing_object_data.h"
+#include "items/sort_order_manager.h"
+#include "items/sort_order_script.h"
+#include "platform/engine.h"
+#include "platform/input/input.h"
+#include "platform/input/input_system.h"
+#include "platform/layers.h"
+#include "platform/physics/box_collider_2d.h"
+#include "platform/render/camera.h"
+#include "platform/render/sorting_layers.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/services/log.h"
+
+namespace {
+
+struct DragScene {
+  tt::Engine engine;
+  tt::Camera* camera = nullptr;
+  Interactable* cup = nullptr;
+  PlacingObjectData* tray = nullptr;
+  std::shared_ptr<tt::Sprite> box =
+      tt::Sprite::fromPixels(1, 1, std::vector<uint32_t>(1, 0xffffffffu), "box", 2);
+
+  DragScene() {
+    tt::Log::setEcho(false);
+    tt::Layers::setName(8, "InteractableObject");
+    tt::SortingLayers::resetToDefaults();
+    tt::Input::reset();
+    ItemMover::selectedItem.reset();
+    tt::InputSystem::addTo(engine);
+    tt::GameObject* bg = engine.createObject("Background");
+    bg->addComponent<tt::SpriteRenderer>()->sprite =
+        tt::Sprite::fromPixels(192, 100, std::vector<uint32_t>(192 * 100, 0xffffffffu), "bg", 10);
+    tt::GameObject* cam = engine.createObject("Main Camera");
+    cam->setActive(false);
+    cam->setTag("MainCamera");
+    cam->transform().setPosition({0, 0, -10});
+    camera = cam->addComponent<tt::Camera>();
+    cam->addComponent<MainScript>()->bgTransform = bg;
+    cam->setActive(true);
+    engine.createObject("SoundManager")->addComponent<SoundManager>();
+    engine.createObject("ItemMover")->addComponent<ItemMover>();
+    auto* sorter = engine.createObject("SortOrderManager")->addComponent<SortOrderManager>();
+
+    tt::GameObject* floor = engine.createObject("Floor");
+    floor->setTag("Ground");
+    floor->transform().setPosition({0, -3.5f, 0});
+    floor->addComponent<tt::BoxCollider2D>()->setSize({19.2f, 2});
+
+    tt::GameObject* trayObject = engine.createObject("Tray");
+    trayObject->setActive(false);
+    trayObject->transform().setPosition({6, 2, 0});
+    auto* trigger = trayObject->addComponent<tt::BoxCollider2D>();
+    trigger->isTrigger = true;
+    trigger->setSize({3, 1});
+    tray = trayObject->addComponent<PlacingObjectData>();
+    tray->isManualMode = true;
+    tray->sortingOrderOfPlacingObject = 900;
+    for (int i = 0; i < 3; ++i) {
+      tt::GameObject* p = engine.createObject("P" + std::to_string(i), &trayObject->transform());
+      p->transform().setLocalPosition({-1.0f + i, 0, 0});
+      tray->arrayOfPoints.emplace_back(p);
+    }
+    trayObject->setActive(true);
+
+    for (int i = 0; i < 200; ++i) {
+      tt::Vec3 at(-9.0f + (i % 40) * 0.45f, -4.4f + (i / 40) * 0.35f, 0);
+      Interactable* item = makeItem("Item" + std::to_string(i), at, true);
+      sorter->arrayOfInteractableObjects.emplace_back(&item->gameObject());
+    }
+    cup = makeItem("Cup", {-6, 2, 0}, false);
+    cup->arrayOfAreasToCollideWith.emplace_back(trigger);
+    sorter->arrayOfInteractableObjects.emplace_back(&cup->gameObject());
+    engine.runFrames(2);
+  }
+  ~DragScene() { ItemMover::selectedItem.reset(); }
+
+  Interactable* makeItem(const std::string& name, tt::Vec3 at, bool grounded) {
+    tt::GameObject* g = engine.createObject(name);
+    g->setActive(false);
+    g->transform().setPosition(at);
+    auto* sr = g->addComponent<tt::SpriteRenderer>();
+    sr->sprite = box;
+    sr->sortingOrder = 10;
+    g->addComponent<tt::BoxCollider2D>()->setSize({0.5f, 0.5f});
+    g->addComponent<SortOrderScript>();
+    auto* item = g->addComponent<Interactable>();
+    item->isOnGround = grounded;
+    g->setActive(true);
+    return item;
+  }
+
+  tt::Vec2 screenOf(tt::Vec3 w) const { return camera->WorldToScreenPoint(w).xy(); }
+
+  // One whole drag from the cup's start into the tray, until it has arrived and settled.
+  [[gnu::noinline]] void dragOnce() {
+    tt::Vec3 from = cup->transform().position();
+    tt::Vec3 to(6.2f, 2.1f, 0);
+    tt::Input::injectTouch(0, tt::TouchPhase::Began, screenOf(from));
+    engine.runFrames(1);
+    for (int i = 1; i <= 60; ++i) {
+      tt::Input::injectTouch(0, tt::TouchPhase::Moved, screenOf(tt::lerp(from, to, i / 60.0f)));
+      engine.runFrames(1);
+    }
+    tt::Input::injectTouch(0, tt::TouchPhase::Ended, screenOf(to));
+    engine.runFrames(24);  // 0.05 s release, 0.25 s travel, arrival
+    // Back to the start without a drag, and one renumbering pass of the floor.
+    cup->ResetMe();
+    SortOrderManager::instance->SortItems();
+  }
+};
+
+void BM_FullDrag(benchmark::State& state) {
+  DragScene scene;
+  for (auto _ : state) scene.dragOnce();
+  state.SetLabel("200 grounded items, 60 moves, 86 frames");
+}
+BENCHMARK(BM_FullDrag)->Unit(benchmark::kMicrosecond);
+// A fixed count, for instruction counts under callgrind:
+//   valgrind --tool=callgrind --toggle-collect='*dragOnce*' bench_drag
+//            --benchmark_filter=BM_FullDragTen   (total Ir / 10 = Ir per drag)
+BENCHMARK(BM_FullDrag)->Name("BM_FullDragTen")->Iterations(10)->Unit(benchmark::kMicrosecond);
+
+void BM_DropDecision(benchmark::State& state) {
+  DragScene scene;
+  for (auto _ : state) {
+    scene.cup->transform().setPosition({6.2f, 2.1f, 0});
+    scene.cup->InteractedWith();  // decides, parents and starts the travel
+    state.PauseTiming();
+    scene.engine.tweens().killAll(scene.cup->gameObject());
+    scene.cup->ResetMe();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_DropDecision)->Unit(benchmark::kMicrosecond);
+
+// Just the release-to-ground decision on the busy floor (overlaps 200 sorted items).
+void BM_DropOnFloor(benchmark::State& state) {
+  DragScene scene;
+  for (auto _ : state) {
+    scene.cup->transform().setPosition({0, -3.5f, 0});
+    scene.cup->InteractedWith();  // ground found: world sorting and the renumbering pass
+  }
+}
+BENCHMARK(BM_DropOnFloor)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,38 @@
+// The scene's sound service: one-shot effects on one audio source, a single looping sound on
+// another. Its scene object is named "SoundManager".
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/ref.h"
+
+namespace tt {
+class AudioClip;
+class AudioSource;
+}  // namespace tt
+
+class SoundManager : public tt::Component {
+ public:
+  static inline tt::Ref<SoundManager> instance;
+
+  tt::Ref<tt::AudioSource> effectSource;
+  tt::Ref<tt::AudioSource> loopSource;
+  std::shared_ptr<tt::AudioClip> buttonClick;
+  std::shared_ptr<tt::AudioClip> hitPSEffect;
+  std::vector<std::shared_ptr<tt::AudioClip>> arrayOfCheerUps;
+  std::shared_ptr<tt::AudioClip> LetsPlay;
+  std::shared_ptr<tt::AudioClip> LetsGetCreative;
+
+  // Plays x once on the effect source; effects may overlap. A null clip plays nothing.
+  void PlayEffect(std::shared_ptr<tt::AudioClip> x);
+  // Replaces whatever the loop source played with x and starts it.
+  void PlayLoop(std::shared_ptr<tt::AudioClip> x);
+  // Silences the loop source and clears its clip.
+  void StopLoop();
+  // Sets the volume of both sources.
+  void ChangeVolume(float value);
+
+  void Awake() override;
+};

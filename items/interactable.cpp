@@ -1,0 +1,566 @@
+#include "items/interactable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "core/sound_manager.h"
+#include "items/character_manager.h"
+#include "items/placing_object_data.h"
+#include "items/sort_order_manager.h"
+#include "platform/anim/animation_clip.h"
+#include "platform/anim/animator.h"
+#include "platform/audio/audio_source.h"
+#include "platform/component_type.h"
+#include "platform/engine.h"
+#include "platform/layers.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/physics_2d.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/screen.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/services/log.h"
+#include "platform/services/random.h"
+#include "platform/tween.h"
+#include "platform/ui/canvas.h"
+
+namespace {
+constexpr tt::Vec2 kDown{0, -3};
+
+tt::Vec2 flatPosition(const tt::Transform& t) {
+  return t.position().xy();
+}
+
+template <class T>
+const std::shared_ptr<T>& randomEntry(const std::vector<std::shared_ptr<T>>& v) {
+  return v[static_cast<size_t>(tt::Random::Range(0, static_cast<int>(v.size())))];
+}
+
+// A pick-up pauses an item's travel for good; the tween is dropped rather than left paused so
+// that abandoned travels do not pile up in the tween list.
+void haltTravels(tt::GameObject& g) {
+  tt::Engine::current().tweens().killAll(g, false);
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Lifecycle
+
+void Interactable::Awake() {
+  originalScale = transform().localScale();
+  originalPosition = transform().localPosition();
+  initSortingOrder = 0;
+  initAllowToDrag = isAllowToDrag;
+  initIsOnGround = isOnGround;
+  int layer = tt::Layers::NameToLayer("InteractableObject");
+  if (layer >= 0) gameObject().setLayer(layer);
+}
+
+void Interactable::Start() {
+  tt::Transform* parent = transform().parent();
+  initParent = parent ? &parent->gameObject() : nullptr;
+  originalRotation = transform().localRotation();
+  screenHeightFromCenter = static_cast<float>(tt::Screen::height()) * 0.5f;
+  initSortingOrder = GetLowesetSortingOrder();
+  if (auto* sprite = gameObject().getComponentInChildren<tt::SpriteRenderer>())
+    boundsArea = sprite->bounds().size().x;
+  if (isLoopType) {
+    auto* source = gameObject().addComponent<tt::AudioSource>();
+    source->playOnAwake = false;
+    source->loop = true;
+    source->volume = ClipVolume;
+    myAudioSource = source;
+  }
+  if (isOnGround) ChangeMySortingOrderAccordingToWorld();
+}
+
+// ---------------------------------------------------------------------------------------
+// Drop decision
+
+PlacingObjectData* Interactable::listedArea(tt::Collider2D* collider, int* index,
+                                            bool mustBeEnabled) const {
+  if (!collider) return nullptr;
+  auto* area = collider->gameObject().getComponent<PlacingObjectData>();
+  if (!area || (mustBeEnabled && !area->enabled())) return nullptr;
+  for (size_t i = 0; i < arrayOfAreasToCollideWith.size(); ++i) {
+    if (arrayOfAreasToCollideWith[i].get() == collider) {
+      if (index) *index = static_cast<int>(i);
+      return area;
+    }
+  }
+  return nullptr;
+}
+
+void Interactable::InteractedWith() {
+  if (dropAtReleasePoint()) return;
+  dropBelow();
+}
+
+// Stage 1: what lies under the item where it was let go. True when that decided the drop.
+bool Interactable::dropAtReleasePoint() {
+  tt::Vec2 position = flatPosition(transform());
+  std::vector<tt::Collider2D*> colliders =
+      tt::Physics2D::OverlapCircleAll(position, boundsArea * 0.25f);
+
+  if (DetectOnlyGroundWithinSomething) {
+    for (tt::Collider2D* c : colliders) {
+      if (c->gameObject().compareTag("Ground")) {
+        ChangeMySortingOrderAccordingToWorld();
+        return true;
+      }
+    }
+    return false;
+  }
+
+  bool groundFound = false;
+  for (tt::Collider2D* collider : colliders) {
+    auto* area = collider->gameObject().getComponent<PlacingObjectData>();
+    if (area && area->enabled()) {
+      for (size_t i = 0; i < arrayOfAreasToCollideWith.size(); ++i) {
+        if (arrayOfAreasToCollideWith[i].get() != collider) continue;
+        tt::Log::info("Object is dragged inside an area");
+        isOnGround = false;
+        if (!area->hasPoints()) {
+          enterAreaWithoutPoints(*area);
+          if (area->isToUseWorldSpace)
+            ChangeMySortingOrderAccordingToWorld();
+          else
+            ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), "Default_Layer");
+          if (area->sortObjectAccordingToPlace) area->SortItemsAccordingToPlacingObject();
+          if (animationToTrigger) playClipOn(gameObject(), animationToTrigger);
+          lastInteractedWithObject = &area->gameObject();
+          return true;
+        }
+        int point = FindNearestAvailableChildPointInArea(static_cast<int>(i));
+        if (point == -1) continue;
+        placeAtPoint(*area, point);
+        if (area->isTouchedObjectReset) {
+          tt::Ref<Interactable> self(this);
+          tt::tween::scale(transform(), 0.0f, 0.25f).onComplete([self] {
+            if (self) self->ResetMe();
+          });
+          return true;
+        }
+        if (area->clipToPlay) {
+          playClipOn(gameObject(), area->clipToPlay);
+        } else if (animationToTrigger) {
+          // The item sits exactly on the point and the area plays the item's clip; the
+          // travel (and with it the placed event) does not run.
+          haltTravels(gameObject());
+          transform().setLocalPosition({0, 0, 0});
+          playClipOn(area->gameObject(), animationToTrigger);
+          if (auto* areaItem = area->gameObject().getComponent<Interactable>())
+            areaItem->isAllowToChangeAnimation = false;
+        }
+        lastInteractedWithObject = &area->gameObject();
+        return true;
+      }
+    } else if (collider->gameObject().compareTag("Ground")) {
+      isOnGround = true;
+      groundFound = true;
+    }
+  }
+  if (groundFound) {
+    ChangeMySortingOrderAccordingToWorld();
+    return true;
+  }
+  return false;
+}
+
+// Stage 2: straight down from the item.
+void Interactable::dropBelow() {
+  if (!isCheckDownwards) {
+    DetectNearestGround(false);
+    return;
+  }
+  std::vector<tt::RaycastHit2D> hits = tt::Physics2D::RaycastAll(flatPosition(transform()), kDown);
+  if (DetectOnlyGroundWithinNothing) {
+    bool ground = std::any_of(hits.begin(), hits.end(), [](const tt::RaycastHit2D& h) {
+      return h.collider->gameObject().compareTag("Ground");
+    });
+    if (ground)
+      DetectNearestGround(false);
+    else
+      ResetMe();
+    return;
+  }
+  std::vector<tt::Collider2D*> colliders;
+  colliders.reserve(hits.size());
+  for (auto& h : hits) colliders.push_back(h.collider);
+  examineHitsBelow(colliders);
+}
+
+void Interactable::examineHitsBelow(const std::vector<tt::Collider2D*>& hits) {
+  bool groundFound = false;
+  for (tt::Collider2D* collider : hits) {
+    auto* area = collider->gameObject().getComponent<PlacingObjectData>();
+    if (area && area->enabled()) {
+      for (size_t i = 0; i < arrayOfAreasToCollideWith.size(); ++i) {
+        if (arrayOfAreasToCollideWith[i].get() != collider) continue;
+        tt::Log::info("We raycasted and get an area with points or nor..");
+        isOnGround = false;
+        if (!area->hasPoints()) {
+          enterAreaWithoutPoints(*area);
+          if (area->isToUseWorldSpace)
+            ChangeMySortingOrderAccordingToWorld();
+          else
+            ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), "Drag_Layer");
+          tt::Ref<Interactable> self(this);
+          tt::Ref<PlacingObjectData> areaRef(area);
+          tt::Vec3 target(transform().position().x, area->transform().position().y, 0);
+          tt::tween::move(transform(), target, 0.5f).onComplete([self, areaRef] {
+            if (!self) return;
+            if (areaRef && areaRef->sortObjectAccordingToPlace)
+              areaRef->SortItemsAccordingToPlacingObject();
+            self->setActiveSpritesLayer("Default");
+          });
+          if (animationToTrigger) playClipOn(gameObject(), animationToTrigger);
+          lastInteractedWithObject = &area->gameObject();
+          return;
+        }
+        int point = FindNearestAvailableChildPointInArea(static_cast<int>(i));
+        if (point == -1) continue;
+        placeAtPoint(*area, point);
+        if (area->isTouchedObjectReset) {
+          tt::Ref<Interactable> self(this);
+          tt::tween::scale(transform(), 0.0f, 0.25f).onComplete([self] {
+            if (self) self->ResetMe();
+          });
+        }
+        if (area->clipToPlay) playClipOn(gameObject(), area->clipToPlay);
+        lastInteractedWithObject = &area->gameObject();
+        return;
+      }
+    } else if (collider->gameObject().compareTag("Ground")) {
+      isOnGround = true;
+      groundFound = true;
+    }
+  }
+  if (groundFound)
+    DetectNearestGround(false);
+  else
+    ResetMe();
+}
+
+void Interactable::enterAreaWithoutPoints(PlacingObjectData& area) {
+  transform().setParent(&area.transform(), true);
+  transform().setLocalScale(originalScale);
+}
+
+void Interactable::placeAtPoint(PlacingObjectData& area, int pointIndex) {
+  tt::Transform* point = area.pointAt(pointIndex);
+  if (!point) return;
+  PlayARandomPlaceOrItemSound(area.arrayOfObjectPlacedSounds, area.isLoopType,
+                              area.myAudioSource.get());
+  transform().setParent(point, true);
+  transform().setLocalScale(originalScale);
+  transform().setLocalRotation(originalRotation);
+  if (!area.isToUseWorldSpace) {
+    const char* layer = area.gameObject().compareTag("trash") ? "Default_Layer" : "Drag_Layer";
+    ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), layer);
+  } else {
+    ChangeMySortingOrderAccordingToWorld();
+  }
+  bool isHand = area.gameObject().compareTag("handObject");
+  tt::Ref<Interactable> owner;
+  if (isHand && area.character) owner = area.character->getComponent<Interactable>();
+  // The character cannot be carried off while the item travels into its hand.
+  if (owner) owner->isAllowToDrag = false;
+
+  tt::Ref<Interactable> self(this);
+  tt::Ref<PlacingObjectData> areaRef(&area);
+  tt::Ref<tt::GameObject> pointRef(&point->gameObject());
+  tt::tween::move(transform(), point->position(), 0.25f)
+      .onComplete([self, areaRef, pointRef, isHand, owner] {
+        if (!self) return;
+        if (areaRef && pointRef) areaRef->PlayObjectPlacedEvent(&pointRef->transform());
+        if (isHand) {
+          if (owner) owner->isAllowToDrag = true;
+          if (SortOrderManager::instance) SortOrderManager::instance->SortItems();
+        } else if (areaRef && areaRef->sortObjectAccordingToPlace) {
+          areaRef->SortItemsAccordingToPlacingObject();
+        }
+        self->setActiveSpritesLayer("Default");
+      });
+}
+
+// ---------------------------------------------------------------------------------------
+// Points and ground
+
+int Interactable::FindNearestAvailableChildPointInArea(int Index) {
+  if (Index < 0 || Index >= static_cast<int>(arrayOfAreasToCollideWith.size())) return -1;
+  tt::Collider2D* collider = arrayOfAreasToCollideWith[Index].get();
+  if (!collider) return -1;
+  auto* area = collider->gameObject().getComponent<PlacingObjectData>();
+  if (!area) return -1;
+  // A taken point is never chosen, however far the free ones are; the item's own point
+  // always wins; equal distances keep the lower index.
+  constexpr float kOwnPoint = -1;
+  int result = -1;
+  float best = std::numeric_limits<float>::infinity();
+  tt::Vec3 me = transform().position();
+  for (int i = 0; i < static_cast<int>(area->arrayOfPoints.size()); ++i) {
+    tt::Transform* point = area->pointAt(i);
+    if (!point) continue;
+    float value;
+    if (point->childCount() == 0)
+      value = tt::distance(me, point->position());
+    else if (transform().parent() == point)
+      value = kOwnPoint;
+    else
+      continue;
+    if (value < best) {
+      best = value;
+      result = i;
+    }
+  }
+  return result;
+}
+
+void Interactable::DetectNearestGround(bool onGround) {
+  tt::Vec3 me = transform().position();
+  if (onGround) {
+    for (tt::Collider2D* c : tt::Physics2D::OverlapCircleAll(me.xy(), 0.1f)) {
+      tt::Log::info(c->gameObject().name());
+      if (c->gameObject().compareTag("Ground")) {
+        isOnGround = true;
+        ChangeMySortingOrderAccordingToWorld();
+        return;
+      }
+    }
+  }
+  tt::GameObject* nearest = nullptr;
+  float best = 100;
+  for (auto& hit : tt::Physics2D::RaycastAll(me.xy(), kDown)) {
+    tt::GameObject& g = hit.collider->gameObject();
+    if (!g.compareTag("Ground")) continue;
+    float d = tt::distance(me, g.transform().position());
+    if (d < best) {
+      best = d;
+      nearest = &g;
+    }
+  }
+  if (!nearest) return;
+  tt::Ref<Interactable> self(this);
+  tt::tween::moveY(transform(), nearest->transform().position().y, 0.5f).onComplete([self] {
+    if (!self) return;
+    self->isOnGround = true;
+    self->ChangeMySortingOrderAccordingToWorld();
+  });
+}
+
+// ---------------------------------------------------------------------------------------
+// Going home
+
+void Interactable::ResetMe() {
+  // A home area that is full drops the item from its last point, and that drop may end in
+  // another reset: only the outermost reset renews the drop.
+  struct DepthGuard {
+    int& depth;
+    explicit DepthGuard(int& d) : depth(++d) {}
+    ~DepthGuard() { --depth; }
+  } guard(resetDepth_);
+
+  tt::GameObject* home = initParent.get();
+  PlacingObjectData* homeArea = home ? home->getComponent<PlacingObjectData>() : nullptr;
+  PlacingObjectData* pointsArea = nullptr;
+  if (home && !homeArea && home->transform().parent())
+    pointsArea = home->transform().parent()->gameObject().getComponent<PlacingObjectData>();
+
+  auto restoreCommon = [this](tt::Transform* parent, tt::Vec3 localPosition) {
+    transform().setParent(parent, true);
+    transform().setLocalScale(originalScale);
+    transform().setLocalPosition(localPosition);
+    transform().setRotation(originalRotation);
+  };
+
+  if (!home) {
+    // Started at the scene root (or the parent it started under is gone).
+    restoreCommon(nullptr, originalPosition);
+    isOnGround = initIsOnGround;
+  } else if (homeArea) {
+    restoreCommon(&home->transform(), originalPosition);
+    tt::Log::info("Resetting Item " + home->name());
+    if (homeArea->sortObjectAccordingToPlace) homeArea->SortItemsAccordingToPlacingObject();
+    isOnGround = initIsOnGround;
+  } else if (!pointsArea) {
+    // Started under a plain parent that is no area: back under it where it was.
+    restoreCommon(&home->transform(), originalPosition);
+    isOnGround = initIsOnGround;
+  } else {
+    int count = static_cast<int>(pointsArea->arrayOfPoints.size());
+    for (int i = 0; i < count; ++i) {
+      tt::Transform* point = pointsArea->pointAt(i);
+      if (point && point->childCount() == 0) {
+        restoreCommon(point, {0, 0, 0});
+        if (pointsArea->sortObjectAccordingToPlace) pointsArea->SortItemsAccordingToPlacingObject();
+        isOnGround = initIsOnGround;
+        break;
+      }
+      if (i == count - 1) {
+        // The home area is full: drop from its last point like a released item.
+        transform().setParent(nullptr, true);
+        transform().setLocalScale(originalScale);
+        if (point) transform().setPosition(point->position());
+        transform().setRotation(originalRotation);
+        if (resetDepth_ < kMaxResetDepth)
+          InteractedWith();
+        else
+          tt::Log::warning("Resetting Item " + gameObject().name() +
+                           " stopped: its home area is full");
+      }
+    }
+  }
+  isAllowToDrag = initAllowToDrag;
+  ChangeMySortingOrderAccordingToPlace(initSortingOrder, "Default_Layer");
+}
+
+// ---------------------------------------------------------------------------------------
+// Sorting
+
+int Interactable::GetLowesetSortingOrder() {
+  auto sprites = gameObject().getComponentsInChildren<tt::SpriteRenderer>(true);
+  if (sprites.empty()) return 0;
+  int lowest = sprites.front()->sortingOrder;
+  for (auto* s : sprites) lowest = std::min(lowest, s->sortingOrder);
+  return lowest;
+}
+
+int Interactable::GetHighestSortingOrder() {
+  auto sprites = gameObject().getComponentsInChildren<tt::SpriteRenderer>(true);
+  if (sprites.empty()) return 0;
+  int highest = sprites.front()->sortingOrder;
+  for (auto* s : sprites) highest = std::max(highest, s->sortingOrder);
+  return highest;
+}
+
+void Interactable::ChangeMySortingOrderAccordingToPlace(int l,
+                                                        const std::string& sortingOrderLayer) {
+  int delta = l - GetLowesetSortingOrder();
+  for (auto* s : gameObject().getComponentsInChildren<tt::SpriteRenderer>(true)) {
+    s->sortingLayerName = sortingOrderLayer;
+    s->sortingOrder += delta;
+  }
+  for (auto* c : gameObject().getComponentsInChildren<tt::Canvas>(true)) {
+    c->sortingLayerName = sortingOrderLayer;
+    c->sortingOrder += delta;
+  }
+  for (auto* p : gameObject().getComponentsInChildren<tt::ParticleSystem>()) {
+    p->renderer().sortingLayerName = sortingOrderLayer;
+    p->renderer().sortingOrder += delta;
+  }
+}
+
+void Interactable::ChangeMySortingOrderAccordingToWorld() {
+  tt::Vec3 me = transform().position();
+  int extra = 0;
+  if (gameObject().getComponent<CharacterManager>()) {
+    // Standing next to another character puts this one in front of it.
+    int mask = tt::Layers::GetMask({"InteractableObject"});
+    for (tt::Collider2D* c : tt::Physics2D::OverlapCircleAll(me.xy(), 0.4f, mask)) {
+      tt::GameObject& other = c->gameObject();
+      if (other.name() == gameObject().name()) continue;
+      auto* character = other.getComponent<CharacterManager>();
+      if (!character || tt::distance(other.transform().position(), me) > 0.5f) continue;
+      extra = std::max(extra, character->GetHighestSortingOrder());
+    }
+  }
+  int order =
+      std::abs(static_cast<int>(screenHeightFromCenter) - static_cast<int>(me.y * 10)) + extra;
+  ChangeMySortingOrderAccordingToPlace(order, "Default_Layer");
+  if (isOnGround && SortOrderManager::instance) SortOrderManager::instance->SortItems();
+}
+
+void Interactable::setActiveSpritesLayer(const std::string& layer) {
+  for (auto* s : gameObject().getComponentsInChildren<tt::SpriteRenderer>())
+    s->sortingLayerName = layer;
+}
+
+// ---------------------------------------------------------------------------------------
+// Sounds, clips and events
+
+void Interactable::PlayARandomPlaceOrItemSound(
+    const std::vector<std::shared_ptr<tt::AudioClip>>& PODSounds, bool isLoop,
+    tt::AudioSource* mySource) {
+  if (!PODSounds.empty()) {
+    const auto& clip = randomEntry(PODSounds);
+    if (isLoop) {
+      if (!mySource) return;
+      mySource->clip = clip;
+      mySource->Play();
+    } else if (SoundManager::instance) {
+      SoundManager::instance->PlayEffect(clip);
+    }
+    return;
+  }
+  if (arrayOfObjectPlacedSounds.empty()) return;
+  if (isLoopType) {
+    PlayLoopSound();
+  } else if (SoundManager::instance) {
+    SoundManager::instance->PlayEffect(randomEntry(arrayOfObjectPlacedSounds));
+  }
+}
+
+void Interactable::PlayLoopSound() {
+  if (!myAudioSource || arrayOfObjectPlacedSounds.empty()) return;
+  myAudioSource->clip = randomEntry(arrayOfObjectPlacedSounds);
+  myAudioSource->Play();
+}
+
+void Interactable::StopLoopSound() {
+  if (!myAudioSource) return;
+  myAudioSource->Stop();
+  myAudioSource->clip.reset();
+}
+
+void Interactable::playClipOn(tt::GameObject& g, const std::shared_ptr<tt::AnimationClip>& clip) {
+  if (!clip) return;
+  if (auto* animator = g.getComponent<tt::Animator>()) animator->Play(clip->name());
+}
+
+void Interactable::StartAction() {
+  OnTouchDown.raise();
+}
+
+void Interactable::EndAction() {
+  OnTouchEnded.raise();
+}
+
+static const tt::Registration<Interactable> kType(
+    "Interactable", [](tt::ComponentTable<Interactable>& t) {
+      t.setting("arrayOfAreasToCollideWith", &Interactable::arrayOfAreasToCollideWith);
+      t.setting("isAllowToDrag", &Interactable::isAllowToDrag);
+      t.setting("isCheckDownwards", &Interactable::isCheckDownwards);
+      t.setting("isAllowToChangeAnimation", &Interactable::isAllowToChangeAnimation);
+      t.setting("animationToTrigger", &Interactable::animationToTrigger);
+      t.setting("isAllowToResetAnimationOnTouch", &Interactable::isAllowToResetAnimationOnTouch);
+      t.setting("tappingSound", &Interactable::tappingSound);
+      t.setting("loopingSound", &Interactable::loopingSound);
+      t.setting("arrayOfObjectPlacedSounds", &Interactable::arrayOfObjectPlacedSounds);
+      t.setting("isLoopType", &Interactable::isLoopType);
+      t.setting("ClipVolume", &Interactable::ClipVolume);
+      t.state("myAudioSource", &Interactable::myAudioSource);
+      t.state("originalScale", &Interactable::originalScale);
+      t.state("originalPosition", &Interactable::originalPosition);
+      t.state("initParent", &Interactable::initParent);
+      t.state("initSortingOrder", &Interactable::initSortingOrder);
+      t.state("initAllowToDrag", &Interactable::initAllowToDrag);
+      t.state("initIsOnGround", &Interactable::initIsOnGround);
+      t.setting("DetectOnlyGroundWithinSomething", &Interactable::DetectOnlyGroundWithinSomething);
+      t.setting("DetectOnlyGroundWithinNothing", &Interactable::DetectOnlyGroundWithinNothing);
+      t.setting("hasParticle", &Interactable::hasParticle);
+      t.setting("isOnGround", &Interactable::isOnGround);
+      t.state("lastInteractedWithObject", &Interactable::lastInteractedWithObject);
+      t.state("boundsArea", &Interactable::boundsArea);
+      t.state("screenHeightFromCenter", &Interactable::screenHeightFromCenter);
+      t.op("InteractedWith", &Interactable::InteractedWith);
+      t.op("ResetMe", &Interactable::ResetMe);
+      t.op("DetectNearestGround", &Interactable::DetectNearestGround);
+      t.op("ChangeMySortingOrderAccordingToWorld",
+           &Interactable::ChangeMySortingOrderAccordingToWorld);
+      t.op("StartAction", &Interactable::StartAction);
+      t.op("EndAction", &Interactable::EndAction);
+      t.op("PlayLoopSound", &Interactable::PlayLoopSound);
+      t.op("StopLoopSound", &Interactable::StopLoopSound);
+    });

@@ -1,0 +1,116 @@
+// A scene item that a child can pick up and drop. It remembers where it started and, when
+// released, decides where it ends up: inside an area that accepts it, snapped to the nearest
+// free point of such an area, on the ground below it, or back at its start. It also gives the
+// item its draw order, from its height in the world or from the area that holds it.
+//
+// Characters, garments and tethered items derive from it and replace InteractedWith.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/event.h"
+#include "platform/game_object.h"
+#include "platform/math.h"
+#include "platform/ref.h"
+
+namespace tt {
+class AudioClip;
+class AudioSource;
+class AnimationClip;
+class Collider2D;
+}  // namespace tt
+
+class PlacingObjectData;
+
+// Callback signatures of the item events.
+using OnTocuhStart = std::function<void()>;
+using OnTocuhEnded = std::function<void()>;
+
+class Interactable : public tt::Component {
+ public:
+  // Settings and state, in the order the scene data lists them.
+  std::vector<tt::Ref<tt::Collider2D>> arrayOfAreasToCollideWith;  // areas that accept the item
+  bool isAllowToDrag = true;
+  bool isCheckDownwards = true;  // when the release point finds nothing, look straight down
+  bool isAllowToChangeAnimation = true;
+  std::shared_ptr<tt::AnimationClip> animationToTrigger;
+  bool isAllowToResetAnimationOnTouch = true;
+  std::shared_ptr<tt::AudioClip> tappingSound;
+  std::shared_ptr<tt::AudioClip> loopingSound;
+  std::vector<std::shared_ptr<tt::AudioClip>> arrayOfObjectPlacedSounds;
+  bool isLoopType = false;
+  float ClipVolume = 0.5f;
+  tt::Ref<tt::AudioSource> myAudioSource;
+  tt::Vec3 originalScale{1, 1, 1};
+  tt::Vec3 originalPosition{0, 0, 0};
+  tt::Quat originalRotation;
+  tt::Ref<tt::GameObject> initParent;  // the parent before the first frame; none at the root
+  int initSortingOrder = 0;
+  bool initAllowToDrag = true;
+  bool initIsOnGround = false;
+  bool DetectOnlyGroundWithinSomething = false;
+  bool DetectOnlyGroundWithinNothing = false;
+  bool hasParticle = false;
+  bool isOnGround = false;
+  tt::Ref<tt::GameObject> lastInteractedWithObject;
+  float boundsArea = 0.25f;
+  float screenHeightFromCenter = 0;
+  tt::Event<> OnTouchDown;   // the item was picked up
+  tt::Event<> OnTouchEnded;  // the item was released, before the drop is decided
+
+  // The drop decision. Derived items replace it.
+  virtual void InteractedWith();
+  // Puts the item back where it started (immediately, no tween).
+  void ResetMe();
+  // onGround true: stay if a ground strip is under the item; otherwise drop onto the nearest
+  // ground strip below it in 0.5 s. Nothing below: the item stays where it is.
+  void DetectNearestGround(bool onGround);
+  // Index of the nearest free point of the area at `Index` of arrayOfAreasToCollideWith,
+  // -1 when every point is taken.
+  int FindNearestAvailableChildPointInArea(int Index);
+  // One random clip of PODSounds (looped on mySource when isLoop), else one of the item's own.
+  void PlayARandomPlaceOrItemSound(const std::vector<std::shared_ptr<tt::AudioClip>>& PODSounds,
+                                   bool isLoop, tt::AudioSource* mySource);
+  // Orders the item by its height: lower items are drawn in front.
+  void ChangeMySortingOrderAccordingToWorld();
+  // Moves every sprite of the item to `sortingOrderLayer`, the lowest one ending at `l`.
+  void ChangeMySortingOrderAccordingToPlace(int l, const std::string& sortingOrderLayer);
+  int GetLowesetSortingOrder();
+  int GetHighestSortingOrder();
+  void StartAction();
+  void EndAction();
+  void PlayLoopSound();
+  void StopLoopSound();
+
+  void Awake() override;
+  void Start() override;
+
+  // Helpers shared with the derived items.
+  // The area of a collider when it is listed in arrayOfAreasToCollideWith and carries an
+  // enabled PlacingObjectData (any one when !mustBeEnabled); the list index goes to *index.
+  PlacingObjectData* listedArea(tt::Collider2D* collider, int* index = nullptr,
+                                bool mustBeEnabled = true) const;
+  // Plays a clip by its name on the animator of `g`; nothing when either is missing.
+  static void playClipOn(tt::GameObject& g, const std::shared_ptr<tt::AnimationClip>& clip);
+  // Puts every active sprite renderer of the item (and its active children) on a layer.
+  void setActiveSpritesLayer(const std::string& layer);
+  // How deep ResetMe -> InteractedWith -> ResetMe may nest when home areas are full.
+  static constexpr int kMaxResetDepth = 2;
+
+ protected:
+  // Places the item at point `pointIndex` of `area`: sound, parenting, sorting, the hand lock
+  // and the 0.25 s travel whose completion raises the placed event.
+  void placeAtPoint(PlacingObjectData& area, int pointIndex);
+  // Makes the item a child of an area without points at its current world position.
+  void enterAreaWithoutPoints(PlacingObjectData& area);
+
+ private:
+  bool dropAtReleasePoint();
+  void dropBelow();
+  void examineHitsBelow(const std::vector<tt::Collider2D*>& hits);
+  int resetDepth_ = 0;
+};

@@ -1,0 +1,235 @@
+#include "items/item_mover.h"
+
+#include <algorithm>
+
+#include "core/main_script.h"
+#include "core/sound_manager.h"
+#include "items/attacher_objects.h"
+#include "items/interactable.h"
+#include "items/placing_object_data.h"
+#include "items/sort_order_script.h"
+#include "platform/anim/animator.h"
+#include "platform/component_type.h"
+#include "platform/engine.h"
+#include "platform/input/input.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/physics_2d.h"
+#include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/sequence.h"
+#include "stage/camera_controller.h"
+#include "stage/character_bar_controller.h"
+#include "stage/tap_activity.h"
+
+namespace {
+// The pointer as the dispatcher sees it: the first finger, else the mouse.
+tt::Vec3 pointerPosition() {
+  if (tt::Input::touchCount() > 0) {
+    tt::Vec2 p = tt::Input::GetTouch(0).position;
+    return {p.x, p.y, 0};
+  }
+  tt::Vec3 m = tt::Input::mousePosition();
+  return {m.x, m.y, 0};
+}
+
+// Areas carried by an item must not catch anything while it moves.
+void setCarriedAreaColliders(tt::GameObject& item, bool on) {
+  for (auto* area : item.getComponentsInChildren<PlacingObjectData>(true))
+    if (auto* collider = area->gameObject().getComponent<tt::Collider2D>())
+      collider->setEnabled(on);
+}
+
+void playFirstClip(tt::Animator& animator) {
+  const auto& controller = animator.runtimeAnimatorController();
+  if (!controller) return;
+  auto clips = controller->animationClips();
+  if (!clips.empty() && clips.front()) animator.Play(clips.front()->name());
+}
+}  // namespace
+
+void ItemMover::Awake() {
+  instance = this;
+}
+
+void ItemMover::Start() {
+  myCamera = tt::Camera::main();
+  screenMaxHeight = MainScript::maxHeightFromCenter;
+}
+
+void ItemMover::OnEnable() {
+  MainScript::OnMouseDown.add(this, &ItemMover::OnTouchBegin);
+  MainScript::OnMouseMoved.add(this, &ItemMover::OnTouchMoved);
+  MainScript::OnMouseEnded.add(this, &ItemMover::OnTouchEnded);
+}
+
+void ItemMover::OnDisable() {
+  MainScript::OnMouseDown.remove(this, &ItemMover::OnTouchBegin);
+  MainScript::OnMouseMoved.remove(this, &ItemMover::OnTouchMoved);
+  MainScript::OnMouseEnded.remove(this, &ItemMover::OnTouchEnded);
+}
+
+tt::Camera* ItemMover::camera() {
+  // A touch can arrive before Start (an item generated straight into the finger).
+  if (!myCamera) myCamera = tt::Camera::main();
+  return myCamera.get();
+}
+
+void ItemMover::OnTouchBegin(tt::Vec3 mosPos) {
+  tt::Camera* cam = camera();
+  if (!cam) return;
+  location = cam->ScreenToWorldPoint(mosPos);
+  location.z = 0;
+  if (stop) return;
+
+  std::vector<tt::Collider2D*> colliders = tt::Physics2D::OverlapCircleAll(location.xy(), 0.1f);
+  tt::GameObject* chosen = nullptr;
+  int best = -100;
+  for (tt::Collider2D* c : colliders) {
+    auto* marker = c->gameObject().getComponent<SortOrderScript>();
+    if (!marker) continue;
+    int order = marker->GetHighestSortingOrder();
+    if (order > best) {
+      best = order;
+      chosen = &c->gameObject();
+    }
+  }
+  if (!chosen) return;
+
+  if (tt::TapActivity* activity = tt::firstActivityOf(*chosen)) {
+    if (activity->remembersTap()) tappedItem = chosen;
+    activity->StartActivity();
+    return;
+  }
+  auto* item = chosen->getComponent<Interactable>();
+  if (item && item->isAllowToDrag) pickUp(*item);
+}
+
+void ItemMover::pickUp(Interactable& item) {
+  tt::GameObject& g = item.gameObject();
+  if (item.tappingSound && SoundManager::instance)
+    SoundManager::instance->PlayEffect(item.tappingSound);
+  CameraController::stop = true;
+  stop = true;
+  selectedItem = &g;
+
+  g.transform().setParent(nullptr, true);
+  // Whatever travel the item was on ends here, for good.
+  tt::Engine::current().tweens().killAll(g, false);
+  g.transform().setLocalRotation(item.originalRotation);
+  previousPosition = g.transform().position();
+  item.StartAction();
+
+  for (auto* s : g.getComponentsInChildren<tt::SpriteRenderer>())
+    s->sortingLayerName = "Drag_Layer";
+  if (auto* tethered = dynamic_cast<AttacherObjects*>(&item)) {
+    if (tethered->thread)
+      if (auto* line = tethered->thread->getComponent<tt::LineRenderer>())
+        line->sortingLayerName = "Drag_Layer";
+  }
+  auto particles = g.getComponentsInChildren<tt::ParticleSystem>();
+  for (auto* p : particles) p->renderer().sortingLayerName = "Drag_Layer";
+  if (item.hasParticle) {
+    for (auto* p : particles) p->Play();
+    if (SoundManager::instance) SoundManager::instance->PlayLoop(item.loopingSound);
+  }
+
+  if (tt::Camera* cam = camera())
+    offset = g.transform().position() - cam->ScreenToWorldPoint(pointerPosition());
+  setCarriedAreaColliders(g, false);
+
+  if (item.isAllowToChangeAnimation)
+    if (auto* animator = g.getComponent<tt::Animator>()) playFirstClip(*animator);
+  item.StopLoopSound();
+
+  if (tt::GameObject* last = item.lastInteractedWithObject.get()) {
+    if (auto* animator = last->getComponent<tt::Animator>()) {
+      playFirstClip(*animator);
+      if (auto* areaItem = last->getComponent<Interactable>())
+        areaItem->isAllowToChangeAnimation = true;
+      if (auto* area = last->getComponent<PlacingObjectData>()) area->StopLoopSound();
+      item.lastInteractedWithObject = nullptr;
+    }
+  }
+}
+
+void ItemMover::OnTouchMoved() {
+  tt::GameObject* g = selectedItem.get();
+  if (!g) return;
+  tt::Camera* cam = camera();
+  if (!cam) return;
+  curScreenPoint = pointerPosition();
+  curPosition = cam->ScreenToWorldPoint(curScreenPoint) + offset;
+  float cameraY = cam->transform().position().y;
+  curPosition.y = std::clamp(curPosition.y, cameraY - screenMaxHeight, cameraY + screenMaxHeight);
+
+  tt::Vec3 next = curPosition;
+  if (auto* tethered = g->getComponent<AttacherObjects>()) {
+    next = {std::clamp(curPosition.x, tethered->minX, std::max(tethered->minX, tethered->maxX)),
+            std::clamp(curPosition.y, tethered->minY, std::max(tethered->minY, tethered->maxY)), 0};
+  }
+  g->transform().setPosition(next);
+  ChangeMyScaleAccordingToWorld(g->transform());
+
+  if (g->compareTag("Character") && CharacterBarController::instance) {
+    CharacterBarController::instance->onTouchMove = true;
+    CharacterBarController::instance->OnTouchMoved();
+  }
+}
+
+void ItemMover::ChangeMyScaleAccordingToWorld(tt::Transform& objectToScale) {
+  float y = objectToScale.position().y;
+  float t = BottomYLimit != 0 ? tt::clamp01(y / BottomYLimit) : (y < 0 ? 1.0f : 0.0f);
+  float s = tt::lerp(minScaling, maxScaling, t);
+  objectToScale.setLocalScale({s, s, s});
+}
+
+void ItemMover::OnTouchEnded() {
+  tt::GameObject* g = selectedItem.get();
+  if (!g) {
+    if (tt::GameObject* tapped = tappedItem.get())
+      if (tt::TapActivity* activity = tt::firstActivityOf(*tapped)) activity->StopActivity();
+    tappedItem = nullptr;
+  } else if (auto* item = g->getComponent<Interactable>(); item && item->hasParticle) {
+    for (auto* p : g->getComponentsInChildren<tt::ParticleSystem>()) p->Stop();
+    if (SoundManager::instance) SoundManager::instance->StopLoop();
+  }
+  StartSequence(X());
+}
+
+// The release: a short wait lets the character bar take a character back first.
+tt::Sequence ItemMover::X() {
+  co_await tt::Wait(0.05f);
+  if (tt::GameObject* g = selectedItem.get()) {
+    tt::Ref<tt::GameObject> released(g);
+    selectedItem = nullptr;
+    if (auto* item = g->getComponent<Interactable>()) {
+      tt::Ref<Interactable> itemRef(item);
+      item->EndAction();
+      if (itemRef) itemRef->InteractedWith();
+    }
+    if (released) setCarriedAreaColliders(*released, true);
+  }
+  CameraController::stop = false;
+  stop = false;
+}
+
+static const tt::Registration<ItemMover> kType("ItemMover", [](tt::ComponentTable<ItemMover>& t) {
+  t.setting("TopYLimit", &ItemMover::TopYLimit);
+  t.setting("BottomYLimit", &ItemMover::BottomYLimit);
+  t.setting("minScaling", &ItemMover::minScaling);
+  t.setting("maxScaling", &ItemMover::maxScaling);
+  t.state("myCamera", &ItemMover::myCamera);
+  t.state("location", &ItemMover::location);
+  t.staticState("selectedItem", &ItemMover::selectedItem);
+  t.staticState("previousPosition", &ItemMover::previousPosition);
+  t.state("stop", &ItemMover::stop);
+  t.state("tappedItem", &ItemMover::tappedItem);
+  t.state("offset", &ItemMover::offset);
+  t.state("curScreenPoint", &ItemMover::curScreenPoint);
+  t.state("curPosition", &ItemMover::curPosition);
+  t.state("screenMaxHeight", &ItemMover::screenMaxHeight);
+  t.op("OnTouchMoved", &ItemMover::OnTouchMoved);
+  t.op("OnTouchEnded", &ItemMover::OnTouchEnded);
+});
