@@ -4,11 +4,9 @@
 
 #include <cstdlib>
 
-#if defined(__has_include)
-#if __has_include(<sanitizer/lsan_interface.h>)
+#if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #define TT_HAVE_LSAN 1
-#endif
 #endif
 
 #include "platform/render/screen.h"
