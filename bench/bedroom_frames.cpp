@@ -1,0 +1,70 @@
+// Frame times of the bedroom under a scripted visit (tests/fixtures/input/bedroom_play.json):
+// the real scene, the software renderer drawing every frame off-screen at 1920x1080.
+// Prints the median and the 99th percentile of the wall time of one engine step.
+//
+//   bedroom_frames [frames]   (default 720, the whole visit)
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/app/input_timeline.h"
+#include "platform/assets.h"
+#include "platform/audio/audio_system.h"
+#include "platform/engine.h"
+#include "platform/input/input_system.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/renderer.h"
+#include "platform/scene_data/project_settings.h"
+#include "platform/scene_data/scene_loader.h"
+#include "platform/services/log.h"
+#include "platform/time.h"
+
+int main(int argc, char** argv) {
+  const int frames = argc > 1 ? std::atoi(argv[1]) : 720;
+  const std::string root = tt::projectRoot();
+  std::string error;
+  tt::ProjectSettings settings;
+  if (!tt::ProjectSettings::load(root + "/project.json", settings, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  tt::InputTimeline timeline;
+  if (!tt::InputTimeline::load(root + "/tests/fixtures/input/bedroom_play.json", timeline, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  tt::Log::setEcho(false);
+  tt::Assets::setRoot(root + "/assets");
+  tt::EngineConfig config;
+  config.headless = true;
+  tt::Engine engine(config);
+  tt::InputSystem::addTo(engine);
+  tt::PhysicsWorld::of(engine);
+  tt::AudioSystem::ensure(engine);
+  tt::Renderer::addTo(engine);
+  settings.apply();
+  tt::SceneLoader::install(engine, tt::SceneFiles(root), &settings);
+  if (!engine.loadSceneNow("1_Bed Chamber", &error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  std::vector<double> ms;
+  for (int i = 0; i < frames; ++i) {
+    timeline.apply(tt::Time::frameCount() + 1);
+    auto t0 = std::chrono::steady_clock::now();
+    engine.step(engine.config().frameTime);
+    ms.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+  }
+  std::vector<double> sorted = ms;
+  std::sort(sorted.begin(), sorted.end());
+  auto at = [&](double q) {
+    return sorted[std::min(sorted.size() - 1, size_t(q * sorted.size()))];
+  };
+  std::printf("frames %d  first %.2f ms  p50 %.2f ms  p99 %.2f ms  max %.2f ms\n", frames, ms[0],
+              at(0.5), at(0.99), sorted.back());
+  return 0;
+}

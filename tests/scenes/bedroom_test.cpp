@@ -1,0 +1,346 @@
+// The bedroom location as the game loads it: the real scene file, the project settings and
+// the app's input timeline, run headless frame by frame.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/game_manager.h"
+#include "core/main_script.h"
+#include "core/sound_manager.h"
+#include "items/attacher_objects.h"
+#include "items/character_manager.h"
+#include "items/cloth_attacher_objects.h"
+#include "items/interactable.h"
+#include "items/item_mover.h"
+#include "items/placing_object_data.h"
+#include "items/sort_order_manager.h"
+#include "items/sort_order_script.h"
+#include "platform/app/input_timeline.h"
+#include "platform/assets.h"
+#include "platform/audio/audio_system.h"
+#include "platform/engine.h"
+#include "platform/input/input.h"
+#include "platform/input/input_system.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/physics_2d.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/camera.h"
+#include "platform/scene_data/project_settings.h"
+#include "platform/scene_data/scene_loader.h"
+#include "platform/services/log.h"
+#include "platform/services/random.h"
+#include "platform/time.h"
+#include "stage/camera_controller.h"
+#include "stage/character_bar_controller.h"
+#include "stage/enable_disable_items.h"
+#include "stage/locker_object.h"
+#include "stage/switcher_object.h"
+#include "stage/tap_activity.h"
+
+namespace {
+
+const std::string kRoot = std::string(TT_TEST_DATA) + "/..";
+const std::string kScene = "1_Bed Chamber";
+
+void resetClassLevelState() {
+  GameManager::resetGlobalState();
+  CameraController::stop = false;
+  ItemMover::selectedItem.reset();
+  tt::Input::reset();
+  tt::Time::setTimeScale(1);
+  tt::Log::clearCapture();
+}
+
+// The engine as the app builds it for a headless run (without drawing).
+class Bedroom : public ::testing::Test {
+ protected:
+  Bedroom() : engine(config()) {
+    resetClassLevelState();
+    tt::Log::setEcho(false);
+    std::string error;
+    EXPECT_TRUE(tt::ProjectSettings::load(kRoot + "/project.json", settings, error)) << error;
+    tt::Assets::setRoot(kRoot + "/assets");
+    tt::Random::seed(tt::Random::kDefaultSeed);
+    tt::InputSystem::addTo(engine);
+    tt::PhysicsWorld::of(engine);
+    tt::AudioSystem::ensure(engine);
+    settings.apply();
+    tt::SceneLoader::install(engine, tt::SceneFiles(kRoot), &settings);
+  }
+  ~Bedroom() override {
+    resetClassLevelState();
+    tt::Log::setEcho(true);
+  }
+
+  static tt::EngineConfig config() {
+    tt::EngineConfig c;
+    c.headless = true;
+    c.width = 1920;
+    c.height = 1080;
+    return c;
+  }
+
+  void load() {
+    std::string error;
+    ASSERT_TRUE(engine.loadSceneNow(kScene, &error)) << error;
+    frames(1);
+  }
+  void frames(int n, const tt::InputTimeline* timeline = nullptr) {
+    for (int i = 0; i < n; ++i) {
+      if (timeline) timeline->apply(tt::Time::frameCount() + 1);
+      engine.step(engine.config().frameTime);
+    }
+  }
+  // By path, inactive objects too (below an active root).
+  tt::GameObject& object(const std::string& path) {
+    const size_t slash = path.find('/');
+    tt::GameObject* g = engine.find(path.substr(0, slash));
+    if (g && slash != std::string::npos) {
+      tt::Transform* t = g->transform().find(path.substr(slash + 1));
+      g = t ? &t->gameObject() : nullptr;
+    }
+    if (!g) ADD_FAILURE() << "no object " << path;
+    static tt::GameObject* none = nullptr;
+    return g ? *g : *none;
+  }
+  template <class T>
+  T& component(const std::string& path) {
+    T* c = object(path).getComponent<T>();
+    if (!c) ADD_FAILURE() << path << " has no such component";
+    return *c;
+  }
+  std::string parentPath(const std::string& path) {
+    tt::Transform* p = object(path).transform().parent();
+    return p ? p->gameObject().path() : "";
+  }
+  bool logged(const std::string& text) const {
+    for (const auto& line : tt::Log::captured())
+      if (line.text == text) return true;
+    return false;
+  }
+
+  tt::ProjectSettings settings;
+  tt::Engine engine;
+};
+
+TEST_F(Bedroom, LoadsByItsNumberWithEveryServiceAndRoomWideCameraLimits) {
+  ASSERT_GT(settings.scenes.size(), 2u);
+  EXPECT_EQ(settings.scenes[2], kScene);
+  engine.loadScene(2);  // as the loading screen does, by number
+  frames(2);
+  EXPECT_EQ(engine.activeScene().name(), kScene);
+  EXPECT_EQ(engine.activeScene().buildIndex(), 2);
+  EXPECT_TRUE(GameManager::instance);
+  EXPECT_TRUE(SoundManager::instance);
+  EXPECT_TRUE(MainScript::instance);
+  EXPECT_TRUE(ItemMover::instance);
+  EXPECT_TRUE(SortOrderManager::instance);
+  EXPECT_TRUE(CameraController::instance);
+  EXPECT_TRUE(CharacterBarController::instance);
+  EXPECT_TRUE(EnableDisableItems::instance);
+  // The sound service's two sources are different ones, on the object the settings panel
+  // recognises by name.
+  EXPECT_EQ(SoundManager::instance->gameObject().name(), "SoundManager");
+  EXPECT_NE(SoundManager::instance->effectSource.get(), SoundManager::instance->loopSource.get());
+  tt::Camera* camera = tt::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_EQ(camera->gameObject().tag(), "MainCamera");
+  EXPECT_FLOAT_EQ(camera->orthographicSize, 5);
+  // 40 units of room, 17.78 of view at 16:9.
+  const float halfView = 5.0f * 1920 / 1080;
+  EXPECT_NEAR(CameraController::instance->minimum_CameraX, -20 + halfView, 1e-3f);
+  EXPECT_NEAR(CameraController::instance->maximum_CameraX, 20 - halfView, 1e-3f);
+  EXPECT_FLOAT_EQ(MainScript::maxHeightFromCenter, 5);
+}
+
+// What a child can touch must answer: every draggable thing and every tappable thing is a
+// touch candidate on its physics layer, and every locker starts closed with its contents
+// put away.
+TEST_F(Bedroom, EverythingTouchableIsWiredUp) {
+  load();
+  int items = 0, activities = 0;
+  for (Interactable* item : engine.findObjectsOfType<Interactable>(true)) {
+    ++items;
+    const tt::GameObject& g = item->gameObject();
+    EXPECT_TRUE(g.getComponent<SortOrderScript>()) << g.path();
+    EXPECT_TRUE(g.getComponent<tt::Collider2D>()) << g.path();
+    EXPECT_EQ(tt::Layers::LayerToName(g.layer()), "InteractableObject") << g.path();
+    if (!dynamic_cast<CharacterManager*>(item)) {
+      EXPECT_FALSE(item->arrayOfAreasToCollideWith.empty()) << g.path() << " fits nowhere";
+    }
+  }
+  for (tt::TapActivity* a : engine.findObjectsOfType<tt::TapActivity>(true)) {
+    ++activities;
+    const tt::GameObject& g = a->gameObject();
+    EXPECT_TRUE(g.getComponent<SortOrderScript>()) << g.path();
+    EXPECT_TRUE(g.getComponent<tt::Collider2D>()) << g.path();
+    EXPECT_EQ(tt::Layers::LayerToName(g.layer()), "TappableObject") << g.path();
+  }
+  EXPECT_GE(items, 4 + 12 + 6 + 1);  // children, loose toys, garments, the balloon
+  EXPECT_GE(activities, 8);
+  // Every grounded toy and every child takes part in the floor sorting.
+  for (Interactable* item : engine.findObjectsOfType<Interactable>(true)) {
+    if (!item->isOnGround && !dynamic_cast<CharacterManager*>(item)) continue;
+    bool listed = false;
+    for (auto& g : SortOrderManager::instance->arrayOfInteractableObjects)
+      listed |= g.get() == &item->gameObject();
+    EXPECT_TRUE(listed) << item->gameObject().path();
+  }
+  for (const char* locker : {"Wardrobe", "Nightstand"}) {
+    auto& l = component<LockerObject>(locker);
+    EXPECT_EQ(l.currentState, lockerState::close) << locker;
+    for (auto& area : l.arrayOfAreaUnderConsidration)
+      EXPECT_FALSE(area->gameObject().activeSelf()) << locker;
+  }
+  // Each child has both hands, found by name, and starts in the bar.
+  for (const char* child : {"Lily", "Amara", "Ravi", "Sam"}) {
+    CharacterManager* c = nullptr;
+    for (CharacterManager* m : engine.findObjectsOfType<CharacterManager>(true))
+      if (m->gameObject().name() == child) c = m;
+    ASSERT_NE(c, nullptr) << child;
+    ASSERT_EQ(c->arrayOfHands.size(), 2u) << child;
+    for (auto& hand : c->arrayOfHands) {
+      ASSERT_TRUE(hand) << child;
+      EXPECT_EQ(hand->tag(), "handObject") << child;
+      EXPECT_TRUE(hand->getComponent<PlacingObjectData>()) << child;
+    }
+    EXPECT_TRUE(c->isInCharacterBar) << child;
+    EXPECT_NE(c->isMale, c->isFemale) << child;
+    EXPECT_GE(c->arrayOfDress.size(), 3u) << child;
+  }
+}
+
+// One visit, from tests/fixtures/input/bedroom_play.json: open the bar, take Lily out,
+// open the wardrobe, dress her, give her the cup, put the toy car on the desk, take a toy
+// from the dispenser into the basket and the car too, close the bar, switch the lamp on.
+TEST_F(Bedroom, ScriptedVisitDressesLilyFillsHerHandAndTidiesUp) {
+  tt::InputTimeline timeline;
+  std::string error;
+  ASSERT_TRUE(tt::InputTimeline::load(
+      std::string(TT_TEST_DATA) + "/fixtures/input/bedroom_play.json", timeline, error))
+      << error;
+  load();
+  const tt::Vec3 carHome = object("ToyCar").transform().position();
+  const tt::Vec3 chute = object("Dispenser/Chute").transform().position();
+  frames(720, &timeline);
+
+  EXPECT_FALSE(ItemMover::selectedItem);
+  EXPECT_FALSE(CameraController::stop);
+  // Lily stands in the room in the teal dress; the dress went back to its shelf.
+  auto& lily = component<CharacterManager>("Lily");
+  EXPECT_EQ(parentPath("Lily"), "");
+  EXPECT_FALSE(lily.isInCharacterBar);
+  EXPECT_TRUE(lily.isOnGround);
+  EXPECT_FALSE(object("Lily/Figure/Dress1").activeSelf());
+  EXPECT_TRUE(object("Lily/Figure/Dress2").activeSelf());
+  EXPECT_EQ(lily.currentDressNumber, 1);
+  EXPECT_TRUE(logged("Lily Character Character"));
+  EXPECT_EQ(parentPath("WardrobeUpper/P2/GarmentDress2"), "WardrobeUpper/P2");
+  EXPECT_NEAR(object("WardrobeUpper/P2/GarmentDress2").transform().localScale().x, 1, 1e-4f);
+  // The wardrobe is open and its shelves take things.
+  EXPECT_EQ(component<LockerObject>("Wardrobe").currentState, lockerState::open);
+  EXPECT_TRUE(object("WardrobeUpper").activeInHierarchy());
+  // The cup sits in her right hand.
+  EXPECT_EQ(parentPath("Lily/Figure/RightArm_3/RightHand/Grip/Cup"),
+            "Lily/Figure/RightArm_3/RightHand/Grip");
+  EXPECT_TRUE(lily.isAllowToDrag);
+  // The toy car went onto the desk, then into the basket, and is home on the floor again.
+  auto& car = component<Interactable>("ToyCar");
+  EXPECT_EQ(parentPath("ToyCar"), "");
+  EXPECT_LT(tt::distance(car.transform().position(), carHome), 1e-3f);
+  EXPECT_NEAR(car.transform().localScale().x, car.originalScale.x, 1e-4f);
+  EXPECT_TRUE(car.isOnGround);
+  // The dispenser's first toy went through the basket and back to the chute.
+  auto& yoyo = component<Interactable>("DispenserYoyo");
+  EXPECT_TRUE(yoyo.gameObject().activeSelf());
+  EXPECT_LT(tt::distance(yoyo.transform().position(), chute), 1e-3f);
+  EXPECT_NEAR(yoyo.transform().localScale().x, yoyo.originalScale.x, 1e-4f);
+  // The bar is closed again, the view back where it started, the lamp lit.
+  EXPECT_FALSE(component<CharacterBarController>("Main Camera/CharacterBar").isCharacterPanelOpen);
+  EXPECT_NEAR(tt::Camera::main()->transform().position().y, 0, 1e-3f);
+  EXPECT_NEAR(tt::Camera::main()->transform().position().x, -3.6f, 0.05f);
+  EXPECT_TRUE(object("Lamp/On").activeSelf());
+  EXPECT_TRUE(object("LampGlow").activeSelf());
+  EXPECT_FALSE(component<SwitcherObject>("Lamp").touchCount);
+}
+
+// Where an item may rest once every finger is gone and every travel has ended.
+std::string restingPlace(Interactable& item) {
+  tt::Transform* parent = item.transform().parent();
+  if (parent && parent->gameObject().getComponent<PlacingObjectData>()) return "area";
+  if (parent && parent->parent() &&
+      parent->parent()->gameObject().getComponent<PlacingObjectData>())
+    return "point";
+  if (dynamic_cast<CharacterManager*>(&item) &&
+      dynamic_cast<CharacterManager*>(&item)->isInCharacterBar)
+    return "bar";
+  bool home = parent == (item.initParent ? &item.initParent->transform() : nullptr) &&
+              tt::distance(item.transform().localPosition(), item.originalPosition) < 1e-3f;
+  if (home) return "start";
+  // The release test of an item looks a quarter of its width around it, a child's 0.15.
+  const float reach =
+      dynamic_cast<CharacterManager*>(&item) ? 0.15f : std::max(0.15f, item.boundsArea * 0.25f);
+  for (tt::Collider2D* c : tt::Physics2D::OverlapCircleAll(item.transform().position().xy(), reach))
+    if (c->gameObject().compareTag("Ground")) return "ground";
+  if (dynamic_cast<CharacterManager*>(&item) &&
+      tt::distance(item.transform().position(), ItemMover::previousPosition) < 1e-3f)
+    return "where it was picked up";
+  return "";
+}
+
+// Seeded random fingers over the whole room, half of them aimed at things: the bar opens
+// and closes, the camera pans, lockers and switches toggle. Afterwards nothing is held and
+// every item rests somewhere it can.
+TEST_F(Bedroom, RandomFingersLeaveEveryItemSomewhereItCanRest) {
+  load();
+  std::vector<Interactable*> items = engine.findObjectsOfType<Interactable>(true);
+  const tt::Vec2 barButton{1920 - 24 - 75, 24 + 75};
+  for (uint32_t seed : {3u, 2024u}) {
+    std::mt19937 rng(seed);
+    auto uniform = [&](float a, float b) {
+      return std::uniform_real_distribution<float>(a, b)(rng);
+    };
+    auto screenOf = [&](tt::Vec3 w) { return tt::Camera::main()->WorldToScreenPoint(w).xy(); };
+    bool down = false;
+    for (int e = 0; e < 2500; ++e) {
+      tt::Vec2 at{uniform(0, 1920), uniform(0, 1080)};
+      if (!down) {
+        float pick = uniform(0, 1);
+        if (pick < 0.03f) {
+          at = barButton;
+        } else if (pick < 0.55f) {
+          Interactable* target = items[rng() % items.size()];
+          if (target->gameObject().activeInHierarchy())
+            at = screenOf(target->transform().position() +
+                          tt::Vec3(uniform(-0.2f, 0.2f), uniform(-0.2f, 0.2f), 0));
+        }
+        tt::Input::injectTouch(0, tt::TouchPhase::Began, at);
+        down = true;
+      } else if (uniform(0, 1) < 0.7f) {
+        tt::Input::injectTouch(0, tt::TouchPhase::Moved, at);
+      } else {
+        tt::Input::injectTouch(0, tt::TouchPhase::Ended, at);
+        down = false;
+      }
+      frames(uniform(0, 1) < 0.1f ? 1 + static_cast<int>(rng() % 30) : 1);
+    }
+    if (down) tt::Input::injectTouch(0, tt::TouchPhase::Ended, {960, 900});
+    frames(240);
+    EXPECT_FALSE(ItemMover::selectedItem) << "seed " << seed;
+    for (Interactable* item : items) {
+      if (!item->gameObject().activeInHierarchy()) continue;  // put away in a closed locker
+      tt::Vec3 p = item->transform().position();
+      EXPECT_FALSE(restingPlace(*item).empty())
+          << "seed " << seed << ": " << item->gameObject().path() << " rests nowhere at (" << p.x
+          << ", " << p.y << ")";
+      EXPECT_LE(std::abs(p.x), 20.0f) << "seed " << seed << ": " << item->gameObject().path();
+      EXPECT_LE(std::abs(p.y), 7.0f) << "seed " << seed << ": " << item->gameObject().path();
+    }
+  }
+}
+
+}  // namespace
