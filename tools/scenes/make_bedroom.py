@@ -27,6 +27,10 @@ ORDER_FURNITURE = 20
 ORDER_LOCKER = 21  # a closed locker draws one below its scene value
 ORDER_CHAIR = 24
 
+# Painted into the right half of the background (see assets/ART.md).
+DOOR_LEAF = (13.0, 0.8)  # centre of the door leaf, x 11.9..14.1, y -1.5..+3.1
+LIGHT_SWITCH = (14.63, 1.28)
+
 
 def r(v):
     return round(v, 4)
@@ -176,6 +180,21 @@ def write_animations():
         "states": [{"name": "mobile_turn", "clip": "anim/mobile_turn.anim.json"},
                    {"name": "mobile_whirl", "clip": "anim/mobile_whirl.anim.json"}],
         "defaultState": "mobile_turn"})
+
+    # Door: a knock rattles the leaf a little in its frame (sideways only: a turned leaf
+    # would draw its edges in steps).
+    write_json("assets/anim/door_knock.anim.json", {
+        "length": 0.45,
+        "curves": [{"path": "Leaf", "property": "position",
+                    "keys": [{"t": 0, "v": [0, 0]}, {"t": 0.05, "v": [0.04, 0]},
+                             {"t": 0.1, "v": [-0.03, 0]}, {"t": 0.15, "v": [0.03, 0]},
+                             {"t": 0.22, "v": [-0.02, 0]}, {"t": 0.3, "v": [0.01, 0]},
+                             {"t": 0.38, "v": [0, 0]}]}],
+        "events": [{"t": 0.45, "operation": "EndAnimation"}]})
+    write_json("assets/anim/door.controller.json", {
+        "states": [{"name": "door_still"},
+                   {"name": "door_knock", "clip": "anim/door_knock.anim.json"}],
+        "defaultState": "door_still"})
 
     # Curtains: drawn open or closed.
     write_json("assets/anim/curtains_open.anim.json", {
@@ -389,16 +408,39 @@ def build():
             sprite("bedroom/minute_hand.svg", ORDER_WALL_DECOR + 2)])]),
     ], layer="TappableObject"))
 
+    # Lit, the lamp throws a warm pool of light over the wall and the floor round it (under
+    # the pictures and the furniture, which keep their own colours), with a brighter halo
+    # at the shade.
+    objects.append(obj("RoomLight", (-6, 0.5), [sprite("bedroom/room_warm_light.svg",
+                                                       ORDER_WALL_DECOR - 1)], active=False))
     objects.append(obj("LampGlow", (-6, 3.08), [sprite("bedroom/lamp_glow.svg", ORDER_GLOW)],
-                       active=False, scale=[1.5, 1.5, 1]))
-    objects.append(obj("Lamp", (-6, 3.9), [
+                       active=False, scale=[1.2, 1.2, 1]))
+    # The light switch by the door works the same lamp: its tap area is a second collider
+    # of the lamp itself, so both taps go through one switcher and can never disagree.
+    lamp_pos = (-6, 3.9)
+    objects.append(obj("Lamp", lamp_pos, [
         sprite("bedroom/lamp_off.svg", ORDER_WALL_DECOR + 3),
         box(1.5, 1.3, 0, -0.45),
+        box(0.6, 0.75, LIGHT_SWITCH[0] - lamp_pos[0], LIGHT_SWITCH[1] - lamp_pos[1]),
         {"type": "SortOrderScript"},
-        {"type": "SwitcherObject", "arrayOfToTurnOn": ["Lamp/On", "LampGlow"],
+        {"type": "SwitcherObject", "arrayOfToTurnOn": ["Lamp/On", "LampGlow", "RoomLight",
+                                                       "LightSwitchOn"],
          "tappingSound": "audio/lamp_switch.wav", "loopingSound": "audio/lamp_hum.wav"}], [
         obj("On", components=[sprite("bedroom/lamp_on.svg", ORDER_WALL_DECOR + 4)],
             active=False)], layer="TappableObject"))
+    # The switch's rocker flipped up, drawn over the one painted on the wall.
+    objects.append(obj("LightSwitchOn", LIGHT_SWITCH,
+                       [sprite("bedroom/light_switch_on.svg", ORDER_WALL_DECOR)], active=False))
+
+    # The door rattles when knocked on: its leaf is drawn again over the painted one.
+    objects.append(obj("Door", DOOR_LEAF, [
+        box(2.2, 4.6),
+        {"type": "SortOrderScript"},
+        {"type": "AudioSource", "clip": "audio/drawer_close.wav", "playOnAwake": False},
+        {"type": "Animator", "controller": "anim/door.controller.json"},
+        {"type": "SingleAnimationScript", "animationClipToPlay": "anim/door_knock.anim.json"}], [
+        obj("Leaf", components=[sprite("bedroom/door_leaf.svg", ORDER_WALL_DECOR)])],
+        layer="TappableObject"))
 
     objects.append(obj("Mobile", (1.5, 5.0), [
         box(2.0, 1.4, 0, -0.7),
@@ -688,7 +730,7 @@ def build():
          item_paths + character_paths}]))
 
     tappables = ["Curtains", "Picture1", "Picture2", "Picture3", "Clock", "Lamp", "Mobile",
-                 "Dispenser", "NightLight", "JackInTheBox"]
+                 "Door", "Dispenser", "NightLight", "JackInTheBox"]
     camera = obj("Main Camera", None, [
         {"type": "Camera", "orthographicSize": 5, "backgroundColor": [0.98, 0.93, 0.84, 1]},
         {"type": "MainScript", "bgTransform": "Background"},

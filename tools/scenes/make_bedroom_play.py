@@ -54,7 +54,8 @@ tap_world(215, [8.6, -1.0])                               # open the wardrobe
 drag_world(240, [9.05, 1.04], [1.0, -2.0])                # the teal dress onto Lily
 drag_world(290, [5.2, 0.04], [1.6, -3.1])                 # the cup into Lily's right hand
 drag_world(340, [6.4, -3.6], [4.3, 0.3])                  # the toy car onto the desk
-pan(390, [12.0, 0.0], (5, -1.8), 6.5)                     # view to the right edge
+# The pan starts on the wall left of the door (a finger on the door knocks instead).
+pan(390, [11.0, 0.0], (5, -1.8), 6.5)                     # view to the right edge
 drag_world(430, [18.3, -1.3], [15.6, -1.2])               # a toy from the dispenser, into the basket
 drag_world(480, [4.2, 0.04], [15.6, -1.0])                # the toy car into the basket
 tap_pixel(530, BAR_BUTTON_RAISED)                                # close the bar
