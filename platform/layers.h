@@ -1,5 +1,5 @@
 // Physics layers (0..31) by name, and masks of them. The project settings file names the
-// layers; until it is read the built-in Unity-like defaults apply ("Default" = 0, ...).
+// layers; until it is read the usual built-in defaults apply ("Default" = 0, "UI" = 5, ...).
 #pragma once
 
 #include <array>
