@@ -17,6 +17,10 @@ void Component::setEnabled(bool on) {
   Engine::current().setDelivered(*this, on && gameObject_->activeInHierarchy());
 }
 
+bool Component::isDestroyPending() const {
+  return destroyRequested_ || destroyPending_ || gameObject_->isDestroyPending();
+}
+
 const ComponentType* Component::type() const {
   return ComponentRegistry::get().find(typeid(*this));
 }

@@ -54,6 +54,8 @@ class Component : public Object {
   void setEnabled(bool on);
   // Enabled, and the object active in the hierarchy (and not being torn down).
   bool isActiveAndEnabled() const { return enableDelivered_; }
+  // Destroy was called on the component or its object; it goes at the end of the frame.
+  bool isDestroyPending() const;
 
   // The registered table of this component's class, or nullptr when it has none.
   const ComponentType* type() const;
@@ -105,6 +107,7 @@ class Component : public Object {
   bool started_ = false;
   bool enableDelivered_ = false;
   bool destroyPending_ = false;
+  bool destroyRequested_ = false;
 };
 
 }  // namespace tt

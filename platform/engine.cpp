@@ -185,7 +185,8 @@ void Engine::destroy(GameObject* g) {
 }
 
 void Engine::destroy(Component* c) {
-  if (!c || !c->isAlive() || c->destroyPending_) return;
+  if (!c || !c->isAlive() || c->destroyPending_ || c->destroyRequested_) return;
+  c->destroyRequested_ = true;
   componentDestroyQueue_.push_back(c);
 }
 

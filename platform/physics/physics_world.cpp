@@ -561,8 +561,8 @@ void PhysicsWorldState::deliver(const ContactEvent& e) {
 }
 
 bool PhysicsWorldState::selectable(const Collider2D& c, int layerMask) {
-  const GameObject& g = c.gameObject();
-  return c.isInWorld() && !g.isDestroyPending() && Layers::inMask(g.layer(), layerMask);
+  return c.isInWorld() && !c.isDestroyPending() &&
+         Layers::inMask(c.gameObject().layer(), layerMask);
 }
 
 }  // namespace tt

@@ -172,6 +172,7 @@ TEST_F(PhysicsQueries, DisabledInactiveAndDyingCollidersAreNeverFoundTriggersAre
          p->setActive(false);
        }},
       {"destroy pending", [](GameObject* g) { Destroy(g); }},
+      {"collider destroy pending", [](GameObject* g) { Destroy(g->getComponent<Collider2D>()); }},
   };
   for (const auto& w : ways) {
     SCOPED_TRACE(w.what);
