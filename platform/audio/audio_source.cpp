@@ -77,16 +77,21 @@ void AudioSource::stopVoice(Voice& v) {
   v.channel = -1;
 }
 
-void AudioSource::Play() {
-  if (!clip) return;
+AudioSystem* AudioSource::systemToPlayOn() {
   if (!isActiveAndEnabled()) {
     Log::warning("AudioSource on \"" + gameObject().name() +
                  "\": cannot play while disabled or inactive");
-    return;
+    return nullptr;
   }
   Engine* e = Engine::currentOrNull();
-  if (!e) return;
-  AudioSystem& sys = AudioSystem::ensure(*e);
+  return e ? &AudioSystem::ensure(*e) : nullptr;
+}
+
+void AudioSource::Play() {
+  if (!clip) return;
+  AudioSystem* system = systemToPlayOn();
+  if (!system) return;
+  AudioSystem& sys = *system;
   stopVoice(main_);
   playing_ = true;
   paused_ = false;
@@ -108,14 +113,9 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShotClip, float volu
     Log::warning("AudioSource on \"" + gameObject().name() + "\": PlayOneShot without a clip");
     return;
   }
-  if (!isActiveAndEnabled()) {
-    Log::warning("AudioSource on \"" + gameObject().name() +
-                 "\": cannot play while disabled or inactive");
-    return;
-  }
-  Engine* e = Engine::currentOrNull();
-  if (!e) return;
-  AudioSystem& sys = AudioSystem::ensure(*e);
+  AudioSystem* system = systemToPlayOn();
+  if (!system) return;
+  AudioSystem& sys = *system;
   Voice v;
   v.clip = std::move(oneShotClip);
   v.volumeScale = volumeScale;

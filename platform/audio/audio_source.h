@@ -87,6 +87,8 @@ class AudioSource : public Component {
   void syncVolumes();
   AudioSystem* system() const;
   void stopVoice(Voice& v);
+  // The audio system to play through, or nullptr (with a log line) when this source may not play.
+  AudioSystem* systemToPlayOn();
 
   bool playing_ = false;
   bool paused_ = false;

@@ -18,15 +18,6 @@ static const Registration<Scrollbar> kScrollbarType(
     },
     "Selectable");
 
-namespace {
-bool isVertical(SliderDirection d) {
-  return d == SliderDirection::BottomToTop || d == SliderDirection::TopToBottom;
-}
-bool isReversed(SliderDirection d) {
-  return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom;
-}
-}  // namespace
-
 void Scrollbar::setValueWithoutNotify(float v) {
   value = clamp01(v);
   updateVisuals();

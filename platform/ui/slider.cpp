@@ -23,15 +23,6 @@ static const Registration<Slider> kSliderType(
     },
     "Selectable");
 
-namespace {
-bool isVertical(SliderDirection d) {
-  return d == SliderDirection::BottomToTop || d == SliderDirection::TopToBottom;
-}
-bool isReversed(SliderDirection d) {
-  return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom;
-}
-}  // namespace
-
 float Slider::clampValue(float v) const {
   float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
   v = std::clamp(v, lo, hi);

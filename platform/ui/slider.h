@@ -24,6 +24,12 @@ namespace tt {
 class RectTransform;
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+constexpr bool isVertical(SliderDirection d) {
+  return d == SliderDirection::BottomToTop || d == SliderDirection::TopToBottom;
+}
+constexpr bool isReversed(SliderDirection d) {
+  return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom;
+}
 template <>
 struct EnumNames<SliderDirection> {
   static constexpr std::array<const char*, 4> names{"LeftToRight", "RightToLeft", "BottomToTop",

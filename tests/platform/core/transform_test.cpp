@@ -1,16 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine.h"
+#include "tests/common/expect_near.h"
 
 using namespace tt;
 
-namespace {
-void expectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, eps);
-  EXPECT_NEAR(a.y, b.y, eps);
-  EXPECT_NEAR(a.z, b.z, eps);
-}
-}  // namespace
+using tt::testing::expectNear;
 
 TEST(Transforms, WorldAndLocalThroughRotatedScaledParents) {
   Engine engine;
