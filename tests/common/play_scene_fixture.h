@@ -147,16 +147,24 @@ class PlayScene {
                          tt::Transform* parent = nullptr, float size = 1) {
     return makeItemOf<Interactable>(name, position, order, configure, parent, size);
   }
-  template <class T>
-  T* makeItemOf(const std::string& name, tt::Vec3 position, int order = 10,
-                const std::function<void(T&)>& configure = {}, tt::Transform* parent = nullptr,
-                float size = 1) {
+  // An inactive object at `position` (local under a parent, else world), so that its
+  // components are configured before they wake.
+  tt::GameObject* makeInactiveAt(const std::string& name, tt::Vec3 position,
+                                 tt::Transform* parent) {
     tt::GameObject* g = engine.createObject(name, parent);
     g->setActive(false);
     if (parent)
       g->transform().setLocalPosition(position);
     else
       g->transform().setPosition(position);
+    return g;
+  }
+
+  template <class T>
+  T* makeItemOf(const std::string& name, tt::Vec3 position, int order = 10,
+                const std::function<void(T&)>& configure = {}, tt::Transform* parent = nullptr,
+                float size = 1) {
+    tt::GameObject* g = makeInactiveAt(name, position, parent);
     auto* sr = g->addComponent<tt::SpriteRenderer>();
     sr->sprite = sprite(1, 1, name, 1.0f / size);
     sr->sortingLayerName = "Default_Layer";
@@ -177,12 +185,7 @@ class PlayScene {
                               int points = 0, float spacing = 1, int order = 100,
                               const std::function<void(PlacingObjectData&)>& configure = {},
                               tt::Transform* parent = nullptr) {
-    tt::GameObject* g = engine.createObject(name, parent);
-    g->setActive(false);
-    if (parent)
-      g->transform().setLocalPosition(position);
-    else
-      g->transform().setPosition(position);
+    tt::GameObject* g = makeInactiveAt(name, position, parent);
     auto* box = g->addComponent<tt::BoxCollider2D>();
     box->isTrigger = true;
     box->setSize(size);
