@@ -1,10 +1,12 @@
 #include "platform/assets.h"
 
+#include "platform/build_paths.h"
+
 namespace tt {
 
 namespace {
 std::string& rootDir() {
-  static std::string dir = std::string(TT_SOURCE_ROOT) + "/assets";
+  static std::string dir = std::string(buildSourceRoot()) + "/assets";
   return dir;
 }
 }  // namespace

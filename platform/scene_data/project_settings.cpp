@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/build_paths.h"
 #include "platform/input/input.h"
 #include "platform/layers.h"
 #include "platform/render/sorting_layers.h"
@@ -149,7 +150,7 @@ std::string projectRoot() {
     while (dir.size() > 1 && (dir.back() == '/' || dir.back() == '\\')) dir.pop_back();
     if (fileExists(dir + "/project.json")) return dir;
   }
-  return TT_SOURCE_ROOT;
+  return buildSourceRoot();
 }
 
 void setProjectRoot(std::string dir) {

@@ -5,7 +5,7 @@
 // The project root (scenes/, assets/, project.json) is, in this order:
 //   1. the environment variable TINYTRIPS_ROOT, when set and not empty;
 //   2. the folder of the executable, when it holds a project.json (a packaged build);
-//   3. the source folder the build was made from (TT_SOURCE_ROOT), for runs from the build tree.
+//   3. the source folder the build was made from (buildSourceRoot()), for runs from the build tree.
 #pragma once
 
 #include <map>

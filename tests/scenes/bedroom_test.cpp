@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/common/test_paths.h"
 #include "core/game_manager.h"
 #include "core/main_script.h"
 #include "core/sound_manager.h"
@@ -43,7 +44,7 @@
 
 namespace {
 
-const std::string kRoot = std::string(TT_TEST_DATA) + "/..";
+const std::string kRoot = tt::testing::testDataDir() + "/..";
 const std::string kScene = "1_Bed Chamber";
 
 void resetClassLevelState() {
@@ -221,7 +222,7 @@ TEST_F(Bedroom, ScriptedVisitDressesLilyFillsHerHandAndTidiesUp) {
   tt::InputTimeline timeline;
   std::string error;
   ASSERT_TRUE(tt::InputTimeline::load(
-      std::string(TT_TEST_DATA) + "/fixtures/input/bedroom_play.json", timeline, error))
+      tt::testing::testDataDir() + "/fixtures/input/bedroom_play.json", timeline, error))
       << error;
   load();
   const tt::Vec3 carHome = object("ToyCar").transform().position();

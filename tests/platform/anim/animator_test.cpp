@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/common/test_paths.h"
 #include "platform/anim/animation_clip.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controller.h"
@@ -76,7 +77,7 @@ int logLinesWith(const std::string& part) {
 class TestDataAssets {
  public:
   TestDataAssets() : old_(Assets::root()) {
-    Assets::setRoot(std::string(TT_TEST_DATA) + "/platform/anim/data");
+    Assets::setRoot(tt::testing::testDataDir() + "/platform/anim/data");
   }
   ~TestDataAssets() {
     Assets::setRoot(old_);
@@ -110,7 +111,7 @@ TEST_F(AnimatorTest, EventsFireOncePerPassAfterThePose) {
     auto* probe = g->addComponent<AnimEventProbe>();
     addAnimator(g, oneState(clipFrom(json.c_str())));
     engine.runFrames(c.frames);
-    SCOPED_TRACE(testing::Message() << "loop " << c.loop << ", " << c.frames << " frames");
+    SCOPED_TRACE(::testing::Message() << "loop " << c.loop << ", " << c.frames << " frames");
     EXPECT_EQ(probe->count("Hit"), c.hits);
     EXPECT_EQ(probe->count("Say"), c.says);
     for (auto& call : probe->calls) {
@@ -170,7 +171,7 @@ TEST_F(AnimatorTest, CurvesDriveChildPositionSpriteAlphaActiveAndEnabled) {
   for (const Sample& s : samples) {
     engine.runFrames(s.frames - ran);
     ran = s.frames;
-    SCOPED_TRACE(testing::Message() << "after " << s.frames << " frames");
+    SCOPED_TRACE(::testing::Message() << "after " << s.frames << " frames");
     EXPECT_NEAR(lid->transform().localPosition().x, s.x, 1e-3f);
     EXPECT_NEAR(lid->transform().localPosition().y, s.y, 1e-3f);
     EXPECT_NEAR(sr->color.a, s.alpha, 1e-3f);

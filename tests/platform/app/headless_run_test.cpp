@@ -2,6 +2,7 @@
 // the same seed gives the same dump.
 #include <gtest/gtest.h>
 
+#include "tests/common/test_paths.h"
 #include "platform/app/app.h"
 #include "platform/component_type.h"
 #include "platform/game_object.h"
@@ -46,7 +47,7 @@ static const Registration<TouchCounter> kTouchCounterType(
 
 namespace {
 
-const std::string kFixtures = std::string(TT_TEST_DATA) + "/fixtures";
+const std::string kFixtures = tt::testing::testDataDir() + "/fixtures";
 
 Json runAndDump(const test::TempDirectory& dir, uint64_t seed, const std::string& name) {
   AppOptions o;

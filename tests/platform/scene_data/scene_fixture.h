@@ -12,12 +12,13 @@
 #include "platform/scene_data/project_settings.h"
 #include "platform/scene_data/scene_loader.h"
 #include "platform/services/log.h"
+#include "tests/common/test_paths.h"
 #include "tests/platform/scene_data/scene_probe.h"
 
 namespace tt::testing {
 
 inline std::string fixtureDir() {
-  return std::string(TT_TEST_DATA) + "/fixtures";
+  return testDataDir() + "/fixtures";
 }
 
 class SceneFixture : public ::testing::Test {
@@ -25,7 +26,7 @@ class SceneFixture : public ::testing::Test {
   SceneFixture() {
     std::string error;
     EXPECT_TRUE(
-        ProjectSettings::load(std::string(TT_SOURCE_ROOT) + "/project.json", settings, error))
+        ProjectSettings::load(sourceRootDir() + "/project.json", settings, error))
         << error;
     settings.apply();
     previousAssets_ = Assets::root();
