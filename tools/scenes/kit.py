@@ -1,0 +1,588 @@
+"""The scene kit: the words a location's script is written in.
+
+A location is laid out in world units (+y up). A `Scene` collects the objects in the order
+they are added and keeps the lists the room's managers need (items, garments, areas,
+tappables, lockers, the characters' hands), so a script only says what stands where:
+
+    s = Scene("1_Bed Chamber", "tools/scenes/bedroom.py", art="bedroom")
+    s.character_bar(spots=[-4.5, -1.5, 1.5, 4.5], stand_areas=["Chair/Stand#BoxCollider2D"])
+    s.services()
+    s.floor([("Back", -2.0, -1.55, -2.6), ...])
+    s.add(obj("Desk", (4.2, -1.1), [sprite("bedroom/desk.svg", ORDER_FURNITURE)]))
+    s.area("DeskTop", (4.2, -1.1), (3.2, 0.9), [(-1.0, 1.14), (0.0, 1.14)], "Desk", offset=(0, 1.2))
+    s.place_areas()
+    s.point_item("Cup", "cup", (0.6, 0.6), "DeskTop", 0, ORDER_FURNITURE)
+    s.camera(position=(-3.6, 0))
+    s.canvas()
+    s.write()
+
+Every helper returns the object it made (a plain dict), so a script can still add to it.
+docs/scene-format.md describes the kit; `tools/scenes/make_all.py` runs every scene script.
+"""
+import json
+import math
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+PLACE_SOUNDS = ["audio/place.wav", "audio/place2.wav", "audio/place3.wav"]
+
+# Draw orders on the sorting layer "Default": a room is painted back to front.
+ORDER_WALL = 0
+ORDER_RUG = 3
+ORDER_WALL_DECOR = 6
+ORDER_GLOW = 8  # over the wall and its pictures, under the furniture
+ORDER_SHELF = 10
+ORDER_FURNITURE = 20
+ORDER_LOCKER = 21  # a closed locker draws one below its scene value
+ORDER_CHAIR = 24
+
+# One world unit is this many pixels on the 1080-pixel reference screen.
+PIXELS_PER_UNIT = 108
+
+
+# ---------------------------------------------------------------------------------------
+# Plain pieces: objects and components
+# ---------------------------------------------------------------------------------------
+
+def r(v):
+    """Rounds a coordinate so the files stay readable and stable."""
+    return round(v, 4)
+
+
+def whole(v):
+    """A whole number written without ".0"."""
+    return int(v) if float(v).is_integer() else v
+
+
+def sprite(path, order, layer="Default", **extra):
+    c = {"type": "SpriteRenderer", "sprite": path, "sortingLayerName": layer, "sortingOrder": order}
+    c.update(extra)
+    return c
+
+
+def box(w, h, ox=0.0, oy=0.0, trigger=True):
+    return {"type": "BoxCollider2D", "size": [r(w), r(h)], "offset": [r(ox), r(oy)],
+            "isTrigger": trigger}
+
+
+def circle(radius, trigger=True):
+    return {"type": "CircleCollider2D", "radius": radius, "isTrigger": trigger}
+
+
+def audio(clip=None, loop=False):
+    c = {"type": "AudioSource"}
+    if clip is not None:
+        c["clip"] = clip
+    c["playOnAwake"] = False
+    if loop:
+        c["loop"] = True
+    return c
+
+
+def animator(controller):
+    return {"type": "Animator", "controller": controller}
+
+
+def particles(sprite_path, **settings):
+    c = {"type": "ParticleSystem", "sprite": sprite_path, "playOnAwake": False}
+    c.update(settings)
+    return c
+
+
+def obj(name, pos=None, components=None, children=None, **keys):
+    """An object; `keys` are its other object keys (tag, layer, active, rotation, scale...)."""
+    o = {"name": name}
+    if pos is not None:
+        o["position"] = [r(pos[0]), r(pos[1]), 0]
+    o.update(keys)
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def points(prefix, local_positions):
+    """Child objects P1, P2... at local positions, and their paths under `prefix`."""
+    children = [obj("P%d" % (i + 1), p) for i, p in enumerate(local_positions)]
+    paths = ["%s/P%d" % (prefix, i + 1) for i in range(len(local_positions))]
+    return children, paths
+
+
+def world_order(y):
+    """The order an item standing at height y takes on a 1080-pixel screen."""
+    return abs(540 - int(y * 10))
+
+
+def write_json(rel, data):
+    path = os.path.join(ROOT, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+# ---------------------------------------------------------------------------------------
+# Animation clips and controllers (assets/anim/)
+# ---------------------------------------------------------------------------------------
+
+def keys(*pairs):
+    """Key frames from (time, value) pairs."""
+    return [{"t": t, "v": v} for t, v in pairs]
+
+
+def curve(path, prop, key_list, component=None):
+    c = {"path": path, "property": prop}
+    if component is not None:
+        c["component"] = component
+    c["keys"] = key_list
+    return c
+
+
+def event(t, operation):
+    return {"t": t, "operation": operation}
+
+
+def write_clip(name, length, curves, events=None, loop=False):
+    """Writes assets/anim/<name>.anim.json and returns its asset path."""
+    clip = {"length": length}
+    if loop:
+        clip["loop"] = True
+    clip["curves"] = curves
+    if events:
+        clip["events"] = events
+    write_json("assets/anim/%s.anim.json" % name, clip)
+    return "anim/%s.anim.json" % name
+
+
+def write_controller(name, states, default, transitions=None):
+    """`states` are (state name, clip asset or None); writes assets/anim/<name>.controller.json."""
+    data = {"states": [{"name": s} if clip is None else {"name": s, "clip": clip}
+                       for s, clip in states],
+            "defaultState": default}
+    if transitions:
+        data["transitions"] = transitions
+    write_json("assets/anim/%s.controller.json" % name, data)
+    return "anim/%s.controller.json" % name
+
+
+def turn_keys(length, steps, turns=1):
+    """Scale keys of a flat picture turning about its vertical axis `turns` times."""
+    return [{"t": r(length * i / steps), "v": [r(math.cos(2 * math.pi * turns * i / steps)), 1]}
+            for i in range(steps + 1)]
+
+
+# ---------------------------------------------------------------------------------------
+# Characters (templates shared by every location)
+# ---------------------------------------------------------------------------------------
+
+CHILDREN = [("lily", "girl"), ("amara", "girl"), ("ravi", "boy"), ("sam", "boy")]
+OUTFITS = {"lily": (1, 0), "amara": (2, 0), "ravi": (1, 1), "sam": (2, 2)}  # (top, pants)
+HAND = (0.40, -0.47)
+CHARACTER_CONTROLLER = "anim/child.controller.json"
+HOP_CLIP = "anim/child_hop.anim.json"
+
+
+def write_child_animations():
+    # A gentle breath while standing, a hop with a boing when landing on a seat.
+    write_clip("child_idle", 2.4, [curve("Figure", "scale", keys(
+        (0, [1, 1]), (1.2, [1.0, 1.02]), (2.4, [1, 1])))], loop=True)
+    write_clip("child_hop", 0.6, [
+        curve("Figure", "position", keys((0, [0, 0]), (0.2, [0, 0.35]), (0.4, [0, 0]),
+                                         (0.5, [0, 0.08]), (0.6, [0, 0]))),
+        curve("Figure", "scale", keys((0, [1.06, 0.94]), (0.2, [0.96, 1.05]),
+                                      (0.4, [1.05, 0.95]), (0.6, [1, 1])))],
+        [event(0.0, "BounceSoundPlay"), event(0.6, "ResetMyAnimatorEventValues")])
+    write_controller("child", [("child_idle", "anim/child_idle.anim.json"),
+                               ("child_hop", HOP_CLIP)], "child_idle",
+                     [{"from": "child_hop", "to": "child_idle", "exitTime": 1}])
+
+
+def character_template(name, sex, dress_on, pants_on):
+    art = "characters/" + name
+    layer = "Character_Layer"
+    # Draw order inside the figure: body, arms (under the clothes), pants, top.
+    parts = [obj("Body", components=[sprite(art + "_body.svg", 10, layer)])]
+    for side, sign in (("Left", -1), ("Right", 1)):
+        hand = obj(side + "Hand", (sign * HAND[0], HAND[1]), tag="handObject",
+                   components=[
+                       circle(0.32),
+                       {"type": "PlacingObjectData", "character": ".",
+                        "objectForReference_SP": "Figure/Body#SpriteRenderer",
+                        "arrayOfPoints": ["Figure/%sArm_3/%sHand/Grip" % (side, side)],
+                        "arrayOfObjectPlacedSounds": ["audio/pop.wav"]}],
+                   children=[obj("Grip", (sign * 0.2, -0.04))])
+        parts.append(obj(side + "Arm_3", components=[
+            sprite("%s_%s_arm.svg" % (art, side.lower()), 11 if side == "Left" else 12, layer)],
+            children=[hand]))
+    dresses, pants = [], []
+    if sex == "boy":
+        for i in range(1, 4):
+            parts.append(obj("Pants%d" % i, active=(i == pants_on),
+                             components=[sprite("%s_pants%d.svg" % (art, i), 13, layer)]))
+            pants.append("Figure/Pants%d" % i)
+        for i in range(1, 4):
+            parts.append(obj("Shirt%d" % i, active=(i == dress_on),
+                             components=[sprite("%s_shirt%d.svg" % (art, i), 14, layer)]))
+            dresses.append("Figure/Shirt%d" % i)
+    else:
+        for i in range(1, 4):
+            parts.append(obj("Dress%d" % i, active=(i == dress_on),
+                             components=[sprite("%s_dress%d.svg" % (art, i), 14, layer)]))
+            dresses.append("Figure/Dress%d" % i)
+    return {
+        "name": name.capitalize(),
+        "tag": "Character",
+        "layer": "InteractableObject",
+        "components": [
+            box(1.1, 2.9, 0, -0.05),
+            {"type": "SortOrderScript"},
+            animator(CHARACTER_CONTROLLER),
+            {"type": "CharacterManager",
+             "isMale": sex == "boy", "isFemale": sex == "girl",
+             "AutoGetParts": True,
+             "arrayOfDress": dresses, "arrayOfPants": pants,
+             "tappingSound": "audio/giggle.wav",
+             "bounceSound": "audio/bounce.wav",
+             "arrayOfObjectPlacedSounds": PLACE_SOUNDS},
+        ],
+        "children": [obj("Figure", children=parts)],
+    }
+
+
+def write_characters():
+    """The four children's templates (assets/templates/) and their animations."""
+    write_child_animations()
+    for name, sex in CHILDREN:
+        top, pants = OUTFITS[name]
+        write_json("assets/templates/%s.json" % name, character_template(name, sex, top, pants))
+
+
+# ---------------------------------------------------------------------------------------
+# A scene
+# ---------------------------------------------------------------------------------------
+
+class Scene:
+    def __init__(self, name, script, art):
+        self.name = name
+        self.script = script  # named in the file's comment
+        self.art = art  # the art folder under assets/ that items are drawn from
+        self.objects = []
+        self.pending_areas = []  # areas made but not yet put into the scene
+        self.area_names = []
+        self.items = []  # paths of the loose items, in the order they were made
+        self.garments = []
+        self.attachers = []
+        self.tappables = []
+        self.lockers = []
+        self.character_paths = []
+        self.hands = []
+        # Every loose item may be dropped on every area and hand: one list shared by all of
+        # them, filled as areas are made, so items made before an area still see it.
+        self.item_areas = []
+        self.bar = None
+
+    # --- putting objects in ------------------------------------------------------------
+    def add(self, o):
+        self.objects.append(o)
+        return o
+
+    def tappable(self, o):
+        """Adds an object a child can tap; the interactive-item switch turns it on and off."""
+        self.tappables.append(o["name"])
+        return self.add(o)
+
+    def find(self, path):
+        level = self.objects + self.pending_areas
+        found = None
+        for part in path.split("/"):
+            found = next(o for o in level if o["name"] == part)
+            level = found.setdefault("children", [])
+        return found
+
+    def place(self, o, parent_path=None):
+        """Puts an object into the scene, under `parent_path` when given; returns its path."""
+        if parent_path:
+            self.find(parent_path)["children"].append(o)
+            return parent_path + "/" + o["name"]
+        self.objects.append(o)
+        return o["name"]
+
+    # --- the managers every location has ----------------------------------------------
+    def services(self, bottom_y_limit=-2, min_scaling=0.9, max_scaling=1.0):
+        self.add(obj("GameManager", components=[{"type": "GameManager"}]))
+        self.add(obj("SoundManager", components=[
+            audio(), audio(loop=True),
+            {"type": "SoundManager", "effectSource": "SoundManager#AudioSource",
+             "loopSource": {"object": "SoundManager", "index": 1},
+             "buttonClick": "audio/button_click.wav",
+             "arrayOfCheerUps": ["audio/cheer1.wav", "audio/cheer2.wav", "audio/cheer3.wav"]}]))
+        self.add(obj("ItemMover", components=[
+            {"type": "ItemMover", "BottomYLimit": bottom_y_limit, "minScaling": min_scaling,
+             "maxScaling": max_scaling}]))
+        self.add(obj("EventSystem", components=[{"type": "EventSystem"}]))
+
+    def background(self, left, right, width=40, height=10):
+        """Two painted halves side by side. The measuring sprite spans both, so the camera
+        limits and the drag height come from the whole room; it is never drawn."""
+        return self.add(obj("Background", (0, 0), [
+            {"type": "SpriteRenderer", "sprite": left, "enabled": False,
+             "drawMode": "Sliced", "size": [width, height], "sortingOrder": ORDER_WALL}], [
+            obj("Left", (-whole(width / 4), 0), [sprite(left, ORDER_WALL)]),
+            obj("Right", (whole(width / 4), 0), [sprite(right, ORDER_WALL)]),
+        ]))
+
+    def floor(self, strips, width=40):
+        """Floor strips (name, pivot y, top, bottom): whatever is let go over one stays there;
+        whatever is let go above the floor drops onto the strip with the nearest pivot."""
+        children = [obj(name, (0, y), [box(width, top - bottom, 0, (top + bottom) / 2 - y)],
+                        tag="Ground") for name, y, top, bottom in strips]
+        return self.add(obj("Floor", children=children))
+
+    # --- places things go ---------------------------------------------------------------
+    def area(self, name, pos, size, local_points, ref, offset=(0, 0), tag=None, **settings):
+        """A placing area: a trigger box with a PlacingObjectData and points P1, P2... at
+        local positions. `ref` is the object whose sprite things placed there sort above.
+        Kept aside until `place_areas`, so a room's areas come after its furniture."""
+        children, paths = points(name, local_points)
+        pod = {"type": "PlacingObjectData", "arrayOfPoints": paths,
+               "arrayOfObjectPlacedSounds": PLACE_SOUNDS}
+        if ref:
+            pod["objectForReference_SP"] = ref + "#SpriteRenderer"
+        pod.update(settings)
+        o = obj(name, pos, [box(size[0], size[1], offset[0], offset[1]), pod], children)
+        if tag:
+            o["tag"] = tag
+        return self._area(o)
+
+    def free_area(self, name, pos, size, ref, offset=(0, 0)):
+        """An area without points: it keeps things where they are put, sorted by height."""
+        return self._area(obj(name, pos, [
+            box(size[0], size[1], offset[0], offset[1]),
+            {"type": "PlacingObjectData", "objectForReference_SP": ref + "#SpriteRenderer",
+             "sortObjectAccordingToPlace": True, "arrayOfObjectPlacedSounds": PLACE_SOUNDS}]))
+
+    def seat(self, parent, name, pos, size, spot, clip=HOP_CLIP):
+        """A place on `parent` a child dropped there climbs onto, playing `clip`."""
+        seat = obj(name, pos, [
+            box(size[0], size[1], 0, 0),
+            {"type": "PlacingObjectData", "objectForReference_SP": parent["name"] + "#SpriteRenderer",
+             "arrayOfPoints": ["%s/%s/Spot" % (parent["name"], name)], "clipToPlay": clip,
+             "arrayOfObjectPlacedSounds": PLACE_SOUNDS}], [obj("Spot", spot)])
+        parent.setdefault("children", []).append(seat)
+        return seat
+
+    def _area(self, o):
+        self.pending_areas.append(o)
+        self.area_names.append(o["name"])
+        self.item_areas.append(o["name"] + "#BoxCollider2D")
+        return o
+
+    def place_areas(self):
+        self.objects.extend(self.pending_areas)
+        self.pending_areas = []
+
+    # --- tappables ----------------------------------------------------------------------
+    def locker(self, name, pos, closed, opened, size, areas, sounds, offset=None,
+               order=ORDER_LOCKER):
+        """A door or drawer that opens on a tap and shows (or hides) what its areas hold;
+        `sounds` are (opening, closing), `offset` the tap box's offset from the pivot."""
+        self.lockers.append(name)
+        tap_box = box(size[0], size[1]) if offset is None else box(size[0], size[1], *offset)
+        offset = offset or (0, 0)
+        return self.tappable(obj(name, pos, [
+            sprite(closed, order),
+            tap_box,
+            {"type": "SortOrderScript"},
+            {"type": "LockerObject",
+             "arrayOfAreaUnderConsidration": [a + "#BoxCollider2D" for a in areas],
+             "isToHideAlsoWhenClosed": True,
+             "openStateImage": opened, "closeStateImage": closed,
+             "openOffset": list(offset), "openSize": list(size),
+             "closeOffset": list(offset), "closeSize": list(size),
+             "openingSound": sounds[0], "closingSound": sounds[1]}],
+            layer="TappableObject"))
+
+    def switcher(self, name, pos, components, children=None, **switch):
+        """Something a tap turns on and off (`switch` are the SwitcherObject's settings);
+        `components` (its picture and tap boxes) come before the switcher."""
+        return self.tappable(obj(name, pos, components + [
+            {"type": "SortOrderScript"}, dict({"type": "SwitcherObject"}, **switch)],
+            children, layer="TappableObject"))
+
+    def state_changer(self, name, pos, components, children=None, animated_by=None, **states):
+        """Something each tap moves on to its next look: sprites, or the animation clips of
+        the controller `animated_by`. `components` are its picture and tap boxes."""
+        more = [animator(animated_by)] if animated_by else []
+        return self.tappable(obj(name, pos, components + [{"type": "SortOrderScript"}] + more + [
+            dict({"type": "StateChangerObject"}, **states)], children, layer="TappableObject"))
+
+    def one_shot(self, name, pos, colliders, clip_sound, controller, clip, children=None,
+                 extra=None, **script):
+        """Something a tap plays one animation on (with a sound), e.g. a jack-in-the-box;
+        `extra` are components after the animation script."""
+        comps = colliders + [{"type": "SortOrderScript"}, audio(clip_sound), animator(controller),
+                             dict({"type": "SingleAnimationScript", "animationClipToPlay": clip},
+                                  **script)]
+        return self.tappable(obj(name, pos, comps + (extra or []), children,
+                                 layer="TappableObject"))
+
+    def generator(self, name, pos, art, size, held, chute, sound, order=ORDER_FURNITURE):
+        """A dispenser: each tap hands one of the `held` items (made with `item`) into the
+        finger, from the chute point (local position)."""
+        return self.tappable(obj(name, pos, [
+            sprite(art, order),
+            box(size[0], size[1]),
+            {"type": "SortOrderScript"},
+            {"type": "ObjectGenerator", "arrayOfObjectsHolding": held,
+             "isObjectToHideAutoAtStart": True, "instantiationPoint": name + "/Chute",
+             "isGenerateInfinite": True, "isObjectPickWhenClick": True,
+             "tappingSound": sound}],
+            [obj("Chute", chute)], layer="TappableObject"))
+
+    # --- things a child moves ---------------------------------------------------------
+    def item(self, name, art, size, parent_point=None, pos=None, order=None, layer="Default",
+             extra_children=None, **settings):
+        """A loose item: drawn from <art folder>/<art>.svg, picked by a box a little smaller
+        than the picture, droppable on every area and hand of the scene."""
+        comps = [sprite("%s/%s.svg" % (self.art, art), order if order is not None else 0, layer),
+                 box(size[0] * 0.9, size[1] * 0.9),
+                 {"type": "SortOrderScript"},
+                 dict({"type": "Interactable", "arrayOfAreasToCollideWith": self.item_areas,
+                       "tappingSound": "audio/tap.wav", "arrayOfObjectPlacedSounds": PLACE_SOUNDS},
+                      **settings)]
+        o = obj(name, pos if pos is not None else (0, 0), comps, extra_children,
+                layer="InteractableObject")
+        self.items.append(self.place(o, parent_point))
+        return o
+
+    def point_item(self, name, art, size, area_name, index, ref_order):
+        """An item held at point `index` of an area, drawn over the area's furniture."""
+        return self.item(name, art, size, parent_point="%s/P%d" % (area_name, index + 1),
+                         pos=(0, 0), order=ref_order + 1)
+
+    def floor_item(self, name, art, size, pos):
+        """An item standing on the floor, sorted by how low it stands."""
+        return self.item(name, art, size, pos=pos, order=world_order(pos[1]),
+                         layer="Default_Layer", isOnGround=True)
+
+    def garment(self, name, tag, art, folded, index, parent_point, areas, size=(0.8, 0.4),
+                order=ORDER_LOCKER + 1):
+        """A folded garment a child can be dressed in (tag "FemaleDress" or "MaleDress");
+        `folded` are the folded pictures of its kind, `index` which one this is."""
+        o = {"name": name, "tag": tag, "layer": "InteractableObject", "position": [0, 0, 0],
+             "components": [
+                 sprite(art, order),
+                 box(size[0], size[1]),
+                 {"type": "SortOrderScript"},
+                 {"type": "ClothAttacherObjects", "arrayOfAreasToCollideWith": areas,
+                  "currentIndexHolding": index, "targetObjectTag": "Character",
+                  "tappingSound": "audio/tap.wav", "arrayOfObjectPlacedSounds": PLACE_SOUNDS,
+                  "arrayOfFoldedTextures": folded}]}
+        self.garments.append(self.place(o, parent_point))
+        return o
+
+    def balloon(self, name, knot, anchor, art, size, string_order, limits, sound,
+                thread_color=(0.45, 0.35, 0.3, 1)):
+        """Something on a string tied at `anchor`, that children can take in their hands.
+        The object sits at the knot, turned upside down, with the picture turned back: held
+        in a hand (which turns it to -160 degrees) it floats above the hand, leaning a little.
+        `limits` are (minX, maxX, minY, maxY) for the free end."""
+        anchor_name = name + "Anchor"
+        o = obj(name, knot, [
+            box(size[0], size[1], 0, -size[1] / 2),
+            {"type": "SortOrderScript"},
+            {"type": "AttacherObjects", "arrayOfAreasToCollideWith": self.hands,
+             "startingStaticPoint": anchor_name, "endingMovingPoint": name,
+             "ThreadPrefab": "Templates/Thread", "threadColor": list(thread_color),
+             "threadWidth": 0.03, "minX": limits[0], "maxX": limits[1], "minY": limits[2],
+             "maxY": limits[3], "tappingSound": sound, "arrayOfObjectPlacedSounds": [sound]}],
+            [obj("Picture", (0, -0.46), [sprite(art, string_order + 1)], rotation=180)],
+            layer="InteractableObject", rotation=180)
+        self.add(obj(anchor_name, anchor))
+        self.attachers.append(name)
+        self.add(o)
+        self.add(obj("Templates", active=False, children=[
+            obj("Thread", tag="Thread", components=[
+                {"type": "LineRenderer", "startWidth": 0.03, "endWidth": 0.03,
+                 "sortingLayerName": "Default", "sortingOrder": string_order},
+                {"type": "ThreadRenderer", "arrayOfThreadPoints": ["Templates/Thread/Start",
+                                                                   "Templates/Thread/End"]}],
+                children=[obj("Start"), obj("End")])]))
+        return o
+
+    # --- characters, camera, screen buttons -----------------------------------------
+    def character_bar(self, spots, stand_areas, bar_y=-5.9, spot_y=-0.02):
+        """The four children, standing in the bar under the camera (which `camera` adds)."""
+        bar_path = "Main Camera/CharacterBar"
+        children = []
+        for i, (name, _) in enumerate(CHILDREN):
+            spot = "Spot%d" % (i + 1)
+            path = "%s/%s/%s" % (bar_path, spot, name.capitalize())
+            self.character_paths.append(path)
+            children.append(obj(spot, (spots[i], spot_y), children=[
+                {"template": "templates/%s.json" % name,
+                 "overrides": {".": {"CharacterManager": {
+                     "arrayOfAreasToCollideWith": stand_areas}}}}]))
+            for side in ("Left", "Right"):
+                self.hands.append("%s/Figure/%sArm_3/%sHand#CircleCollider2D" % (path, side, side))
+        # Hands come first among the places an item may go.
+        self.item_areas[:0] = self.hands
+        self.bar = (bar_path, children, len(spots), bar_y)
+
+    def sort_order_manager(self):
+        return self.add(obj("SortOrderManager", components=[
+            {"type": "SortOrderManager",
+             "arrayOfInteractableObjects": self.items + self.character_paths}]))
+
+    def camera(self, position, background_color, tappables=None, lockers=None,
+               button_y=24, bar_height=1.8):
+        """The main camera, with the character bar below it and the interactive-item switch.
+        Goes first in the scene. `tappables`/`lockers` default to what was added, in order."""
+        bar_path, bar_children, count, bar_y = self.bar
+        camera = obj("Main Camera", None, [
+            {"type": "Camera", "orthographicSize": 5, "backgroundColor": list(background_color)},
+            {"type": "MainScript", "bgTransform": "Background"},
+            {"type": "CameraController"},
+            {"type": "EnableDisableItems",
+             "tapObject": tappables if tappables is not None else self.tappables,
+             "dragObject": self.items + self.garments + self.attachers,
+             "characterObject": self.character_paths,
+             "lockers": lockers if lockers is not None else self.lockers,
+             "buttons": ["Canvas/CharacterButton"]}], [
+            obj("CharacterBar", None, [
+                {"type": "SpriteRenderer", "sprite": "ui/bar_bg.svg",
+                 "sortingLayerName": "Character_Layer", "sortingOrder": 0},
+                {"type": "CharacterBarController", "isScrollingOff": True,
+                 "arrayOfStandingPoints": ["%s/Spot%d" % (bar_path, i + 1) for i in range(count)],
+                 "CharacterScalingUpFactor": 0.55, "CharacterScalingDownFactor": 0.1,
+                 "characterPanelTransform": "Canvas/CharacterButton",
+                 "ButtonYPositionWithHiddenPanel": button_y,
+                 "ButtonYPositionWithShowingPanel": button_y + bar_height * PIXELS_PER_UNIT}],
+                bar_children),
+        ], tag="MainCamera")
+        camera["position"] = [position[0], position[1], -10]
+        camera["children"][0]["position"] = [0, bar_y, 10]
+        self.objects.insert(0, camera)
+        return camera
+
+    def canvas(self, margin=24, button_size=150):
+        """The screen buttons: the character-bar button in the bottom-right corner."""
+        return self.add(obj("Canvas", components=[
+            {"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1,
+             "sortingLayerName": "PopUp_Layer"}], children=[
+            obj("CharacterButton", components=[
+                {"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0],
+                 "pivot": [1, 0], "anchoredPosition": [-margin, margin],
+                 "sizeDelta": [button_size, button_size]},
+                {"type": "Image", "sprite": "ui/bag_button.svg"},
+                {"type": "Button", "targetGraphic": "Canvas/CharacterButton#Image"}])]))
+
+    def write(self):
+        """Writes scenes/<name>.scene.json."""
+        assert not self.pending_areas, "place_areas() was not called"
+        write_json("scenes/%s.scene.json" % self.name, {
+            "scene": self.name,
+            "comment": "Generated by %s; edit that script, not this file." % self.script,
+            "objects": self.objects})
