@@ -87,6 +87,7 @@ void ItemMover::OnTouchBegin(tt::Vec3 mosPos) {
   tt::GameObject* chosen = nullptr;
   int best = -100;
   for (tt::Collider2D* c : colliders) {
+    if (&c->gameObject() == startingActivity_) continue;
     auto* marker = c->gameObject().getComponent<SortOrderScript>();
     if (!marker) continue;
     int order = marker->GetHighestSortingOrder();
@@ -99,11 +100,23 @@ void ItemMover::OnTouchBegin(tt::Vec3 mosPos) {
 
   if (tt::TapActivity* activity = tt::firstActivityOf(*chosen)) {
     if (activity->remembersTap()) tappedItem = chosen;
+    tt::GameObject* outer = startingActivity_;
+    startingActivity_ = chosen;
     activity->StartActivity();
+    startingActivity_ = outer;
     return;
   }
   auto* item = chosen->getComponent<Interactable>();
   if (item && item->isAllowToDrag) pickUp(*item);
+}
+
+void ItemMover::TakeIntoFinger(Interactable& item, tt::Vec3 mosPos) {
+  tt::Camera* cam = camera();
+  if (!cam) return;
+  location = cam->ScreenToWorldPoint(mosPos);
+  location.z = 0;
+  if (stop || !item.isAllowToDrag || !item.gameObject().activeInHierarchy()) return;
+  pickUp(item);
 }
 
 void ItemMover::pickUp(Interactable& item) {

@@ -37,6 +37,10 @@ class ItemMover : public tt::Component {
   float screenMaxHeight = 0;
 
   void OnTouchBegin(tt::Vec3 mosPos);
+  // Starts a drag of this very item under the finger at `mosPos`, whatever lies above it
+  // there (a dispenser hands its toy out this way). Does nothing while a drag or its
+  // release is in progress, or when the item may not be dragged.
+  void TakeIntoFinger(Interactable& item, tt::Vec3 mosPos);
   void OnTouchMoved();
   void OnTouchEnded();
   void ChangeMyScaleAccordingToWorld(tt::Transform& objectToScale);
@@ -48,6 +52,9 @@ class ItemMover : public tt::Component {
 
  private:
   void pickUp(Interactable& item);
+  // The activity object whose StartActivity is running: a touch begin raised from inside it
+  // never picks it again (that would start it again, and again).
+  tt::GameObject* startingActivity_ = nullptr;
   tt::Sequence X();
   tt::Camera* camera();
 };

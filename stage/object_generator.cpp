@@ -75,8 +75,10 @@ void ObjectGenerator::StartActivity() {
         world.z = 0;
         item.transform().setPosition(world);
       }
-      // Start a drag of the new item under the finger at once.
-      if (ItemMover::instance) ItemMover::instance->OnTouchBegin(pointer);
+      // A drag of this item begins under the finger at once, even when it draws below the
+      // dispenser (a toy coming round from a shelf point).
+      if (ItemMover::instance && interactable)
+        ItemMover::instance->TakeIntoFinger(*interactable, pointer);
     } else {
       if (instantiationPoint)
         item.transform().setPosition(instantiationPoint->transform().position());

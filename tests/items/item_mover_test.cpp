@@ -2,6 +2,7 @@
 // and the release.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,11 @@ class ProbeActivity : public tt::TapActivity {
   bool remembers = true;
   std::vector<std::string>* journal = nullptr;
   std::string label;
-  void StartActivity() override { journal->push_back(label + " start"); }
+  std::function<void()> alsoOnStart;
+  void StartActivity() override {
+    journal->push_back(label + " start");
+    if (alsoOnStart) alsoOnStart();
+  }
   void StopActivity() override { journal->push_back(label + " stop"); }
   int dispatchRank() const override { return rank; }
   bool remembersTap() const override { return remembers; }
@@ -164,6 +169,29 @@ TEST_F(ItemMoverTest, TapsStartTheFirstActivityInDispatchOrderAndStopItAtTheEnd)
   touchUp({2, 0, 0});
   seconds(0.1f);
   EXPECT_EQ(journal, (std::vector<std::string>{"changer start", "changer stop", "drum start"}));
+}
+
+// An activity that raises a touch begin of its own (a dispenser putting a toy in the
+// finger) is never picked again by it: the touch goes to what lies below.
+TEST_F(ItemMoverTest, ATouchBeginFromInsideAnActivityNeverStartsThatActivityAgain) {
+  auto* toy = makeItem("Toy", {0, 0, 0}, 10);
+  auto* machine =
+      makeItem("Machine", {0, 0, 0}, 20, [](Interactable& i) { i.isAllowToDrag = false; });
+  ProbeActivity* activity =
+      addActivity(machine->gameObject(), tt::TapActivity::kObjectGenerator, "machine");
+  activity->alsoOnStart = [&] {
+    const tt::Vec2 at = screenOf({0, 0, 0});
+    mover->OnTouchBegin({at.x, at.y, 0});
+  };
+  frames(1);
+  touchDown({0, 0, 0});
+  EXPECT_EQ(journal, (std::vector<std::string>{"machine start"}));
+  EXPECT_EQ(ItemMover::selectedItem.get(), &toy->gameObject());
+  touchUp({0, 0, 0});
+  seconds(0.1f);
+  // The next tap of the machine starts it again, once.
+  touchDown({0, 0, 0});
+  EXPECT_EQ(journal, (std::vector<std::string>{"machine start", "machine start"}));
 }
 
 TEST_F(ItemMoverTest, MovesAndEndsWithoutAPickUpOnlyClearThePanLock) {

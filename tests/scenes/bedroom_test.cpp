@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/common/test_paths.h"
 #include "core/game_manager.h"
 #include "core/main_script.h"
 #include "core/sound_manager.h"
@@ -39,8 +38,10 @@
 #include "stage/character_bar_controller.h"
 #include "stage/enable_disable_items.h"
 #include "stage/locker_object.h"
+#include "stage/object_generator.h"
 #include "stage/switcher_object.h"
 #include "stage/tap_activity.h"
+#include "tests/common/test_paths.h"
 
 namespace {
 
@@ -267,6 +268,62 @@ TEST_F(Bedroom, ScriptedVisitDressesLilyFillsHerHandAndTidiesUp) {
   EXPECT_TRUE(object("Lamp/On").activeSelf());
   EXPECT_TRUE(object("LampGlow").activeSelf());
   EXPECT_FALSE(component<SwitcherObject>("Lamp").touchCount);
+}
+
+// The dispenser hands out its toys in turn, each straight into the finger. A toy that
+// comes round again from a shelf point draws below the dispenser; it must still be the one
+// the finger takes (this used to recurse until the stack overflowed).
+TEST_F(Bedroom, DispenserPutsEachToyInTheFingerEvenOneComingRoundFromAShelf) {
+  load();
+  tt::Camera* camera = tt::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  auto lookAt = [&](float x) {  // where the child has panned to
+    const tt::Vec3 view = camera->transform().position();
+    camera->transform().setPosition({x, view.y, view.z});
+  };
+  auto screenOf = [&](tt::Vec3 w) { return camera->WorldToScreenPoint(w).xy(); };
+  // A drag from `from` to `to`; what the finger held.
+  auto drag = [&](tt::Vec3 from, tt::Vec3 to) {
+    tt::Input::injectTouch(0, tt::TouchPhase::Began, screenOf(from));
+    frames(1);
+    tt::GameObject* held = ItemMover::selectedItem.get();
+    for (int i = 1; i <= 10; ++i) {
+      tt::Input::injectTouch(0, tt::TouchPhase::Moved, screenOf(from + (to - from) * (i / 10.0f)));
+      frames(1);
+    }
+    tt::Input::injectTouch(0, tt::TouchPhase::Ended, screenOf(to));
+    frames(60);  // release, travel, and the dispenser's 0.5 s rest
+    return held;
+  };
+  const float right = CameraController::instance->maximum_CameraX;
+  const float left = CameraController::instance->minimum_CameraX;
+  const tt::Vec3 dispenser = object("Dispenser").transform().position();
+  auto& generator = component<ObjectGenerator>("Dispenser");
+  ASSERT_EQ(generator.arrayOfObjectsHolding.size(), 3u);
+  tt::GameObject* yoyo = generator.arrayOfObjectsHolding[0].get();
+
+  // The first toy goes to the floor, then across the room onto shelf A.
+  lookAt(right);
+  EXPECT_EQ(drag(dispenser, {3, -3, 0}), yoyo);
+  lookAt(-5);
+  EXPECT_EQ(drag(yoyo->transform().position(), {-12, -3, 0}), yoyo);
+  lookAt(left);
+  const tt::Vec3 shelf = object("ShelfASpots").transform().position() + tt::Vec3(1, 0.5f, 0);
+  EXPECT_EQ(drag(yoyo->transform().position(), shelf), yoyo);
+  ASSERT_TRUE(yoyo->transform().parent());
+  EXPECT_EQ(yoyo->transform().parent()->gameObject().path(), "ShelfASpots/P3");
+  EXPECT_LT(yoyo->getComponent<SortOrderScript>()->GetHighestSortingOrder(),
+            object("Dispenser").getComponent<SortOrderScript>()->GetHighestSortingOrder());
+
+  // Two more toys onto the floor, then round again: the yoyo leaves its shelf for the finger.
+  lookAt(right);
+  EXPECT_EQ(drag(dispenser, {13, -3, 0}), generator.arrayOfObjectsHolding[1].get());
+  EXPECT_EQ(drag(dispenser, {15, -3, 0}), generator.arrayOfObjectsHolding[2].get());
+  EXPECT_EQ(drag(dispenser, {11, -3, 0}), yoyo);
+  EXPECT_FALSE(yoyo->transform().parent());
+  EXPECT_FALSE(ItemMover::selectedItem);
+  EXPECT_FALSE(CameraController::stop);
+  EXPECT_EQ(generator.currentIndexToActive, 1);
 }
 
 // Where an item may rest once every finger is gone and every travel has ended.

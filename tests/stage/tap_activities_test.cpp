@@ -354,6 +354,32 @@ TEST_F(Generator, PickWhenClickPutsTheItemInTheFinger) {
   EXPECT_EQ(item->transform().parent(), nullptr);
 }
 
+// A toy coming round again may draw below the dispenser (it was on a shelf point): the
+// finger still takes that toy, not the dispenser once more.
+TEST_F(Generator, PickWhenClickHandsOutTheItemEvenWhenItDrawsBelowTheDispenser) {
+  ObjectGenerator* generator = makeGenerator(2, 0);
+  generator->isObjectPickWhenClick = true;
+  generator->isGenerateInfinite = true;
+  for (tt::GameObject* item : items) {
+    item->addComponent<SortOrderScript>();
+    item->addComponent<tt::SpriteRenderer>()->sortingOrder = -50;  // below the dispenser's 0
+  }
+  frames(1);
+  const tt::Vec2 at = screenOf({0, 0, 0});
+  for (int tap = 0; tap < 3; ++tap) {
+    SCOPED_TRACE(tap);
+    fingerDown(at);
+    frames(1);
+    mover->OnTouchBegin({at.x, at.y, 0});
+    EXPECT_EQ(ItemMover::selectedItem.get(), items[tap % 2]);
+    mover->OnTouchEnded();
+    fingerUp(at);
+    seconds(0.6f);                                       // the release, then the dispenser's rest
+    items[tap % 2]->transform().setPosition({0, 0, 0});  // left lying under the dispenser
+  }
+  EXPECT_EQ(generator->currentIndexToActive, 1);
+}
+
 // --- SingleAnimationScript ------------------------------------------------------------------
 
 TEST_F(TapActivities, SingleAnimationCannotRestartUntilItsClipEnds) {
