@@ -1,6 +1,9 @@
 // Placing areas (their order, points and re-sorting) and the ground renumbering pass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "items/interactable.h"
@@ -12,6 +15,7 @@
 
 namespace {
 
+using play_test::PlayScene;
 using play_test::PlaySceneTest;
 
 std::vector<int> ordersOf(Interactable& item) {
@@ -99,6 +103,38 @@ TEST_F(PlaySceneTest, GroundItemsAtTheSameHeightKeepTheirListOrder) {
   sorter->SortItems();
   EXPECT_EQ(ordersOf(*first), std::vector<int>{300});
   EXPECT_EQ(ordersOf(*second), std::vector<int>{301});
+}
+
+// Ties: items at one height keep their list order, however the higher items around them are
+// listed. Each case lists (name, height) in list order and the expected order front-to-back
+// of the pass (back-most first).
+TEST(GroundRenumbering, ItemsAtTheSameHeightStayInListOrderAmongOthers) {
+  struct Case {
+    std::vector<std::pair<const char*, float>> items;
+    std::vector<const char*> backToFront;
+  };
+  const std::vector<Case> cases = {
+      {{{"A", 0}, {"B", 0}, {"C", 0}}, {"A", "B", "C"}},
+      {{{"A", 1}, {"B", 0}, {"C", 1}}, {"A", "C", "B"}},
+      {{{"A", 0}, {"B", 1}, {"C", 1}}, {"B", "C", "A"}},
+      {{{"A", 2}, {"B", 1}, {"C", 1}, {"D", 0}}, {"A", "B", "C", "D"}},
+  };
+  for (const Case& c : cases) {
+    PlayScene scene;
+    std::vector<Interactable*> made;
+    for (auto [name, y] : c.items)
+      made.push_back(
+          scene.makeItem(name, {0, y, 0}, 1, [](Interactable& i) { i.isOnGround = true; }));
+    scene.frames(1);
+    scene.sorter->SortItems();
+    std::vector<std::pair<int, std::string>> byOrder;
+    for (Interactable* i : made) byOrder.emplace_back(ordersOf(*i).front(), i->gameObject().name());
+    std::sort(byOrder.begin(), byOrder.end());
+    std::vector<std::string> got;
+    for (auto& [order, name] : byOrder) got.push_back(name);
+    EXPECT_EQ(got, std::vector<std::string>(c.backToFront.begin(), c.backToFront.end()))
+        << "case starting " << c.items.front().first << " at " << c.items.front().second;
+  }
 }
 
 TEST_F(PlaySceneTest, HighestOrderCountsInactiveSprites) {
