@@ -23,7 +23,7 @@
 #include "platform/time.h"
 
 int main(int argc, char** argv) {
-  const int frames = argc > 1 ? std::atoi(argv[1]) : 720;
+  const int frames = argc > 1 ? std::max(0, std::atoi(argv[1])) : 720;
   const std::string root = tt::projectRoot();
   std::string error;
   tt::ProjectSettings settings;
@@ -58,6 +58,10 @@ int main(int argc, char** argv) {
     engine.step(engine.config().frameTime);
     ms.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+  }
+  if (ms.empty()) {
+    std::printf("frames 0  nothing to measure\n");
+    return 0;
   }
   std::vector<double> sorted = ms;
   std::sort(sorted.begin(), sorted.end());

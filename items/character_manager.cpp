@@ -246,7 +246,8 @@ void CharacterManager::ChangeMySortingOrderAccordingToWorld() {
                              static_cast<int>(std::trunc(here.y * 10))) +
                     extra;
   ChangeMySortingOrderAccordingToPlace(order, "Default_Layer");
-  if (isOnGround && SortOrderManager::instance) SortOrderManager::instance->SortItems();
+  if (isOnGround && SortOrderManager::instance)
+    SortOrderManager::instance->SortItemsBeforeDrawing();
 }
 
 void CharacterManager::ResetMyCharacter() {

@@ -277,7 +277,7 @@ void Interactable::placeAtPoint(PlacingObjectData& area, int pointIndex) {
         if (areaRef && pointRef) areaRef->PlayObjectPlacedEvent(&pointRef->transform());
         if (isHand) {
           if (owner) owner->isAllowToDrag = true;
-          if (SortOrderManager::instance) SortOrderManager::instance->SortItems();
+          if (SortOrderManager::instance) SortOrderManager::instance->SortItemsBeforeDrawing();
         } else if (areaRef && areaRef->sortObjectAccordingToPlace) {
           areaRef->SortItemsAccordingToPlacingObject();
         }
@@ -469,7 +469,8 @@ void Interactable::ChangeMySortingOrderAccordingToWorld() {
   int order =
       std::abs(static_cast<int>(screenHeightFromCenter) - static_cast<int>(me.y * 10)) + extra;
   ChangeMySortingOrderAccordingToPlace(order, "Default_Layer");
-  if (isOnGround && SortOrderManager::instance) SortOrderManager::instance->SortItems();
+  if (isOnGround && SortOrderManager::instance)
+    SortOrderManager::instance->SortItemsBeforeDrawing();
 }
 
 void Interactable::setActiveSpritesLayer(const std::string& layer) {

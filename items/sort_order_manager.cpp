@@ -1,5 +1,7 @@
 #include "items/sort_order_manager.h"
 
+#include <algorithm>
+
 #include "items/interactable.h"
 #include "platform/component_type.h"
 #include "platform/render/sprite_renderer.h"
@@ -8,37 +10,39 @@ void SortOrderManager::Awake() {
   instance = this;
 }
 
+void SortOrderManager::LateUpdate() {
+  if (sortPending) SortItems();
+}
+
 void SortOrderManager::SortItems() {
+  sortPending = false;
   for (auto& g : arrayOfInteractableObjects) {
     if (!g) continue;
     auto* item = g->getComponent<Interactable>();
     if (item && item->isOnGround) defaultLayerObjects.push_back(g);
   }
-  // Highest first, by exchanges: only strictly higher items move ahead.
-  for (size_t i = 0; i < defaultLayerObjects.size(); ++i) {
-    for (size_t j = i + 1; j < defaultLayerObjects.size(); ++j) {
-      if (defaultLayerObjects[i]->transform().position().y <
-          defaultLayerObjects[j]->transform().position().y) {
-        temp = defaultLayerObjects[i];
-        defaultLayerObjects[i] = defaultLayerObjects[j];
-        defaultLayerObjects[j] = temp;
-      }
-    }
-  }
-  if (!defaultLayerObjects.empty()) {
+  // Highest first; only strictly higher items move ahead of an item, so equal heights keep
+  // the list order.
+  byHeight_.clear();
+  byHeight_.reserve(defaultLayerObjects.size());
+  for (auto& g : defaultLayerObjects) byHeight_.emplace_back(g->transform().position().y, g.get());
+  std::stable_sort(byHeight_.begin(), byHeight_.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  if (!byHeight_.empty()) {
     highestSortOrder =
-        defaultLayerObjects.front()->getComponent<Interactable>()->GetHighestSortingOrder();
-    for (size_t i = 1; i < defaultLayerObjects.size(); ++i)
-      for (auto* s : defaultLayerObjects[i]->getComponentsInChildren<tt::SpriteRenderer>())
+        byHeight_.front().second->getComponent<Interactable>()->GetHighestSortingOrder();
+    for (size_t i = 1; i < byHeight_.size(); ++i)
+      for (auto* s : byHeight_[i].second->getComponentsInChildren<tt::SpriteRenderer>())
         s->sortingOrder = ++highestSortOrder;
   }
+  byHeight_.clear();
   defaultLayerObjects.clear();
-  temp = nullptr;
 }
 
 static const tt::Registration<SortOrderManager> kType(
     "SortOrderManager", [](tt::ComponentTable<SortOrderManager>& t) {
       t.setting("arrayOfInteractableObjects", &SortOrderManager::arrayOfInteractableObjects);
       t.state("highestSortOrder", &SortOrderManager::highestSortOrder);
+      t.state("sortPending", &SortOrderManager::sortPending);
       t.op("SortItems", &SortOrderManager::SortItems);
     });

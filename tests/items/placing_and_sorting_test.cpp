@@ -118,6 +118,9 @@ TEST(GroundRenumbering, ItemsAtTheSameHeightStayInListOrderAmongOthers) {
       {{{"A", 1}, {"B", 0}, {"C", 1}}, {"A", "C", "B"}},
       {{{"A", 0}, {"B", 1}, {"C", 1}}, {"B", "C", "A"}},
       {{{"A", 2}, {"B", 1}, {"C", 1}, {"D", 0}}, {"A", "B", "C", "D"}},
+      // A higher item listed after a tie does not turn the tie round.
+      {{{"A", 0}, {"B", 0}, {"C", 1}}, {"C", "A", "B"}},
+      {{{"A", 0}, {"B", 1}, {"C", 0}, {"D", 1}}, {"B", "D", "A", "C"}},
   };
   for (const Case& c : cases) {
     PlayScene scene;
@@ -135,6 +138,21 @@ TEST(GroundRenumbering, ItemsAtTheSameHeightStayInListOrderAmongOthers) {
     EXPECT_EQ(got, std::vector<std::string>(c.backToFront.begin(), c.backToFront.end()))
         << "case starting " << c.items.front().first << " at " << c.items.front().second;
   }
+}
+
+TEST_F(PlaySceneTest, ManyRequestsInOneFrameRenumberOnceBeforeTheFrameIsDrawn) {
+  auto* back = makeItem("Back", {0, 1, 0}, 50, [](Interactable& i) { i.isOnGround = true; });
+  auto* front = makeItem("Front", {0, 0, 0}, 1, [](Interactable& i) { i.isOnGround = true; });
+  frames(1);
+  back->ChangeMySortingOrderAccordingToPlace(50, "Default_Layer");
+  front->ChangeMySortingOrderAccordingToPlace(1, "Default_Layer");
+  sorter->SortItemsBeforeDrawing();
+  sorter->SortItemsBeforeDrawing();
+  EXPECT_EQ(ordersOf(*front), std::vector<int>{1});  // nothing yet
+  EXPECT_TRUE(sorter->sortPending);
+  frames(1);
+  EXPECT_EQ(ordersOf(*front), std::vector<int>{51});
+  EXPECT_FALSE(sorter->sortPending);
 }
 
 TEST_F(PlaySceneTest, HighestOrderCountsInactiveSprites) {
