@@ -1,7 +1,13 @@
-// A full drag on a busy floor: pick up, 60 moves, release, travel to a point and the ground
-// renumbering pass, with 200 grounded items in the scene. And the drop decision alone.
+// A busy floor with N grounded items (50, 200, 1,000, 5,000): scene start, an idle frame, a
+// frame while dragging, a drop on the floor (decision and renumbering), the renumbering pass
+// alone; and a full drag (pick up, 60 moves, release, travel to a point) with 200 items, and
+// the drop decision into a tray.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,7 +39,7 @@ struct DragScene {
   std::shared_ptr<tt::Sprite> box =
       tt::Sprite::fromPixels(1, 1, std::vector<uint32_t>(1, 0xffffffffu), "box", 2);
 
-  DragScene() {
+  explicit DragScene(int groundedItems = 200) {
     tt::Log::setEcho(false);
     tt::Layers::setName(8, "InteractableObject");
     tt::SortingLayers::resetToDefaults();
@@ -57,7 +63,10 @@ struct DragScene {
     tt::GameObject* floor = engine.createObject("Floor");
     floor->setTag("Ground");
     floor->transform().setPosition({0, -3.5f, 0});
-    floor->addComponent<tt::BoxCollider2D>()->setSize({19.2f, 2});
+    // Bigger rooms for more items: the floor grows with the count, so that each item
+    // overlaps as many others as in the 200-item room.
+    const float floorWidth = 18.0f * std::max(1.0f, groundedItems / 200.0f);
+    floor->addComponent<tt::BoxCollider2D>()->setSize({floorWidth + 1.2f, 2});
 
     tt::GameObject* trayObject = engine.createObject("Tray");
     trayObject->setActive(false);
@@ -75,8 +84,13 @@ struct DragScene {
     }
     trayObject->setActive(true);
 
-    for (int i = 0; i < 200; ++i) {
-      tt::Vec3 at(-9.0f + (i % 40) * 0.45f, -4.4f + (i / 40) * 0.35f, 0);
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+      seed = seed * 1664525u + 1013904223u;
+      return (seed >> 8) / float(1 << 24);
+    };
+    for (int i = 0; i < groundedItems; ++i) {
+      tt::Vec3 at(floorWidth * (next() - 0.5f), -4.4f + 1.8f * next(), 0);
       Interactable* item = makeItem("Item" + std::to_string(i), at, true);
       sorter->arrayOfInteractableObjects.emplace_back(&item->gameObject());
     }
@@ -155,6 +169,63 @@ void BM_DropOnFloor(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DropOnFloor)->Unit(benchmark::kMicrosecond);
+
+constexpr int kCounts[] = {50, 200, 1000, 5000};
+void counts(benchmark::internal::Benchmark* b) {
+  for (int n : kCounts) b->Arg(n);
+}
+
+// Building the scene and running its first two frames (every item's Start, one renumbering).
+void BM_SceneStart(benchmark::State& state) {
+  for (auto _ : state) {
+    auto scene = std::make_unique<DragScene>(static_cast<int>(state.range(0)));
+    benchmark::DoNotOptimize(scene->cup);
+    state.PauseTiming();  // tearing down is not starting
+    scene.reset();
+    state.ResumeTiming();
+  }
+}
+
+void BM_IdleFrame(benchmark::State& state) {
+  DragScene scene(static_cast<int>(state.range(0)));
+  for (auto _ : state) scene.engine.runFrames(1);
+}
+
+void BM_FrameWhileDragging(benchmark::State& state) {
+  DragScene scene(static_cast<int>(state.range(0)));
+  tt::Vec3 from = scene.cup->transform().position();
+  tt::Input::injectTouch(0, tt::TouchPhase::Began, scene.screenOf(from));
+  scene.engine.runFrames(1);
+  int i = 0;
+  for (auto _ : state) {
+    tt::Vec3 at = from + tt::Vec3(std::sin(i * 0.05f), 0.5f * std::cos(i * 0.05f), 0);
+    ++i;
+    tt::Input::injectTouch(0, tt::TouchPhase::Moved, scene.screenOf(at));
+    scene.engine.runFrames(1);
+  }
+}
+
+// Released on the floor: the drop decision finds the ground, sorts the item by its height,
+// and the frame's one renumbering pass follows.
+void BM_DropOnFloorWithRenumbering(benchmark::State& state) {
+  DragScene scene(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    scene.cup->transform().setPosition({0, -3.5f, 0});
+    scene.cup->InteractedWith();
+    if (SortOrderManager::instance->sortPending) SortOrderManager::instance->SortItems();
+  }
+}
+
+void BM_Renumbering(benchmark::State& state) {
+  DragScene scene(static_cast<int>(state.range(0)));
+  for (auto _ : state) SortOrderManager::instance->SortItems();
+}
+
+BENCHMARK(BM_SceneStart)->Apply(counts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleFrame)->Apply(counts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWhileDragging)->Apply(counts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DropOnFloorWithRenumbering)->Apply(counts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Renumbering)->Apply(counts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
