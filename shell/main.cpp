@@ -1,5 +1,5 @@
-// tinytrips: the game's entry point (options in platform/app/command_line.h).
-#include "platform/app/app.h"
+// tinytrips: the game's entry point (options in shell/command_line.h).
+#include "shell/app.h"
 
 int main(int argc, char** argv) {
   return tt::runApp(argc, argv);

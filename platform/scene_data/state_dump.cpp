@@ -133,8 +133,12 @@ Json StateDump::capture(Engine& engine) {
 }
 
 bool StateDump::write(Engine& engine, const std::string& path, std::string& error) {
-  return writeTextFile(
-      path, capture(engine).dump(2, ' ', false, Json::error_handler_t::replace) + "\n", error);
+  return write(capture(engine), path, error);
+}
+
+bool StateDump::write(const Json& dump, const std::string& path, std::string& error) {
+  return writeTextFile(path, dump.dump(2, ' ', false, Json::error_handler_t::replace) + "\n",
+                       error);
 }
 
 }  // namespace tt

@@ -32,6 +32,8 @@ class StateDump {
   static Json object(const GameObject& g);
   // Writes capture() to a file, pretty-printed. False with a message on failure.
   static bool write(Engine& engine, const std::string& path, std::string& error);
+  // Writes a captured dump (perhaps with entries added by the runner) the same way.
+  static bool write(const Json& dump, const std::string& path, std::string& error);
 };
 
 }  // namespace tt

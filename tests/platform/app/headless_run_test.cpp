@@ -1,9 +1,11 @@
-// Headless runs of the whole app: an input timeline drives a scene, the dump shows it, and
-// the same seed gives the same dump.
+// Headless runs of a project: an input timeline drives a scene, the dump shows it, the same
+// seed gives the same dump, and the run follows the scenes the game loads.
 #include <gtest/gtest.h>
 
 #include "tests/common/test_paths.h"
-#include "platform/app/app.h"
+#include "platform/app/component_listing.h"
+#include "platform/app/runner.h"
+#include "platform/engine.h"
 #include "platform/component_type.h"
 #include "platform/game_object.h"
 #include "platform/input/input.h"
@@ -36,6 +38,25 @@ class TouchCounter : public Component {
   }
 };
 
+// Loads `next` after `afterFrames` frames of its scene, once.
+class SceneHopper : public Component {
+ public:
+  std::string next;
+  int afterFrames = 1;
+  int framesSeen = 0;
+
+  void Update() override {
+    if (++framesSeen == afterFrames && !next.empty()) Engine::current().loadScene(next);
+  }
+};
+
+static const Registration<SceneHopper> kSceneHopperType(
+    "SceneHopper", [](ComponentTable<SceneHopper>& t) {
+      t.setting("next", &SceneHopper::next);
+      t.setting("afterFrames", &SceneHopper::afterFrames);
+      t.state("framesSeen", &SceneHopper::framesSeen);
+    });
+
 static const Registration<TouchCounter> kTouchCounterType(
     "TouchCounter", [](ComponentTable<TouchCounter>& t) {
       t.state("began", &TouchCounter::began);
@@ -49,18 +70,22 @@ namespace {
 
 const std::string kFixtures = tt::testing::testDataDir() + "/fixtures";
 
+Json readJson(const std::string& path) {
+  std::string text, error;
+  EXPECT_TRUE(readTextFile(path, text, error)) << error;
+  return text.empty() ? Json() : Json::parse(text);
+}
+
 Json runAndDump(const test::TempDirectory& dir, uint64_t seed, const std::string& name) {
-  AppOptions o;
+  RunOptions o;
   o.headless = true;
-  o.sceneFile = kFixtures + "/scenes/touches.scene.json";
+  o.sceneFiles = {kFixtures + "/scenes/touches.scene.json"};
   o.inputFile = kFixtures + "/touches.input.json";
   o.frames = 12;
   o.seed = seed;
   o.dump = dir.file(name);
-  EXPECT_EQ(runApp(o), 0);
-  std::string text, error;
-  EXPECT_TRUE(readTextFile(o.dump, text, error)) << error;
-  return Json::parse(text);
+  EXPECT_EQ(runProject(o), 0);
+  return readJson(o.dump);
 }
 
 const Json& counterOf(const Json& dump) {
@@ -96,23 +121,57 @@ TEST(HeadlessRunTest, SameSeedGivesTheSameDump) {
 
 TEST(HeadlessRunTest, FailuresGiveTheirExitCodes) {
   test::TempDirectory dir;
-  AppOptions missing;
+  RunOptions missing;
   missing.headless = true;
-  missing.sceneFile = dir.file("none.scene.json");
-  EXPECT_EQ(runApp(missing), 1);
+  missing.sceneFiles = {dir.file("none.scene.json")};
+  EXPECT_EQ(runProject(missing), 1);
 
-  AppOptions badInput;
+  RunOptions badInput;
   badInput.headless = true;
-  badInput.sceneFile = kFixtures + "/scenes/touches.scene.json";
+  badInput.sceneFiles = {kFixtures + "/scenes/touches.scene.json"};
   badInput.inputFile = kFixtures + "/scenes/touches.scene.json";  // not a list of events
-  EXPECT_EQ(runApp(badInput), 1);
+  EXPECT_EQ(runProject(badInput), 1);
 
-  const char* argv[] = {"tinytrips", "--frames", "many"};
-  EXPECT_EQ(runApp(3, const_cast<char**>(argv)), 2);
+  RunHooks refusing;
+  refusing.afterRun = [](Engine&) { return false; };
+  RunOptions fine;
+  fine.headless = true;
+  fine.frames = 1;
+  fine.sceneFiles = {kFixtures + "/scenes/touches.scene.json"};
+  EXPECT_EQ(runProject(fine, refusing), 1);
+}
+
+// hop_a loads hop_b after 3 frames, hop_b loads hop_a after 2: --frames counts the whole run,
+// the timeline's frames are frames of the run, and the dump lists every load.
+TEST(HeadlessRunTest, TheRunFollowsSceneLoadsAndCountsFramesAcrossThem) {
+  test::TempDirectory dir;
+  RunOptions o;
+  o.headless = true;
+  o.frames = 7;
+  o.sceneFiles = {kFixtures + "/scenes/hop_a.scene.json", kFixtures + "/scenes/hop_b.scene.json"};
+  o.dump = dir.file("hops.json");
+  std::vector<int64_t> framesSeenByHook;
+  RunHooks hooks;
+  hooks.startScene = [](const SceneFiles&, const ProjectSettings&) { return "unused"; };
+  hooks.beforeFrame = [&](Engine&, int64_t frame) { framesSeenByHook.push_back(frame); };
+  ASSERT_EQ(runProject(o, hooks), 0);
+  Json dump = readJson(o.dump);
+  EXPECT_EQ(dump["frame"], 7);
+  EXPECT_EQ(dump["scene"], "hop_a");
+  EXPECT_EQ(dump["sceneLoads"], Json::parse(R"([{"frame": 0, "scene": "hop_a"},
+      {"frame": 3, "scene": "hop_b"}, {"frame": 5, "scene": "hop_a"}])"));
+  // The scene loaded last has run frames 6 and 7.
+  for (const Json& obj : dump["objects"]) {
+    if (obj["path"] == "Hopper") {
+      EXPECT_EQ(obj["components"][0]["framesSeen"], 2);
+    }
+  }
+  EXPECT_EQ(framesSeenByHook, (std::vector<int64_t>{1, 2, 3, 4, 5, 6, 7}));
 }
 
 TEST(HeadlessRunTest, ComponentListingShowsSettingsWithTypesAndDefaults) {
   std::string listing = componentListing();
+  EXPECT_NE(listing.find("SceneHopper\n  settings:\n    next (text) = \"\"\n"), std::string::npos);
   EXPECT_NE(listing.find("SpriteRenderer\n  settings:\n"), std::string::npos);
   EXPECT_NE(listing.find("    sortingOrder (int) = 0\n"), std::string::npos);
   EXPECT_NE(listing.find("    sortingLayerName (text) = \"Default\"\n"), std::string::npos);

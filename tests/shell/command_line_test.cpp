@@ -1,7 +1,7 @@
 // The tinytrips command line: every option, and the refusals that must exit with 2.
 #include <gtest/gtest.h>
 
-#include "platform/app/command_line.h"
+#include "shell/command_line.h"
 
 namespace tt {
 namespace {
@@ -11,7 +11,9 @@ TEST(CommandLineTest, GoodCommandLinesSetTheirOptions) {
   std::string error;
   ASSERT_TRUE(parseCommandLine({"--scene", "1_Bed Chamber", "--headless", "--frames=30", "--input",
                                 "in.json", "--screenshot", "s.png", "--dump=d.json", "--size",
-                                "800x600", "--seed", "42", "--offline", "--data-dir", "/tmp/x"},
+                                "800x600", "--seed", "42", "--offline", "--data-dir", "/tmp/x",
+                                "--trace", "t.jsonl", "--trace-field", "A#B.c",
+                                "--trace-field=D#E.f", "--size", "8192x8192"},
                                o, error))
       << error;
   EXPECT_EQ(o.scene, "1_Bed Chamber");
@@ -20,8 +22,10 @@ TEST(CommandLineTest, GoodCommandLinesSetTheirOptions) {
   EXPECT_EQ(o.inputFile, "in.json");
   EXPECT_EQ(o.screenshot, "s.png");
   EXPECT_EQ(o.dump, "d.json");
-  EXPECT_EQ(o.width, 800);
-  EXPECT_EQ(o.height, 600);
+  EXPECT_EQ(o.width, 8192);  // the last --size counts
+  EXPECT_EQ(o.height, 8192);
+  EXPECT_EQ(o.trace, "t.jsonl");
+  EXPECT_EQ(o.traceFields, (std::vector<std::string>{"A#B.c", "D#E.f"}));
   EXPECT_EQ(o.seed, 42u);
   EXPECT_EQ(o.online, false);
   EXPECT_EQ(o.dataDir, "/tmp/x");
@@ -37,9 +41,23 @@ TEST(CommandLineTest, GoodCommandLinesSetTheirOptions) {
       parseCommandLine({"--headless", "--online", "--scene-file", "a/b.scene.json"}, d, error));
   EXPECT_EQ(d.framesToRun(), 60);
   EXPECT_EQ(d.online, true);
-  EXPECT_EQ(d.sceneFile, "a/b.scene.json");
+  EXPECT_EQ(d.sceneFiles, std::vector<std::string>{"a/b.scene.json"});
   ASSERT_TRUE(parseCommandLine({"--list-components"}, d, error));
   EXPECT_TRUE(d.listComponents);
+  ASSERT_TRUE(parseCommandLine({"--scene-file", "a.json", "--scene-file=b.json"}, d, error));
+  EXPECT_EQ(d.sceneFiles, (std::vector<std::string>{"a.json", "b.json"}));
+}
+
+// The help is made from the option table: every option is listed, with the size limit.
+TEST(CommandLineTest, HelpListsEveryOptionAndTheSizeLimit) {
+  const std::string help = usageText();
+  for (const char* option :
+       {"--scene NAME", "--scene-file PATH", "--headless", "--frames N", "--input FILE",
+        "--screenshot PATH", "--dump PATH", "--trace FILE", "--trace-field Path#Type.field",
+        "--size WxH", "--seed N", "--offline", "--online", "--data-dir DIR", "--list-components",
+        "--help, -h"})
+    EXPECT_NE(help.find("  " + std::string(option) + " "), std::string::npos) << option;
+  EXPECT_NE(help.find("at most 8192"), std::string::npos);
 }
 
 TEST(CommandLineTest, BadCommandLinesAreRefusedWithAMessage) {
@@ -48,14 +66,19 @@ TEST(CommandLineTest, BadCommandLinesAreRefusedWithAMessage) {
       {{"extra"}, "unknown option \"extra\""},
       {{"--scene"}, "--scene needs a value"},
       {{"--scene="}, "--scene needs a value"},
-      {{"--frames", "ten"}, "--frames: \"ten\" is not a frame count"},
-      {{"--frames", "-1"}, "--frames: \"-1\" is not a frame count"},
+      {{"--frames", "ten"}, "--frames: \"ten\" is not a whole number from 0"},
+      {{"--frames", "-1"}, "--frames: \"-1\" is not a whole number from 0"},
       {{"--size", "800"}, "--size: \"800\" is not WIDTHxHEIGHT"},
       {{"--size", "0x600"}, "--size: \"0x600\" is not WIDTHxHEIGHT"},
       {{"--size", "800x600x2"}, "--size: \"800x600x2\" is not WIDTHxHEIGHT"},
+      // Larger screens than the software renderer draws are refused, not crashed on.
+      {{"--size", "8193x1080"}, "--size: \"8193x1080\" is not WIDTHxHEIGHT (e.g. 1920x1080, each 1..8192)"},
+      {{"--size=16384x8192"}, "--size: \"16384x8192\" is not WIDTHxHEIGHT"},
       {{"--seed", "-3"}, "--seed: \"-3\" is not a whole number"},
       {{"--seed", "99999999999999999999999"}, "--seed: \"99999999999999999999999\""},
       {{"--headless=yes"}, "--headless takes no value"},
+      {{"--trace"}, "--trace needs a value"},
+      {{"-h=1"}, "unknown option \"-h=1\""},
       {{"--offline", "--online"}, "--offline and --online exclude each other"},
       {{"--scene", "A", "--scene-file", "b.json"}, "--scene and --scene-file exclude each other"},
   };

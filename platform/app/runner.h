@@ -1,0 +1,78 @@
+// The run loop of a project (scenes/, assets/, project.json): in a window, or headless for
+// tests, scripted input and bug reports. It knows no game: the program that uses it (the
+// game's app in shell/) chooses the first scene and adds its own steps through RunHooks.
+//
+// Rules:
+// - Start-up: project settings are read and applied, scene files installed (scene_loader.h),
+//   subsystems added in frame order: InputSystem, PhysicsWorld, AudioSystem, Renderer.
+// - The first scene: the first of sceneFiles (named after its file), else `scene`, else what
+//   RunHooks::startScene chooses. Further sceneFiles can be loaded by name from the game.
+// - Scene loads are followed: the game loads other scenes during the run, frames keep
+//   counting across loads (--frames is the whole run), timeline frames are frames of the
+//   run, and every load is listed in the dump ("sceneLoads") and in the trace.
+// - Window mode: real frame times (SDL_GetPerformanceCounter), vsync, until
+//   Device::quitRequested() or `frames`. Headless: EngineConfig::frameTime (1/60 s) per frame.
+// - Data: dataDir, else in a window the platform's data directory (DataDirectory::resolve(""));
+//   headless without dataDir keeps prefs and analytics in memory only, so test runs never
+//   touch the player's data.
+// - On exit: trace closed, screenshot and dump written (when asked), then Analytics::close()
+//   and Prefs::close().
+// - Exit codes: 0 ok, 1 the run failed (no scene could be loaded, a file could not be
+//   written, a bad input file, RunHooks::afterRun said so).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tt {
+
+class Engine;
+class SceneFiles;
+struct ProjectSettings;
+
+// The largest screen side the software renderer draws (window or headless).
+constexpr int kMaxScreenSide = 8192;
+
+struct RunOptions {
+  std::string scene;                    // a scene name of the project; "" = the start scene
+  std::vector<std::string> sceneFiles;  // scene files outside scenes/; the first starts
+  bool headless = false;                // no window, fixed 1/60 s frames, silent audio
+  int frames = -1;                      // frames to run; -1 = headless 60, window until quit
+  std::string inputFile;                // an input timeline (input_timeline.h)
+  std::string screenshot;               // PNG of the last frame
+  std::string dump;                     // state dump (state_dump.h) after the last frame
+  std::string trace;                    // one JSON line per frame (run_trace.h)
+  std::vector<std::string> traceFields;  // "Path#Type.field" written in every trace line
+  int width = 1920;                      // screen (headless) or window size, pixels
+  int height = 1080;
+  std::optional<uint64_t> seed;   // tt::Random::seed
+  std::optional<bool> online;     // tt::Network::force
+  std::string dataDir;            // where prefs and analytics are kept
+
+  // The frame count to run: `frames`, or 60 headless / -1 (until quit) in a window.
+  int framesToRun() const { return frames >= 0 ? frames : (headless ? 60 : -1); }
+};
+
+// What the program adds to a run. Every hook may be empty.
+struct RunHooks {
+  std::string programName = "run";  // starts every message on stderr
+  // The first scene when the options name none.
+  std::function<std::string(const SceneFiles&, const ProjectSettings&)> startScene;
+  // Before the engine is made (services are already reset): the program's per-run state.
+  std::function<void()> beforeStart;
+  // Before each frame, after the timeline's events of that frame were injected.
+  std::function<void(Engine&, int64_t frame)> beforeFrame;
+  // After the last frame, before the screenshot and dump; false fails the run (exit 1).
+  std::function<bool(Engine&)> afterRun;
+};
+
+// Runs; messages go to stderr. Returns the exit code.
+int runProject(const RunOptions& options, const RunHooks& hooks = {});
+
+// The scene name of an outside file: its file name without ".scene.json" / ".json".
+std::string sceneNameOfFile(const std::string& path);
+
+}  // namespace tt

@@ -1,0 +1,50 @@
+#include "shell/app.h"
+
+#include <iostream>
+
+#include "platform/app/component_listing.h"
+#include "platform/scene_data/project_settings.h"
+#include "platform/scene_data/scene_loader.h"
+
+namespace tt {
+
+namespace {
+
+constexpr const char* kStartScene = "Main Menu";
+
+std::string startScene(const SceneFiles& files, const ProjectSettings& settings) {
+  if (files.exists(kStartScene)) return kStartScene;
+  // Until the main menu is built, the first scene of the list that is.
+  for (const std::string& s : settings.scenes)
+    if (files.exists(s)) return s;
+  return kStartScene;
+}
+
+}  // namespace
+
+int runApp(int argc, char** argv) {
+  AppOptions options;
+  std::string error;
+  if (!parseCommandLine(argc, argv, options, error)) {
+    std::cerr << "tinytrips: " << error << "\n(tinytrips --help lists the options)\n";
+    return 2;
+  }
+  if (options.help) {
+    std::cout << usageText();
+    return 0;
+  }
+  if (options.listComponents) {
+    std::cout << componentListing();
+    return 0;
+  }
+  return runApp(options);
+}
+
+int runApp(const AppOptions& options) {
+  RunHooks hooks;
+  hooks.programName = "tinytrips";
+  hooks.startScene = startScene;
+  return runProject(options, hooks);
+}
+
+}  // namespace tt

@@ -1,0 +1,130 @@
+#include "shell/command_line.h"
+
+#include "platform/app/option_table.h"
+
+namespace tt {
+
+namespace {
+
+using Table = OptionTable<AppOptions>;
+
+// Sets a text option.
+Table::Row text(std::string name, std::string valueName, std::string help,
+                std::string AppOptions::*field) {
+  return {std::move(name), std::move(valueName), std::move(help),
+          [field](AppOptions& o, const std::string& v, std::string&) {
+            o.*field = v;
+            return true;
+          }};
+}
+// Sets a flag.
+Table::Row flag(std::string name, std::string help, bool AppOptions::*field,
+                std::vector<std::string> aliases = {}) {
+  return {std::move(name), "", std::move(help),
+          [field](AppOptions& o, const std::string&, std::string&) {
+            o.*field = true;
+            return true;
+          },
+          std::move(aliases)};
+}
+// --online / --offline.
+Table::Row network(bool online) {
+  return {online ? "--online" : "--offline", "",
+          online ? "pretend the internet is reachable" : "pretend the internet is not reachable",
+          [online](AppOptions& o, const std::string&, std::string& error) {
+            if (o.online && *o.online != online) {
+              error = "--offline and --online exclude each other";
+              return false;
+            }
+            o.online = online;
+            return true;
+          }};
+}
+
+const Table& table() {
+  static const Table t({
+      text("--scene", "NAME", "start in a scene of the project (e.g. \"1_Bed Chamber\")",
+           &AppOptions::scene),
+      {"--scene-file", "PATH",
+       "start in a scene file outside scenes/ (assets come from the project); more than one: "
+       "the first starts, the others can be loaded by name",
+       [](AppOptions& o, const std::string& v, std::string&) {
+         o.sceneFiles.push_back(v);
+         return true;
+       }},
+      flag("--headless", "no window: fixed 1/60 s frames, software drawing, no sound",
+           &AppOptions::headless),
+      {"--frames", "N",
+       "frames to run, across scene loads (headless default 60; in a window: quit after N)",
+       [](AppOptions& o, const std::string& v, std::string& error) {
+         long long n = 0;
+         if (!readWholeNumber("--frames", v, 0, 100000000, n, error)) return false;
+         o.frames = static_cast<int>(n);
+         return true;
+       }},
+      text("--input", "FILE", "scripted touches, keys, calls and settings (a JSON timeline)",
+           &AppOptions::inputFile),
+      text("--screenshot", "PATH", "write a PNG of the last frame", &AppOptions::screenshot),
+      text("--dump", "PATH", "write the game's state as JSON after the last frame",
+           &AppOptions::dump),
+      text("--trace", "FILE", "write one JSON line per frame: events, scene loads, fields",
+           &AppOptions::trace),
+      {"--trace-field", "Path#Type.field",
+       "a field written in every trace line (more than one may be given)",
+       [](AppOptions& o, const std::string& v, std::string&) {
+         o.traceFields.push_back(v);
+         return true;
+       }},
+      {"--size", "WxH",
+       "screen size in pixels (default 1920x1080; each side at most " +
+           std::to_string(kMaxScreenSide) + ", what the renderer draws)",
+       [](AppOptions& o, const std::string& v, std::string& error) {
+         return readSize("--size", v, kMaxScreenSide, o.width, o.height, error);
+       }},
+      {"--seed", "N", "seed of the game's random numbers",
+       [](AppOptions& o, const std::string& v, std::string& error) {
+         unsigned long long s = 0;
+         if (!readUnsigned("--seed", v, s, error)) return false;
+         o.seed = s;
+         return true;
+       }},
+      network(false),
+      network(true),
+      text("--data-dir", "DIR", "keep preferences and analytics in DIR (headless: in memory)",
+           &AppOptions::dataDir),
+      flag("--list-components", "print every component with its settings and operations",
+           &AppOptions::listComponents),
+      flag("--help", "print this text", &AppOptions::help, {"-h"}),
+  });
+  return t;
+}
+
+}  // namespace
+
+bool parseCommandLine(int argc, const char* const* argv, AppOptions& out, std::string& error) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  return parseCommandLine(args, out, error);
+}
+
+bool parseCommandLine(const std::vector<std::string>& args, AppOptions& out, std::string& error) {
+  AppOptions o;
+  if (!table().parse(args, o, error)) return false;
+  if (!o.scene.empty() && !o.sceneFiles.empty()) {
+    error = "--scene and --scene-file exclude each other";
+    return false;
+  }
+  out = std::move(o);
+  return true;
+}
+
+std::string usageText() {
+  return "Usage: tinytrips [options]\n\n"
+         "Starts Tiny Trips in a window at the main menu, or runs a scene headless.\n\n" +
+         table().describe() +
+         "\nThe project (scenes/, assets/, project.json) is found through TINYTRIPS_ROOT, next "
+         "to the\nexecutable, or in the source folder of the build. The formats of --input, "
+         "--dump and\n--trace are in docs/runner.md.\n";
+}
+
+}  // namespace tt

@@ -1,0 +1,28 @@
+// The `tinytrips` command line: one table of options (command_line.cpp), from which both the
+// parser and the --help text are made. A new option is one row there and, when it needs
+// one, a field here.
+//
+// Unknown options, missing or bad values are refused with a message (the app then prints it
+// with a hint and exits with 2).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/app/runner.h"
+
+namespace tt {
+
+struct AppOptions : RunOptions {
+  bool listComponents = false;  // --list-components: print the registry and exit
+  bool help = false;            // --help
+};
+
+// Parses argv[1..argc-1]. False with a one-line message on a bad command line; `out` is then
+// unchanged.
+bool parseCommandLine(int argc, const char* const* argv, AppOptions& out, std::string& error);
+bool parseCommandLine(const std::vector<std::string>& args, AppOptions& out, std::string& error);
+// The --help text.
+std::string usageText();
+
+}  // namespace tt
