@@ -2,7 +2,8 @@
 // the real scene, the software renderer drawing every frame off-screen at 1920x1080.
 // Prints the median and the 99th percentile of the wall time of one engine step.
 //
-//   bedroom_frames [frames]   (default 720, the whole visit)
+//   bedroom_frames [frames] [--idle]   (default 720, the whole visit; --idle: no input, the
+//                                      room left alone)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -24,6 +25,7 @@
 
 int main(int argc, char** argv) {
   const int frames = argc > 1 ? std::max(0, std::atoi(argv[1])) : 720;
+  const bool idle = argc > 2 && std::string(argv[2]) == "--idle";
   const std::string root = tt::projectRoot();
   std::string error;
   tt::ProjectSettings settings;
@@ -44,7 +46,7 @@ int main(int argc, char** argv) {
   tt::InputSystem::addTo(engine);
   tt::PhysicsWorld::of(engine);
   tt::AudioSystem::ensure(engine);
-  tt::Renderer::addTo(engine);
+  tt::Renderer* renderer = tt::Renderer::addTo(engine);
   settings.apply();
   tt::SceneLoader::install(engine, tt::SceneFiles(root), &settings);
   if (!engine.loadSceneNow("1_Bed Chamber", &error)) {
@@ -53,7 +55,7 @@ int main(int argc, char** argv) {
   }
   std::vector<double> ms;
   for (int i = 0; i < frames; ++i) {
-    timeline.apply(tt::Time::frameCount() + 1);
+    if (!idle) timeline.apply(tt::Time::frameCount() + 1);
     auto t0 = std::chrono::steady_clock::now();
     engine.step(engine.config().frameTime);
     ms.push_back(
@@ -68,7 +70,8 @@ int main(int argc, char** argv) {
   auto at = [&](double q) {
     return sorted[std::min(sorted.size() - 1, size_t(q * sorted.size()))];
   };
-  std::printf("frames %d  first %.2f ms  p50 %.2f ms  p99 %.2f ms  max %.2f ms\n", frames, ms[0],
-              at(0.5), at(0.99), sorted.back());
+  std::printf("frames %d  first %.2f ms  p50 %.2f ms  p99 %.2f ms  max %.2f ms  redrawn %lld\n",
+              frames, ms[0], at(0.5), at(0.99), sorted.back(),
+              static_cast<long long>(renderer->redrawCount()));
   return 0;
 }

@@ -10,6 +10,7 @@
 #include "platform/engine.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/frame_pacer.h"
 #include "platform/render/renderer.h"
 #include "platform/scene_data/project_settings.h"
 #include "platform/scene_data/scene_loader.h"
@@ -61,7 +62,10 @@ void runFrames(Engine& engine, const RunOptions& o,
   }
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   uint64_t last = SDL_GetPerformanceCounter();
+  Renderer* renderer = Renderer::current();
+  FramePacer pacer(FramePacer::displayRate(renderer ? renderer->window() : nullptr));
   for (int i = 0; (frames < 0 || i < frames) && !Device::quitRequested(); ++i) {
+    pacer.waitForNextFrame();
     uint64_t now = SDL_GetPerformanceCounter();
     float dt = static_cast<float>((now - last) / ticksPerSecond);
     last = now;

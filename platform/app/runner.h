@@ -10,7 +10,8 @@
 // - Scene loads are followed: the game loads other scenes during the run, frames keep
 //   counting across loads (--frames is the whole run), timeline frames are frames of the
 //   run, and every load is listed in the dump ("sceneLoads") and in the trace.
-// - Window mode: real frame times (SDL_GetPerformanceCounter), vsync, until
+// - Window mode: real frame times (SDL_GetPerformanceCounter), vsync and a FramePacer at the
+//   display rate (never more frames than it shows, frame_pacer.h), until
 //   Device::quitRequested() or `frames`. Headless: EngineConfig::frameTime (1/60 s) per frame.
 // - Data: dataDir, else in a window the platform's data directory (DataDirectory::resolve(""));
 //   headless without dataDir keeps prefs and analytics in memory only, so test runs never

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 
 #include "platform/game_object.h"
 #include "platform/render/camera.h"
@@ -105,12 +106,19 @@ void Renderer::ensureTarget() {
     if (w > 0 && h > 0 && (w != Screen::width() || h != Screen::height())) Screen::setSize(w, h);
   }
   int w = Screen::width(), h = Screen::height();
+  if (window_) {
+    if (w != targetWidth_ || h != targetHeight_) lastValid_ = false;
+    targetWidth_ = w;
+    targetHeight_ = h;
+    return;
+  }
   if (frame_ && w == targetWidth_ && h == targetHeight_) return;
   if (frame_) SDL_DestroyTexture(frame_);
   frame_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!frame_) Log::error(std::string("No frame texture: ") + SDL_GetError());
   targetWidth_ = w;
   targetHeight_ = h;
+  lastValid_ = false;
   SDL_SetRenderTarget(sdl_, frame_);
 }
 
@@ -147,20 +155,85 @@ void Renderer::sortDrawables() {
 void Renderer::draw() {
   if (!sdl_) return;
   ensureTarget();
-  SDL_SetRenderTarget(sdl_, frame_);
+  if (window_ && window_->takeRedrawRequest()) lastValid_ = false;
   setView();
   drawCalls_ = 0;
+  commands_.clear();
+  frameVertices_.clear();
+  frameIndices_.clear();
+  recording_ = true;
   Camera* cam = Camera::main();
   Color bg = cam ? cam->backgroundColor : Color::black();
-  SDL_RenderSetClipRect(sdl_, nullptr);
-  SDL_SetRenderDrawColor(sdl_, toByte(bg.r), toByte(bg.g), toByte(bg.b), 255);
-  SDL_RenderClear(sdl_);
+  Command clear{Command::kClear};
+  clear.r = toByte(bg.r);
+  clear.g = toByte(bg.g);
+  clear.b = toByte(bg.b);
+  commands_.push_back(clear);
   sortDrawables();
   for (auto& [key, d] : sorted_) d->draw(*this);
   flush();
-  SDL_RenderSetClipRect(sdl_, nullptr);
+  setClipRect(nullptr);
   drawnLastFrame_ = static_cast<int>(sorted_.size());
   frameDrawn_ = true;
+}
+
+bool Renderer::Command::operator==(const Command& o) const {
+  return kind == o.kind && r == o.r && g == o.g && b == o.b && x == o.x && y == o.y && w == o.w &&
+         h == o.h && textureId == o.textureId && firstVertex == o.firstVertex &&
+         vertexCount == o.vertexCount && firstIndex == o.firstIndex && indexCount == o.indexCount;
+}
+
+void Renderer::submit(const std::vector<Command>& commands, const void* vertexData,
+                      const int* indices) {
+  const auto* vertices = static_cast<const RawVertex*>(vertexData);
+  for (const Command& c : commands) {
+    switch (c.kind) {
+      case Command::kClear:
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
+        SDL_RenderClear(sdl_);
+        break;
+      case Command::kClip: {
+        SDL_Rect r{c.x, c.y, c.w, c.h};
+        SDL_RenderSetClipRect(sdl_, &r);
+        break;
+      }
+      case Command::kNoClip:
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        break;
+      case Command::kGeometry: {
+        if (c.textureId == ~uint64_t(0)) break;  // its texture went since it was recorded
+        const RawVertex& v = vertices[c.firstVertex];
+        SDL_RenderGeometryRaw(sdl_, c.texture ? c.texture->handle() : nullptr, &v.x,
+                              sizeof(RawVertex), reinterpret_cast<const SDL_Color*>(&v.r),
+                              sizeof(RawVertex), &v.u, sizeof(RawVertex), c.vertexCount,
+                              indices + c.firstIndex, c.indexCount, sizeof(int));
+        break;
+      }
+    }
+  }
+}
+
+void Renderer::finishFrame() {
+  if (!recording_) return;
+  recording_ = false;
+  auto sameBytes = [](const auto& a, const auto& b) {
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
+  };
+  bool same = lastValid_ && commands_ == lastCommands_ &&
+              sameBytes(frameVertices_, lastVertices_) && sameBytes(frameIndices_, lastIndices_);
+  redrawn_ = !same;
+  if (same) return;
+  SDL_SetRenderTarget(sdl_, window_ ? nullptr : frame_);
+  submit(commands_, frameVertices_.data(), frameIndices_.data());
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  if (window_) SDL_RenderPresent(sdl_);
+  ++redraws_;
+  std::swap(commands_, lastCommands_);
+  std::swap(frameVertices_, lastVertices_);
+  std::swap(frameIndices_, lastIndices_);
+  lastValid_ = true;
 }
 
 void Renderer::gui(int pass) {
@@ -171,16 +244,11 @@ void Renderer::endFrame() {
   if (!sdl_) return;
   flushGui();
   flush();
-  if (window_ && frame_) {
-    SDL_SetRenderTarget(sdl_, nullptr);
-    SDL_RenderCopy(sdl_, frame_, nullptr, nullptr);
-    SDL_RenderPresent(sdl_);
-    SDL_SetRenderTarget(sdl_, frame_);
-  }
+  finishFrame();
 }
 
 void Renderer::flushGui() {
-  if (guiQueue_.empty() || !frame_) return;
+  if (guiQueue_.empty()) return;
   // Lower depth on top: draw the highest depth first; equal depths in call order.
   std::stable_sort(guiQueue_.begin(), guiQueue_.end(),
                    [](const GuiItem& a, const GuiItem& b) { return a.depth > b.depth; });
@@ -203,12 +271,25 @@ void Renderer::flush() {
     batchIndices_.clear();
     return;
   }
-  const RawVertex& v = batchVertices_.front();
-  SDL_RenderGeometryRaw(sdl_, batchTexture_ ? batchTexture_->handle() : nullptr, &v.x,
-                        sizeof(RawVertex), reinterpret_cast<const SDL_Color*>(&v.r),
-                        sizeof(RawVertex), &v.u, sizeof(RawVertex),
-                        static_cast<int>(batchVertices_.size()), batchIndices_.data(),
-                        static_cast<int>(batchIndices_.size()), sizeof(int));
+  Command c{Command::kGeometry};
+  c.texture = batchTexture_;
+  c.textureId = batchTexture_ ? batchTexture_->id() : 0;
+  c.firstVertex = static_cast<int>(frameVertices_.size());
+  c.vertexCount = static_cast<int>(batchVertices_.size());
+  c.firstIndex = static_cast<int>(frameIndices_.size());
+  c.indexCount = static_cast<int>(batchIndices_.size());
+  commands_.push_back(c);
+  frameVertices_.insert(frameVertices_.end(), batchVertices_.begin(), batchVertices_.end());
+  frameIndices_.insert(frameIndices_.end(), batchIndices_.begin(), batchIndices_.end());
+  if (!recording_) {
+    // Drawn outside a frame: sent at once.
+    SDL_SetRenderTarget(sdl_, window_ ? nullptr : frame_);
+    submit(commands_, frameVertices_.data(), frameIndices_.data());
+    commands_.clear();
+    frameVertices_.clear();
+    frameIndices_.clear();
+    lastValid_ = false;
+  }
   ++drawCalls_;
   batchVertices_.clear();
   batchIndices_.clear();
@@ -414,14 +495,19 @@ void Renderer::drawTextureScreen(const Texture* texture, Rect px, Color color, R
 
 void Renderer::setClipRect(const Rect* px) {
   flush();
-  if (!px) {
-    SDL_RenderSetClipRect(sdl_, nullptr);
-    return;
+  Command c{px ? Command::kClip : Command::kNoClip};
+  if (px) {
+    c.x = static_cast<int>(std::floor(px->min.x));
+    c.y = static_cast<int>(std::floor(px->min.y));
+    c.w = static_cast<int>(std::ceil(px->max.x - px->min.x));
+    c.h = static_cast<int>(std::ceil(px->max.y - px->min.y));
   }
-  SDL_Rect r{static_cast<int>(std::floor(px->min.x)), static_cast<int>(std::floor(px->min.y)),
-             static_cast<int>(std::ceil(px->max.x - px->min.x)),
-             static_cast<int>(std::ceil(px->max.y - px->min.y))};
-  SDL_RenderSetClipRect(sdl_, &r);
+  if (recording_) {
+    commands_.push_back(c);
+  } else if (sdl_) {
+    SDL_Rect r{c.x, c.y, c.w, c.h};
+    SDL_RenderSetClipRect(sdl_, px ? &r : nullptr);
+  }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -451,6 +537,14 @@ Texture* Renderer::createTextureRGBA(int width, int height, const uint32_t* rgba
 void Renderer::destroyTexture(Texture* texture) {
   if (!texture) return;
   if (texture == batchTexture_) flush(), batchTexture_ = nullptr;
+  // Recorded draws of it are dropped; the next frame is sent whatever it holds.
+  for (auto* list : {&commands_, &lastCommands_})
+    for (Command& c : *list)
+      if (c.kind == Command::kGeometry && c.texture == texture) {
+        c.texture = nullptr;
+        c.textureId = ~uint64_t(0);
+      }
+  lastValid_ = false;
   auto it = std::find_if(textures_.begin(), textures_.end(),
                          [texture](const auto& p) { return p.get() == texture; });
   if (it == textures_.end()) return;
@@ -463,10 +557,31 @@ void Renderer::destroyTexture(Texture* texture) {
 
 std::vector<uint32_t> Renderer::readPixels(int& width, int& height) {
   width = height = 0;
-  if (!sdl_ || !frame_) return {};
+  if (!sdl_) return {};
   flush();
+  if (recording_) finishFrame();  // asked in the middle of a frame: what is drawn so far
   SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
-  SDL_SetRenderTarget(sdl_, frame_);
+  SDL_Texture* target = frame_;
+  if (window_) {
+    // The window's back buffer is gone after presenting: the last frame is drawn again.
+    target = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                               targetWidth_, targetHeight_);
+    if (!target) {
+      Log::error(std::string("No texture to read the frame from: ") + SDL_GetError());
+      return {};
+    }
+    SDL_SetRenderTarget(sdl_, target);
+    submit(lastCommands_, lastVertices_.data(), lastIndices_.data());
+    SDL_RenderSetClipRect(sdl_, nullptr);
+  }
+  struct Release {
+    SDL_Texture* t;
+    ~Release() {
+      if (t) SDL_DestroyTexture(t);
+    }
+  } release{window_ ? target : nullptr};
+  if (!target) return {};
+  SDL_SetRenderTarget(sdl_, target);
   std::vector<uint32_t> pixels(size_t(targetWidth_) * size_t(targetHeight_));
   if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA8888, pixels.data(),
                            targetWidth_ * 4) != 0) {
@@ -481,9 +596,17 @@ std::vector<uint32_t> Renderer::readPixels(int& width, int& height) {
 }
 
 Color Renderer::pixel(int x, int y) {
-  if (!sdl_ || !frame_ || x < 0 || y < 0 || x >= targetWidth_ || y >= targetHeight_)
-    return {0, 0, 0, 0};
+  if (!sdl_ || x < 0 || y < 0 || x >= targetWidth_ || y >= targetHeight_) return {0, 0, 0, 0};
+  if (window_) {
+    int w = 0, h = 0;
+    std::vector<uint32_t> all = readPixels(w, h);
+    if (all.empty()) return {0, 0, 0, 0};
+    uint32_t p = all[size_t(y) * w + x];
+    return {((p >> 24) & 255) / 255.0f, ((p >> 16) & 255) / 255.0f, ((p >> 8) & 255) / 255.0f, 1};
+  }
+  if (!frame_) return {0, 0, 0, 0};
   flush();
+  if (recording_) finishFrame();
   SDL_Rect r{x, y, 1, 1};
   uint32_t p = 0;
   SDL_Texture* previous = SDL_GetRenderTarget(sdl_);

@@ -7,10 +7,15 @@
 //   gui(pass)   queued Gui::DrawTexture calls of the previous pass are flushed (gui.h)
 //   endFrame    the last pass is flushed; in window mode the frame is presented
 //
-// Headless (EngineConfig::headless) it draws with SDL's software renderer into a surface of
-// Screen::width() x Screen::height(); no window or video driver is needed. Otherwise it
-// opens a Window and draws there (into a frame texture, so screenshots can be read at any
-// time).
+// Headless (EngineConfig::headless) it draws with SDL's software renderer into a frame
+// texture of Screen::width() x Screen::height(); no window or video driver is needed.
+// Otherwise it opens a Window and draws straight into it; reading pixels or a screenshot of
+// a window draws the last frame once more into an off-screen texture.
+//
+// A frame is recorded first (clear, clip rectangles, merged triangle lists) and sent to SDL
+// at endFrame. When it is exactly the frame sent last time (same vertices, textures, clips)
+// and the window has not been exposed or resized, nothing is sent or presented: a still
+// screen costs no drawing. redrawnLastFrame() tells which happened.
 //
 // Coordinates of the draw calls below: "pixels" are screen pixels with y DOWN from the
 // top-left corner (SDL's and IMGUI's convention); world points go through worldToPixel.
@@ -109,6 +114,10 @@ class Renderer : public Subsystem {
   // Counters of the last drawn frame.
   int drawCallCount() const { return drawCalls_; }
   int drawnCount() const { return drawnLastFrame_; }
+  // Whether the last frame was sent to SDL (false: identical to the one before, skipped).
+  bool redrawnLastFrame() const { return redrawn_; }
+  // Frames sent to SDL since the renderer was made.
+  int64_t redrawCount() const { return redraws_; }
 
   SDL_Renderer* handle() const { return sdl_; }  // engine code only
 
@@ -121,7 +130,19 @@ class Renderer : public Subsystem {
     Color color;
   };
   friend class Gui;
+  // One recorded step of a frame.
+  struct Command {
+    enum Kind : uint8_t { kClear, kClip, kNoClip, kGeometry } kind;
+    uint8_t r = 0, g = 0, b = 0;       // kClear
+    int x = 0, y = 0, w = 0, h = 0;    // kClip
+    const Texture* texture = nullptr;  // kGeometry; nullptr: untextured
+    uint64_t textureId = 0;
+    int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    bool operator==(const Command& o) const;
+  };
   void ensureTarget();
+  void finishFrame();
+  void submit(const std::vector<Command>& commands, const void* vertices, const int* indices);
   void setView();
   void sortDrawables();
   void flushGui();
@@ -148,6 +169,14 @@ class Renderer : public Subsystem {
   };
   std::vector<RawVertex> batchVertices_;
   std::vector<int> batchIndices_;
+  // The frame being recorded and the one sent last.
+  std::vector<Command> commands_, lastCommands_;
+  std::vector<RawVertex> frameVertices_, lastVertices_;
+  std::vector<int> frameIndices_, lastIndices_;
+  bool recording_ = false;
+  bool lastValid_ = false;  // lastCommands_ is what the target shows
+  bool redrawn_ = false;
+  int64_t redraws_ = 0;
   int drawCalls_ = 0;
   int drawnLastFrame_ = 0;
   // Sorted drawables of the last frame.

@@ -42,6 +42,12 @@ int Window::eventWatch(void* self, void* event) {
     }
   } else if (ours && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
     w->sizeChanged_ = true;
+    w->redrawRequested_ = true;
+  } else if (ours && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                      e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                      e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                      e.window.event == SDL_WINDOWEVENT_MAXIMIZED)) {
+    w->redrawRequested_ = true;
   } else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
     w->fullscreenToggleRequested_ = true;
   }

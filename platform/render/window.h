@@ -42,6 +42,13 @@ class Window {
   bool closeRequested() const { return closeRequested_; }
   // Applies what the event watch noticed (resize, F11); the renderer calls it each frame.
   void update();
+  // Whether the window's content may have been lost or resized since the last call
+  // (shown, exposed, resized, restored): the next frame must be drawn even if unchanged.
+  bool takeRedrawRequest() {
+    bool r = redrawRequested_;
+    redrawRequested_ = false;
+    return r;
+  }
 
   SDL_Window* handle() const { return window_; }  // engine code only
 
@@ -52,6 +59,7 @@ class Window {
   bool closeRequested_ = false;
   bool fullscreenToggleRequested_ = false;
   bool sizeChanged_ = true;
+  bool redrawRequested_ = true;
 };
 
 }  // namespace tt

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/render/sorting_layers.h"
 #include "platform/services/log.h"
 #include "render_fixture.h"
@@ -90,6 +92,38 @@ TEST_F(RenderFixture, SpritesOfOneTextureShareADrawCall) {
   addSprite(solidSprite(kBlue), {0, 0}, "Default", -1);  // another texture, underneath
   engine.runFrames(1);
   EXPECT_EQ(renderer->drawCallCount(), 2);
+}
+
+TEST_F(RenderFixture, AStillFrameIsNotSentAgainAndAnyChangeIsDrawn) {
+  SpriteRenderer* s = addSprite(solidSprite(kRed));
+  engine.runFrames(1);
+  EXPECT_TRUE(renderer->redrawnLastFrame());
+  const int64_t sent = renderer->redrawCount();
+  engine.runFrames(5);
+  EXPECT_FALSE(renderer->redrawnLastFrame());
+  EXPECT_EQ(renderer->redrawCount(), sent);
+  EXPECT_TRUE(near(at({0, 0}), kRed));  // the target still holds the still frame
+  // A move, a colour, another texture, the background: each is drawn once.
+  const std::vector<std::function<void()>> changes = {
+      [&] {
+        s->transform().setPosition({1, 0, 0});
+      },
+      [&] { s->color = kGreen; },
+      [&] {
+        s->sprite = solidSprite(kBlue, "blue");
+        s->color = Color::white();
+      },
+      [&] { camera->backgroundColor = kGreen; },
+  };
+  for (const auto& change : changes) {
+    change();
+    engine.runFrames(1);
+    EXPECT_TRUE(renderer->redrawnLastFrame());
+    engine.runFrames(1);
+    EXPECT_FALSE(renderer->redrawnLastFrame());
+  }
+  EXPECT_TRUE(near(at({1, 0}), kBlue));
+  EXPECT_TRUE(near(at({-2, 0}), kGreen));
 }
 
 TEST(SortingLayers, CustomListsAndOneWarningPerUnknownName) {
