@@ -1,10 +1,14 @@
 #include "shell/app.h"
 
 #include <iostream>
+#include <limits>
+#include <memory>
 
 #include "platform/app/component_listing.h"
+#include "platform/app/monkey.h"
 #include "platform/scene_data/project_settings.h"
 #include "platform/scene_data/scene_loader.h"
+#include "platform/time.h"
 
 namespace tt {
 
@@ -44,7 +48,21 @@ int runApp(const AppOptions& options) {
   RunHooks hooks;
   hooks.programName = "tinytrips";
   hooks.startScene = startScene;
-  return runProject(options, hooks);
+  if (!options.monkey) return runProject(options, hooks);
+
+  // Random play lasts as long as its events, unless a frame count is given.
+  RunOptions run = options;
+  if (run.frames < 0) run.frames = std::numeric_limits<int>::max();
+  if (!run.seed) run.seed = options.monkey->seed;
+  auto monkey = std::make_shared<Monkey>(*options.monkey);
+  hooks.beforeFrame = [monkey](Engine&, int64_t) { monkey->beforeFrame(); };
+  hooks.finished = [monkey] { return monkey->finished(); };
+  hooks.afterRun = [monkey](Engine&) {
+    std::cout << "monkey: played " << monkey->eventsPlayed() << " events in " << Time::frameCount()
+              << " frames\n";
+    return true;
+  };
+  return runProject(run, hooks);
 }
 
 }  // namespace tt

@@ -92,6 +92,15 @@ const Table& table() {
       network(true),
       text("--data-dir", "DIR", "keep preferences and analytics in DIR (headless: in memory)",
            &AppOptions::dataDir),
+      {"--monkey", "SEED[:EVENTS]",
+       "random play: EVENTS (default 10000) seeded taps, drags, keys and worse, then all "
+       "released and 5 s to settle; the run ends there (the game's --seed is SEED unless given)",
+       [](AppOptions& o, const std::string& v, std::string& error) {
+         MonkeyPlan plan;
+         if (!MonkeyPlan::parse(v, plan, error)) return false;
+         o.monkey = plan;
+         return true;
+       }},
       flag("--list-components", "print every component with its settings and operations",
            &AppOptions::listComponents),
       flag("--help", "print this text", &AppOptions::help, {"-h"}),

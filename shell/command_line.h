@@ -6,9 +6,11 @@
 // with a hint and exits with 2).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/app/monkey.h"
 #include "platform/app/runner.h"
 
 namespace tt {
@@ -16,6 +18,9 @@ namespace tt {
 struct AppOptions : RunOptions {
   bool listComponents = false;  // --list-components: print the registry and exit
   bool help = false;            // --help
+  // --monkey: random play (monkey.h); it runs until its events are played and the scene
+  // has settled, or for --frames if given.
+  std::optional<MonkeyPlan> monkey;
 };
 
 // Parses argv[1..argc-1]. False with a one-line message on a bad command line; `out` is then

@@ -49,12 +49,14 @@ std::string firstScene(const RunOptions& o, const RunHooks& hooks, const SceneFi
   return settings.scenes.empty() ? std::string() : settings.scenes.front();
 }
 
-// Runs the frames; `beforeFrame` feeds each frame's input.
+// Runs the frames; `beforeFrame` feeds each frame's input; `finished` may end the run early.
 void runFrames(Engine& engine, const RunOptions& o,
-               const std::function<void(int64_t frame)>& beforeFrame) {
+               const std::function<void(int64_t frame)>& beforeFrame,
+               const std::function<bool()>& finished) {
   const int frames = o.framesToRun();
+  auto going = [&] { return !Device::quitRequested() && !(finished && finished()); };
   if (o.headless) {
-    for (int i = 0; i < frames && !Device::quitRequested(); ++i) {
+    for (int i = 0; i < frames && going(); ++i) {
       beforeFrame(Time::frameCount() + 1);
       engine.step(engine.config().frameTime);
     }
@@ -64,7 +66,7 @@ void runFrames(Engine& engine, const RunOptions& o,
   uint64_t last = SDL_GetPerformanceCounter();
   Renderer* renderer = Renderer::current();
   FramePacer pacer(FramePacer::displayRate(renderer ? renderer->window() : nullptr));
-  for (int i = 0; (frames < 0 || i < frames) && !Device::quitRequested(); ++i) {
+  for (int i = 0; (frames < 0 || i < frames) && going(); ++i) {
     pacer.waitForNextFrame();
     uint64_t now = SDL_GetPerformanceCounter();
     float dt = static_cast<float>((now - last) / ticksPerSecond);
@@ -139,10 +141,13 @@ int runProject(const RunOptions& o, const RunHooks& hooks) {
       std::cerr << prefix << "cannot start: " << error << "\n";
       status = 1;
     } else {
-      runFrames(engine, o, [&](int64_t frame) {
-        timeline.apply(frame);
-        if (hooks.beforeFrame) hooks.beforeFrame(engine, frame);
-      });
+      runFrames(
+          engine, o,
+          [&](int64_t frame) {
+            timeline.apply(frame);
+            if (hooks.beforeFrame) hooks.beforeFrame(engine, frame);
+          },
+          hooks.finished);
       if (hooks.afterRun && !hooks.afterRun(engine)) status = 1;
       if (!o.screenshot.empty() && !(renderer && renderer->saveScreenshot(o.screenshot))) {
         std::cerr << prefix << "cannot write the screenshot " << o.screenshot << "\n";

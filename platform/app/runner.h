@@ -38,20 +38,20 @@ struct ProjectSettings;
 constexpr int kMaxScreenSide = 8192;
 
 struct RunOptions {
-  std::string scene;                    // a scene name of the project; "" = the start scene
-  std::vector<std::string> sceneFiles;  // scene files outside scenes/; the first starts
-  bool headless = false;                // no window, fixed 1/60 s frames, silent audio
-  int frames = -1;                      // frames to run; -1 = headless 60, window until quit
-  std::string inputFile;                // an input timeline (input_timeline.h)
-  std::string screenshot;               // PNG of the last frame
-  std::string dump;                     // state dump (state_dump.h) after the last frame
-  std::string trace;                    // one JSON line per frame (run_trace.h)
+  std::string scene;                     // a scene name of the project; "" = the start scene
+  std::vector<std::string> sceneFiles;   // scene files outside scenes/; the first starts
+  bool headless = false;                 // no window, fixed 1/60 s frames, silent audio
+  int frames = -1;                       // frames to run; -1 = headless 60, window until quit
+  std::string inputFile;                 // an input timeline (input_timeline.h)
+  std::string screenshot;                // PNG of the last frame
+  std::string dump;                      // state dump (state_dump.h) after the last frame
+  std::string trace;                     // one JSON line per frame (run_trace.h)
   std::vector<std::string> traceFields;  // "Path#Type.field" written in every trace line
   int width = 1920;                      // screen (headless) or window size, pixels
   int height = 1080;
-  std::optional<uint64_t> seed;   // tt::Random::seed
-  std::optional<bool> online;     // tt::Network::force
-  std::string dataDir;            // where prefs and analytics are kept
+  std::optional<uint64_t> seed;  // tt::Random::seed
+  std::optional<bool> online;    // tt::Network::force
+  std::string dataDir;           // where prefs and analytics are kept
 
   // The frame count to run: `frames`, or 60 headless / -1 (until quit) in a window.
   int framesToRun() const { return frames >= 0 ? frames : (headless ? 60 : -1); }
@@ -66,6 +66,8 @@ struct RunHooks {
   std::function<void()> beforeStart;
   // Before each frame, after the timeline's events of that frame were injected.
   std::function<void(Engine&, int64_t frame)> beforeFrame;
+  // After each frame: true ends the run there (random play that has played its events).
+  std::function<bool()> finished;
   // After the last frame, before the screenshot and dump; false fails the run (exit 1).
   std::function<bool(Engine&)> afterRun;
 };

@@ -1,7 +1,12 @@
 // The tinytrips app: what the command line makes of the exit code.
 #include <gtest/gtest.h>
 
+#include "platform/app/monkey.h"
+#include "platform/json.h"
+#include "platform/scene_data/text_file.h"
 #include "shell/app.h"
+#include "tests/common/test_paths.h"
+#include "tests/platform/services/temp_directory.h"
 
 namespace tt {
 namespace {
@@ -16,6 +21,28 @@ TEST(AppTest, CommandLineOutcomesGiveTheirExitCodes) {
     SCOPED_TRACE(argv[1]);
     EXPECT_EQ(runApp(static_cast<int>(argv.size()), const_cast<char**>(argv.data())), code);
   }
+}
+
+// Random play ends by itself once its events are played and the scene has settled, and the
+// same seed gives the same dump.
+TEST(AppTest, RandomPlayEndsOnItsOwnAndTheSameSeedGivesTheSameDump) {
+  test::TempDirectory dir;
+  const std::string scene = testing::testDataDir() + "/fixtures/scenes/touches.scene.json";
+  auto play = [&](const char* plan, const std::string& dump) {
+    const std::vector<const char*> argv = {"tinytrips", "--headless", "--scene-file", scene.c_str(),
+                                           "--size",    "640x360",    "--monkey",     plan,
+                                           "--dump",    dump.c_str()};
+    EXPECT_EQ(runApp(static_cast<int>(argv.size()), const_cast<char**>(argv.data())), 0);
+    std::string text, error;
+    EXPECT_TRUE(readTextFile(dump, text, error)) << error;
+    return text;
+  };
+  const std::string a = play("5:400", dir.file("a.json")), b = play("5:400", dir.file("b.json"));
+  EXPECT_EQ(a, b);
+  EXPECT_NE(a, play("6:400", dir.file("c.json")));
+  const Json dump = Json::parse(a);
+  EXPECT_GT(dump["frame"].get<int>(), 100 + Monkey::kSettleFrames);
+  EXPECT_LT(dump["frame"].get<int>(), 400 * 10 + Monkey::kSettleFrames);
 }
 
 }  // namespace

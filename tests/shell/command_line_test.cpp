@@ -9,11 +9,30 @@ namespace {
 TEST(CommandLineTest, GoodCommandLinesSetTheirOptions) {
   AppOptions o;
   std::string error;
-  ASSERT_TRUE(parseCommandLine({"--scene", "1_Bed Chamber", "--headless", "--frames=30", "--input",
-                                "in.json", "--screenshot", "s.png", "--dump=d.json", "--size",
-                                "800x600", "--seed", "42", "--offline", "--data-dir", "/tmp/x",
-                                "--trace", "t.jsonl", "--trace-field", "A#B.c",
-                                "--trace-field=D#E.f", "--size", "8192x8192"},
+  ASSERT_TRUE(parseCommandLine({"--scene",
+                                "1_Bed Chamber",
+                                "--headless",
+                                "--frames=30",
+                                "--input",
+                                "in.json",
+                                "--screenshot",
+                                "s.png",
+                                "--dump=d.json",
+                                "--size",
+                                "800x600",
+                                "--seed",
+                                "42",
+                                "--offline",
+                                "--data-dir",
+                                "/tmp/x",
+                                "--trace",
+                                "t.jsonl",
+                                "--trace-field",
+                                "A#B.c",
+                                "--trace-field=D#E.f",
+                                "--size",
+                                "8192x8192",
+                                "--monkey=3:200"},
                                o, error))
       << error;
   EXPECT_EQ(o.scene, "1_Bed Chamber");
@@ -29,6 +48,9 @@ TEST(CommandLineTest, GoodCommandLinesSetTheirOptions) {
   EXPECT_EQ(o.seed, 42u);
   EXPECT_EQ(o.online, false);
   EXPECT_EQ(o.dataDir, "/tmp/x");
+  ASSERT_TRUE(o.monkey);
+  EXPECT_EQ(o.monkey->seed, 3u);
+  EXPECT_EQ(o.monkey->events, 200);
 
   // Defaults: a window until quit, 60 frames headless, 1920x1080, no forced network.
   AppOptions d;
@@ -54,8 +76,8 @@ TEST(CommandLineTest, HelpListsEveryOptionAndTheSizeLimit) {
   for (const char* option :
        {"--scene NAME", "--scene-file PATH", "--headless", "--frames N", "--input FILE",
         "--screenshot PATH", "--dump PATH", "--trace FILE", "--trace-field Path#Type.field",
-        "--size WxH", "--seed N", "--offline", "--online", "--data-dir DIR", "--list-components",
-        "--help, -h"})
+        "--size WxH", "--seed N", "--offline", "--online", "--data-dir DIR",
+        "--monkey SEED[:EVENTS]", "--list-components", "--help, -h"})
     EXPECT_NE(help.find("  " + std::string(option) + " "), std::string::npos) << option;
   EXPECT_NE(help.find("at most 8192"), std::string::npos);
 }
@@ -72,12 +94,15 @@ TEST(CommandLineTest, BadCommandLinesAreRefusedWithAMessage) {
       {{"--size", "0x600"}, "--size: \"0x600\" is not WIDTHxHEIGHT"},
       {{"--size", "800x600x2"}, "--size: \"800x600x2\" is not WIDTHxHEIGHT"},
       // Larger screens than the software renderer draws are refused, not crashed on.
-      {{"--size", "8193x1080"}, "--size: \"8193x1080\" is not WIDTHxHEIGHT (e.g. 1920x1080, each 1..8192)"},
+      {{"--size", "8193x1080"},
+       "--size: \"8193x1080\" is not WIDTHxHEIGHT (e.g. 1920x1080, each 1..8192)"},
       {{"--size=16384x8192"}, "--size: \"16384x8192\" is not WIDTHxHEIGHT"},
       {{"--seed", "-3"}, "--seed: \"-3\" is not a whole number"},
       {{"--seed", "99999999999999999999999"}, "--seed: \"99999999999999999999999\""},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--trace"}, "--trace needs a value"},
+      {{"--monkey", "many"}, "--monkey wants SEED or SEED:EVENTS"},
+      {{"--monkey", "1:0"}, "--monkey: EVENTS must be a number from 1"},
       {{"-h=1"}, "unknown option \"-h=1\""},
       {{"--offline", "--online"}, "--offline and --online exclude each other"},
       {{"--scene", "A", "--scene-file", "b.json"}, "--scene and --scene-file exclude each other"},

@@ -1,0 +1,89 @@
+// Random play: a seeded stream of a child's gestures, and of the nasty ones, fed to Input
+// before each frame (`tinytrips --monkey SEED[:EVENTS]`).
+//
+// Rules:
+// - The same seed, event count and screen size give the same input, frame by frame, so a
+//   run with the same scene gives the same state dump.
+// - Gestures: taps, drags, long presses, flicks, two- and many-finger touches, presses of
+//   UI controls, keys; and the nasty ones: a move or a lift with no finger down, a second
+//   down of a finger that is down, down and up in one frame, the mouse together with
+//   finger 0, touches on the screen's edges and off the screen.
+// - Targets are chosen from what the scene shows: about half the touches aim at a collider
+//   (the things a child can touch) or at a UI control, the rest land anywhere.
+// - An event is one injected touch, mouse or key event. Once `events` are played, every
+//   finger, button and key still held is released, and the run goes on for kSettleFrames
+//   so that releases, travels and tweens end before the state is looked at.
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input/key.h"
+#include "platform/input/touch.h"
+#include "platform/math.h"
+
+namespace tt {
+
+struct MonkeyPlan {
+  uint64_t seed = 0;
+  int64_t events = 10000;
+
+  // "SEED" or "SEED:EVENTS" (decimal; EVENTS 1 to 100,000,000). False with a message.
+  static bool parse(std::string_view text, MonkeyPlan& out, std::string& error);
+};
+
+class Monkey {
+ public:
+  static constexpr int kSettleFrames = 300;  // 5 s at 60 frames per second
+
+  explicit Monkey(MonkeyPlan plan);
+
+  // Injects the input of the frame about to run (call once before every frame).
+  void beforeFrame();
+  // True once every event is played, everything released and the settling frames run.
+  bool finished() const { return settleLeft_ <= 0; }
+  int64_t eventsPlayed() const { return played_; }
+
+ private:
+  struct Action {
+    int64_t frame = 0;  // frame counter value at which it is injected
+    enum class Kind { Touch, Mouse, MouseMove, Key } kind = Kind::Touch;
+    int id = 0;  // finger or mouse button
+    TouchPhase phase = TouchPhase::Began;
+    bool down = true;  // mouse button, key
+    Key key = Key::None;
+    Vec2 at;
+  };
+
+  void planGesture();
+  void planTap(int finger, Vec2 at, int hold);
+  void planDrag(int finger, Vec2 from, Vec2 to, int steps, int frameStep);
+  void schedule(int64_t inFrames, Action a);
+  void inject(const Action& a);
+  void releaseEverything();
+
+  Vec2 anyPoint();
+  Vec2 target();
+  bool aimAtCollider(Vec2& out);
+  bool aimAtControl(Vec2& out);
+
+  float uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng_); }
+  int between(int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng_); }
+  bool chance(float p) { return uniform(0, 1) < p; }
+
+  MonkeyPlan plan_;
+  std::mt19937_64 rng_;
+  int64_t frame_ = 0;
+  int64_t played_ = 0;
+  int settleLeft_ = kSettleFrames + 1;
+  bool released_ = false;
+  std::vector<Action> pending_;  // kept sorted by frame, stable
+  std::vector<int> fingersDown_;
+  std::vector<int> buttonsDown_;
+  std::vector<Key> keysDown_;
+};
+
+}  // namespace tt
