@@ -17,63 +17,9 @@ void GameManager::ShowAdsOnScene() {
   }
 }
 
-void GameManager::resetGlobalState() {
-  showAds = false;
-  showAdsOnHome = false;
-  rateUsActive = false;
-  animationComplete = false;
-  mobAdsInitialized = false;
-  showBanner = false;
-  gamePaused = false;
-  showPopUp = true;
-  skip = true;
-  isBannerHide = false;
-  doOnce = false;
-  enableTouchCondition = true;
-  isDoorOpened = false;
-  tempMusicValue = 1.0f;
-  cameraAspect = 4.0f / 3.0f;
-  defaultCameraAspect = 0.0f;
-  gameSpeed = 0.5f;
-  bgMusicVolume = 1.0f;
-  sortingOrder = 16;
-  reductionOffset = 0.1f;
-  addOffset = 0.4f;
-  musicState = true;
-  soundState = true;
-  musicValue = 1.0f;
-  soundValue = 1.0f;
-  disableVibration = false;
-  minigameName.clear();
-  dishName.clear();
-  buttonIndex = 0;
-  sceneToReturnTo = 0;
-  currentSceneToReturnTo.clear();
-  sceneRepeated = false;
-  coins = 0;
-  miniGameComplete = false;
-  miniGameCompleteFromDropDownMenu = false;
-  cameFromDropDownMenu = false;
-  cameFromSelectionScene = false;
-  cameFromMainMenuScene = false;
-  restingTime = 5.0f;
-  minigameOfNewButtonPressed = false;
-  cameraPreviousPosition = {0, 0, 0};
-  foodMinigamePlayed = false;
-  firstTimeLetter = false;
-  letterCount = 0;
-  numberOfScenes = 6;
-  sceneArray.clear();
-  isInitialized = false;
-  stopEscacpe = false;
-  homeBtn = false;
-  sceneCounter = 0;
-  maxSceneCounter = 2;
-  mapSelected = 0;
-}
-
 static const tt::Registration<GameManager> kType(
     "GameManager", [](tt::ComponentTable<GameManager>& t) {
+      t.perRun("instance", &GameManager::instance);
       t.staticState("showAds", &GameManager::showAds);
       t.staticState("showAdsOnHome", &GameManager::showAdsOnHome);
       t.staticState("rateUsActive", &GameManager::rateUsActive);

@@ -1,5 +1,8 @@
 // The global game state (class-level fields that live for the whole run and survive scene
 // loads) and the one decision the scene's GameManager takes: when a full-screen advert is due.
+//
+// Each field's start value is written once, here; tt::RunState::reset() puts them all back
+// (a new field is added to the registration table in game_manager.cpp with staticState).
 #pragma once
 
 #include <string>
@@ -69,9 +72,6 @@ class GameManager : public tt::Component {
 
   // Counts a scene change; every third one decides from reachability whether an advert is due.
   void ShowAdsOnScene();
-
-  // Puts every class-level field back to its start-of-run value (tests; a fresh app run).
-  static void resetGlobalState();
 
   void Awake() override;
 };

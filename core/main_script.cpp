@@ -2,21 +2,11 @@
 
 #include "core/analytics_reporter.h"
 #include "core/game_manager.h"
+#include "core/pointer.h"
 #include "platform/component_type.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/ui/event_system.h"
-
-namespace {
-// A begin is dropped when it lands on a UI control or while a UI element is selected.
-bool uiTakesPointer(int fingerId = -1) {
-  tt::EventSystem* ui = tt::EventSystem::current();
-  if (!ui) return false;
-  bool over = fingerId >= 0 ? ui->IsPointerOverGameObject(fingerId) : ui->IsPointerOverGameObject();
-  return over || ui->currentSelectedGameObject() != nullptr;
-}
-}  // namespace
 
 void MainScript::Awake() {
   instance = this;
@@ -72,6 +62,7 @@ void MainScript::dispatchTouch() {
     case tt::TouchPhase::Canceled:
       return;
     case tt::TouchPhase::Began:
+      // A begin on a UI control, or while a UI element is selected, is the UI's.
       if (uiTakesPointer(touch.fingerId)) return;
       OnMouseDown.raise(tt::Vec3(touch.position.x, touch.position.y, 0));
       return;
@@ -91,6 +82,11 @@ void MainScript::dispatchMouse() {
 
 static const tt::Registration<MainScript> kType(
     "MainScript", [](tt::ComponentTable<MainScript>& t) {
+      t.perRun("instance", &MainScript::instance);
+      t.perRun("OnMouseDown", &MainScript::OnMouseDown);
+      t.perRun("OnMouseMoved", &MainScript::OnMouseMoved);
+      t.perRun("OnMouseEnded", &MainScript::OnMouseEnded);
+      t.perRun("bgBounds", &MainScript::bgBounds);
       t.setting("bgTransform", &MainScript::bgTransform);
       t.setting("bg1Transform", &MainScript::bg1Transform);
       t.setting("bg2Transform", &MainScript::bg2Transform);

@@ -30,6 +30,7 @@ void SoundManager::ChangeVolume(float value) {
 
 static const tt::Registration<SoundManager> kType(
     "SoundManager", [](tt::ComponentTable<SoundManager>& t) {
+      t.perRun("instance", &SoundManager::instance);
       t.setting("effectSource", &SoundManager::effectSource);
       t.setting("loopSource", &SoundManager::loopSource);
       t.setting("buttonClick", &SoundManager::buttonClick);

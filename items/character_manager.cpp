@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/character_bar.h"
 #include "core/sound_manager.h"
 #include "items/attacher_objects.h"
 #include "items/item_mover.h"
@@ -17,7 +18,6 @@
 #include "platform/render/screen.h"
 #include "platform/services/log.h"
 #include "platform/tween.h"
-#include "stage/character_bar_controller.h"
 
 static const tt::Registration<CharacterManager> kType(
     "CharacterManager",
@@ -254,15 +254,10 @@ void CharacterManager::ResetMyCharacter() {
   transform().setRotation(originalRotation);
   transform().setLocalScale(originalScale);
 
-  CharacterBarController* bar = CharacterBarController::instance.get();
+  CharacterBar* bar = CharacterBar::current.get();
   const bool cameFromScene = ItemMover::previousPosition.y > kCharacterBarTopY;
-  tt::Transform* standingPoint = nullptr;
-  if (!cameFromScene && bar && !bar->arrayOfStandingPoints.empty()) {
-    const int index = bar->FindTheNearestChild_WithoutParent(transform());
-    if (index >= 0 && index < static_cast<int>(bar->arrayOfStandingPoints.size()) &&
-        bar->arrayOfStandingPoints[index])
-      standingPoint = &bar->arrayOfStandingPoints[index]->transform();
-  }
+  tt::Transform* standingPoint =
+      !cameFromScene && bar ? bar->standingPointFor(transform()) : nullptr;
 
   // Back where it was picked up (also when it came from a bar that is gone).
   if (!standingPoint) {
@@ -282,7 +277,7 @@ void CharacterManager::ResetMyCharacter() {
   transform().setLocalPosition({0, 0, 0});
   isInCharacterBar = true;
   ChangeMySortingOrderAccordingToPlace(initSortingOrder, "Character_Layer");
-  const float f = bar->CharacterScalingUpFactor;
+  const float f = bar->characterScaleInBar();
   transform().setLocalScale({f, f, 1});
   CancelInvoke();
 }
@@ -292,9 +287,8 @@ void CharacterManager::ResetToCharacterBar() {
   isInCharacterBar = true;
   ChangeMySortingOrderAccordingToPlace(initSortingOrder, "Character_Layer");
   // Without a bar the bar's default factor.
-  const float f = CharacterBarController::instance
-                      ? CharacterBarController::instance->CharacterScalingUpFactor
-                      : 0.7f;
+  const float f = CharacterBar::current ? CharacterBar::current->characterScaleInBar()
+                                        : CharacterBar::kDefaultCharacterScale;
   transform().setLocalScale({f, f, 1});
   CancelInvoke();
 }

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "core/character_bar.h"
 #include "core/main_script.h"
+#include "core/pan_lock.h"
+#include "core/pointer.h"
 #include "core/sound_manager.h"
+#include "core/tap_activity.h"
 #include "items/attacher_objects.h"
 #include "items/interactable.h"
 #include "items/placing_object_data.h"
@@ -19,21 +23,8 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/sequence.h"
-#include "stage/camera_controller.h"
-#include "stage/character_bar_controller.h"
-#include "stage/tap_activity.h"
 
 namespace {
-// The pointer as the dispatcher sees it: the first finger, else the mouse.
-tt::Vec3 pointerPosition() {
-  if (tt::Input::touchCount() > 0) {
-    tt::Vec2 p = tt::Input::GetTouch(0).position;
-    return {p.x, p.y, 0};
-  }
-  tt::Vec3 m = tt::Input::mousePosition();
-  return {m.x, m.y, 0};
-}
-
 // Areas carried by an item must not catch anything while it moves.
 void setCarriedAreaColliders(tt::GameObject& item, bool on) {
   for (auto* area : item.getComponentsInChildren<PlacingObjectData>(true))
@@ -98,7 +89,7 @@ void ItemMover::OnTouchBegin(tt::Vec3 mosPos) {
   }
   if (!chosen) return;
 
-  if (tt::TapActivity* activity = tt::firstActivityOf(*chosen)) {
+  if (TapActivity* activity = firstActivityOf(*chosen)) {
     if (activity->remembersTap()) tappedItem = chosen;
     tt::GameObject* outer = startingActivity_;
     startingActivity_ = chosen;
@@ -123,7 +114,7 @@ void ItemMover::pickUp(Interactable& item) {
   tt::GameObject& g = item.gameObject();
   if (item.tappingSound && SoundManager::instance)
     SoundManager::instance->PlayEffect(item.tappingSound);
-  CameraController::stop = true;
+  panLock = true;
   stop = true;
   selectedItem = &g;
 
@@ -149,7 +140,7 @@ void ItemMover::pickUp(Interactable& item) {
   }
 
   if (tt::Camera* cam = camera())
-    offset = g.transform().position() - cam->ScreenToWorldPoint(pointerPosition());
+    offset = g.transform().position() - cam->ScreenToWorldPoint(primaryPointerPosition());
   setCarriedAreaColliders(g, false);
 
   if (item.isAllowToChangeAnimation)
@@ -172,7 +163,7 @@ void ItemMover::OnTouchMoved() {
   if (!g) return;
   tt::Camera* cam = camera();
   if (!cam) return;
-  curScreenPoint = pointerPosition();
+  curScreenPoint = primaryPointerPosition();
   curPosition = cam->ScreenToWorldPoint(curScreenPoint) + offset;
   float cameraY = cam->transform().position().y;
   curPosition.y = std::clamp(curPosition.y, cameraY - screenMaxHeight, cameraY + screenMaxHeight);
@@ -185,10 +176,8 @@ void ItemMover::OnTouchMoved() {
   g->transform().setPosition(next);
   ChangeMyScaleAccordingToWorld(g->transform());
 
-  if (g->compareTag("Character") && CharacterBarController::instance) {
-    CharacterBarController::instance->onTouchMove = true;
-    CharacterBarController::instance->OnTouchMoved();
-  }
+  if (g->compareTag("Character") && CharacterBar::current)
+    CharacterBar::current->followDraggedCharacter();
 }
 
 void ItemMover::ChangeMyScaleAccordingToWorld(tt::Transform& objectToScale) {
@@ -202,7 +191,7 @@ void ItemMover::OnTouchEnded() {
   tt::GameObject* g = selectedItem.get();
   if (!g) {
     if (tt::GameObject* tapped = tappedItem.get())
-      if (tt::TapActivity* activity = tt::firstActivityOf(*tapped)) activity->StopActivity();
+      if (TapActivity* activity = firstActivityOf(*tapped)) activity->StopActivity();
     tappedItem = nullptr;
   } else if (auto* item = g->getComponent<Interactable>(); item && item->hasParticle) {
     for (auto* p : g->getComponentsInChildren<tt::ParticleSystem>()) p->Stop();
@@ -224,11 +213,12 @@ tt::Sequence ItemMover::X() {
     }
     if (released) setCarriedAreaColliders(*released, true);
   }
-  CameraController::stop = false;
+  panLock = false;
   stop = false;
 }
 
 static const tt::Registration<ItemMover> kType("ItemMover", [](tt::ComponentTable<ItemMover>& t) {
+  t.perRun("instance", &ItemMover::instance);
   t.setting("TopYLimit", &ItemMover::TopYLimit);
   t.setting("BottomYLimit", &ItemMover::BottomYLimit);
   t.setting("minScaling", &ItemMover::minScaling);

@@ -41,6 +41,7 @@ void SortOrderManager::SortItems() {
 
 static const tt::Registration<SortOrderManager> kType(
     "SortOrderManager", [](tt::ComponentTable<SortOrderManager>& t) {
+      t.perRun("instance", &SortOrderManager::instance);
       t.setting("arrayOfInteractableObjects", &SortOrderManager::arrayOfInteractableObjects);
       t.state("highestSortOrder", &SortOrderManager::highestSortOrder);
       t.state("sortPending", &SortOrderManager::sortPending);

@@ -29,8 +29,10 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/event.h"
 #include "platform/field_codec.h"
 #include "platform/json.h"
+#include "platform/run_state.h"
 
 namespace tt {
 
@@ -111,9 +113,11 @@ class ComponentTable {
   ComponentTable& state(std::string name, T C::*member) {
     return field(std::move(name), member, false);
   }
-  // A class-level (static) field, written to dumps.
+  // A class-level (static) field, written to dumps and put back to the value it holds at
+  // program start by every per-run reset.
   template <class T>
   ComponentTable& staticState(std::string name, T* variable) {
+    perRun(name, variable);
     FieldInfo f;
     f.name = std::move(name);
     f.typeName = FieldCodec<T>::typeName();
@@ -122,6 +126,20 @@ class ComponentTable {
       return FieldCodec<T>::save(*variable, d);
     };
     type_.fields_.push_back(std::move(f));
+    return *this;
+  }
+
+  // A class-level field that is not dumped (a service's `instance`, an event): a per-run
+  // reset puts it back to the value it holds at program start; an event loses its
+  // subscribers.
+  template <class T>
+  ComponentTable& perRun(const std::string& name, T* variable) {
+    RunState::addVariable(type_.name() + "." + name, variable);
+    return *this;
+  }
+  template <class... A>
+  ComponentTable& perRun(const std::string& name, Event<A...>* event) {
+    RunState::add(type_.name() + "." + name, [event] { event->clear(); });
     return *this;
   }
 

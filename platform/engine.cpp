@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "platform/component_type.h"
+#include "platform/run_state.h"
 #include "platform/services/log.h"
 
 namespace tt {
@@ -471,5 +472,8 @@ void Engine::runFrames(int frames, const std::function<void(int64_t)>& beforeFra
     step(config_.frameTime);
   }
 }
+
+// Back to the start of a run (platform/run_state.h).
+static const RunStateReset kRunStateReset("Time", [] { Time::setTimeScale(1); });
 
 }  // namespace tt

@@ -1,5 +1,7 @@
 #include "platform/layers.h"
 
+#include "platform/run_state.h"
+
 namespace tt {
 
 namespace {
@@ -50,5 +52,8 @@ int Layers::GetMask(std::initializer_list<std::string_view> list) {
   }
   return mask;
 }
+
+// Back to the start of a run (platform/run_state.h).
+static const RunStateReset kRunStateReset("Layers", [] { Layers::resetToDefaults(); });
 
 }  // namespace tt

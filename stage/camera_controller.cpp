@@ -1,16 +1,16 @@
 #include "stage/camera_controller.h"
 
 #include "core/main_script.h"
+#include "core/pointer.h"
 #include "platform/component_type.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/ui/event_system.h"
-#include "stage/primary_pointer.h"
 
 static const tt::Registration<CameraController> kType(
     "CameraController", [](tt::ComponentTable<CameraController>& t) {
+      t.perRun("instance", &CameraController::instance);
       t.setting("myCanvas", &CameraController::myCanvas);
       t.state("minimum_CameraX", &CameraController::minimum_CameraX);
       t.state("maximum_CameraX", &CameraController::maximum_CameraX);
@@ -66,7 +66,7 @@ void CameraController::Update() {
       touching ? (first.phase == tt::TouchPhase::Ended || first.phase == tt::TouchPhase::Canceled)
                : tt::Input::GetMouseButtonUp(0);
   if (down)
-    OnTouchBegin(stage::primaryPointerPosition());
+    OnTouchBegin(primaryPointerPosition());
   else if (up)
     onTouchMove = false;
   else if (onTouchMove)
@@ -75,21 +75,15 @@ void CameraController::Update() {
 
 void CameraController::OnTouchBegin(tt::Vec3 /*mousePosition*/) {
   // A press on the UI, or while something holds the pan lock, never pans.
-  if (tt::EventSystem* ui = tt::EventSystem::current()) {
-    const bool overUi = tt::Input::touchCount() > 0
-                            ? ui->IsPointerOverGameObject(tt::Input::GetTouch(0).fingerId)
-                            : ui->IsPointerOverGameObject();
-    if (overUi || ui->currentSelectedGameObject()) return;
-  }
-  if (stop) return;
-  TouchStartingPosition = stage::primaryPointerPosition();
+  if (uiTakesPrimaryPointer() || stop) return;
+  TouchStartingPosition = primaryPointerPosition();
   CameraStartingPostion = myCamera ? myCamera->transform().position() : transform().position();
   onTouchMove = true;
 }
 
 void CameraController::OnTouchMoved() {
   if (stop || !myCamera) return;
-  currentTouchPosition = stage::primaryPointerPosition();
+  currentTouchPosition = primaryPointerPosition();
   const tt::Vec3 displacement = myCamera->ScreenToWorldPoint(currentTouchPosition) -
                                 myCamera->ScreenToWorldPoint(TouchStartingPosition);
   const tt::Vec3 target = CameraStartingPostion - displacement;

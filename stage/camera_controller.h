@@ -2,6 +2,7 @@
 // of the background. Sits on the main camera, one per play scene.
 #pragma once
 
+#include "core/pan_lock.h"
 #include "platform/component.h"
 #include "platform/game_object.h"
 #include "platform/math.h"
@@ -16,9 +17,9 @@ class CameraController : public tt::Component {
  public:
   // The scene's controller (the last one created wins).
   static inline tt::Ref<CameraController> instance;
-  // Pan lock: while true no pan starts and a pan in progress does not move the camera.
-  // Set by whatever takes a touch (dragging, tap activities, ...), cleared when it lets go.
-  static inline bool stop = false;
+  // The pan lock (core/pan_lock.h): while true no pan starts and a pan in progress does not
+  // move the camera. Set by whatever takes a touch, cleared when it lets go.
+  static inline bool& stop = panLock;
 
   float minimum_CameraX = 0;
   float maximum_CameraX = 0;

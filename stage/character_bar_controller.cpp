@@ -1,6 +1,7 @@
 #include "stage/character_bar_controller.h"
 
 #include "core/main_script.h"
+#include "core/pointer.h"
 #include "items/attacher_objects.h"
 #include "items/character_manager.h"
 #include "items/interactable.h"
@@ -20,6 +21,8 @@
 static const tt::Registration<CharacterBarController> kType(
     "CharacterBarController", [](tt::ComponentTable<CharacterBarController>& t) {
       using C = CharacterBarController;
+      t.perRun("instance", &C::instance);
+      t.perRun("current", &C::current);
       t.setting("isScrollingOff", &C::isScrollingOff);
       t.state("isCharacterPanelOpen", &C::isCharacterPanelOpen);
       t.setting("isAutoGetStandingPoints", &C::isAutoGetStandingPoints);
@@ -63,16 +66,6 @@ constexpr float kStepAsideSeconds = 0.25f;
 // The value an occupied point gets in the search for a free one.
 constexpr float kTakenDistance = 100;
 
-// The first finger, or the mouse when no finger is down.
-tt::Vec3 pointerScreenPosition() {
-  if (tt::Input::touchCount() > 0) {
-    const tt::Vec2 p = tt::Input::GetTouch(0).position;
-    return {p.x, p.y, 0};
-  }
-  const tt::Vec3 m = tt::Input::mousePosition();
-  return {m.x, m.y, 0};
-}
-
 // The toggle button's height in its parent: the UI rectangle's anchored y when it has one.
 void moveButtonY(tt::GameObject& button, float y) {
   if (auto* rect = button.getComponent<tt::RectTransform>()) {
@@ -94,6 +87,21 @@ void setActiveIfAny(const tt::Ref<tt::GameObject>& g, bool on) {
 
 void CharacterBarController::Awake() {
   instance = this;
+  current = this;
+}
+
+tt::Transform* CharacterBarController::standingPointFor(tt::Transform& character) {
+  if (arrayOfStandingPoints.empty()) return nullptr;
+  const int index = FindTheNearestChild_WithoutParent(character);
+  if (index < 0 || index >= static_cast<int>(arrayOfStandingPoints.size()) ||
+      !arrayOfStandingPoints[index])
+    return nullptr;
+  return &arrayOfStandingPoints[index]->transform();
+}
+
+void CharacterBarController::followDraggedCharacter() {
+  onTouchMove = true;
+  OnTouchMoved();
 }
 
 void CharacterBarController::OnEnable() {
@@ -325,14 +333,14 @@ void CharacterBarController::OnTouchBegin(tt::Vec3 mosPosition) {
   if (stop) return;
   if (!myCamera || !barContains(location)) return;
   CameraController::stop = true;
-  TouchStartingPosition = pointerScreenPosition();
+  TouchStartingPosition = primaryPointerPosition();
   PanelStartingPostion = transform().localPosition();
   onTouchMove = true;
 }
 
 void CharacterBarController::OnTouchMoved() {
   if (stop || !onTouchMove || !myCamera) return;
-  currentTouchPosition = pointerScreenPosition();
+  currentTouchPosition = primaryPointerPosition();
   location = myCamera->ScreenToWorldPoint(currentTouchPosition);
   location.z = 0;
 

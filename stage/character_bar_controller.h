@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "core/character_bar.h"
 #include "platform/component.h"
 #include "platform/game_object.h"
 #include "platform/math.h"
@@ -24,7 +25,7 @@ class Transform;
 
 class CharacterManager;
 
-class CharacterBarController : public tt::Component {
+class CharacterBarController : public CharacterBar {
  public:
   static inline tt::Ref<CharacterBarController> instance;
 
@@ -35,7 +36,7 @@ class CharacterBarController : public tt::Component {
   bool isCharacterPanelOpen = false;
   bool isAutoGetStandingPoints = false;
   std::vector<tt::Ref<tt::GameObject>> arrayOfStandingPoints;  // in search order
-  float CharacterScalingUpFactor = 0.7f;
+  float CharacterScalingUpFactor = kDefaultCharacterScale;
   float CharacterScalingDownFactor = 0.1f;
   bool MakeScalingUpFactor_CharacterScale = false;
   tt::Ref<tt::GameObject> characterPanelTransform;  // the toggle button
@@ -75,6 +76,11 @@ class CharacterBarController : public tt::Component {
   void ScaleDownCharacter();
   void SetPanelRelatedSettings();
   void CalculatePositionsData();
+
+  // The bar's side of the items' contract.
+  tt::Transform* standingPointFor(tt::Transform& character) override;
+  float characterScaleInBar() const override { return CharacterScalingUpFactor; }
+  void followDraggedCharacter() override;
 
   void Awake() override;
   void Start() override;

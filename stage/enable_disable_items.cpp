@@ -13,6 +13,7 @@
 
 static const tt::Registration<EnableDisableItems> kType(
     "EnableDisableItems", [](tt::ComponentTable<EnableDisableItems>& t) {
+      t.perRun("instance", &EnableDisableItems::instance);
       t.setting("tapObject", &EnableDisableItems::tapObject);
       t.state("tapObjectWhichAreFalse", &EnableDisableItems::tapObjectWhichAreFalse);
       t.setting("dragObject", &EnableDisableItems::dragObject);

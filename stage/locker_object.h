@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
+#include "core/tap_activity.h"
 #include "platform/field_codec.h"
 #include "platform/game_object.h"
 #include "platform/math.h"
 #include "platform/ref.h"
-#include "stage/tap_activity.h"
 
 namespace tt {
 class Sprite;
@@ -26,7 +26,7 @@ struct tt::EnumNames<lockerState> {
   static constexpr std::array<const char*, 2> names{"open", "close"};
 };
 
-class LockerObject : public tt::TapActivity {
+class LockerObject : public TapActivity {
  public:
   lockerState currentState = lockerState::open;
   std::vector<tt::Ref<tt::Collider2D>> arrayOfAreaUnderConsidration;  // placing areas inside

@@ -1,5 +1,6 @@
 #include "stage/object_generator.h"
 
+#include "core/pointer.h"
 #include "core/sound_manager.h"
 #include "items/interactable.h"
 #include "items/item_mover.h"
@@ -8,7 +9,6 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/render/camera.h"
 #include "stage/camera_controller.h"
-#include "stage/primary_pointer.h"
 
 static const tt::Registration<ObjectGenerator> kType(
     "ObjectGenerator", [](tt::ComponentTable<ObjectGenerator>& t) {
@@ -69,7 +69,7 @@ void ObjectGenerator::StartActivity() {
     if (interactable && gameObject().name() != "CoffeeMachineButton")
       interactable->isAllowToDrag = true;
     if (isObjectPickWhenClick) {
-      const tt::Vec3 pointer = stage::primaryPointerPosition();
+      const tt::Vec3 pointer = primaryPointerPosition();
       if (tt::Camera* camera = tt::Camera::main()) {
         tt::Vec3 world = camera->ScreenToWorldPoint(pointer);
         world.z = 0;

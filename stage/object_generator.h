@@ -5,15 +5,15 @@
 #include <memory>
 #include <vector>
 
+#include "core/tap_activity.h"
 #include "platform/game_object.h"
 #include "platform/ref.h"
-#include "stage/tap_activity.h"
 
 namespace tt {
 class AudioClip;
 }
 
-class ObjectGenerator : public tt::TapActivity {
+class ObjectGenerator : public TapActivity {
  public:
   std::vector<tt::Ref<tt::GameObject>> arrayOfObjectsHolding;  // each carries an Interactable
   bool isObjectToHideAutoAtStart = false;

@@ -4,8 +4,8 @@
 
 #include <memory>
 
+#include "core/tap_activity.h"
 #include "platform/ref.h"
-#include "stage/tap_activity.h"
 
 namespace tt {
 class AnimationClip;
@@ -13,7 +13,7 @@ class AudioClip;
 class ParticleSystem;
 }  // namespace tt
 
-class SingleAnimationScript : public tt::TapActivity {
+class SingleAnimationScript : public TapActivity {
  public:
   std::shared_ptr<tt::AnimationClip> animationClipToPlay;
   std::shared_ptr<tt::AudioClip> hammerSound;

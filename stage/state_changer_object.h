@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/tap_activity.h"
 #include "platform/ref.h"
-#include "stage/tap_activity.h"
 
 namespace tt {
 class Sprite;
@@ -15,7 +15,7 @@ class Animator;
 class AudioClip;
 }  // namespace tt
 
-class StateChangerObject : public tt::TapActivity {
+class StateChangerObject : public TapActivity {
  public:
   bool isSpriteBased = false;
   std::vector<std::shared_ptr<tt::Sprite>> arrayOfSpritesToChangeWith;

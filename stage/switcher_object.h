@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "core/tap_activity.h"
 #include "platform/game_object.h"
 #include "platform/ref.h"
 #include "platform/sequence.h"
-#include "stage/tap_activity.h"
 
 namespace tt {
 class ParticleSystem;
@@ -16,7 +16,7 @@ class AudioClip;
 class AudioSource;
 }  // namespace tt
 
-class SwitcherObject : public tt::TapActivity {
+class SwitcherObject : public TapActivity {
  public:
   bool isParticleSystemBased = false;
   std::vector<tt::Ref<tt::GameObject>> arrayOfToTurnOn;

@@ -1,5 +1,5 @@
 // The guard shared by the tap activities: a tap is ignored while an item is being dragged or
-// when the finger (or pointer) is on a UI control.
+// when the UI takes the pointer (core/pointer.h).
 #pragma once
 
 namespace stage {

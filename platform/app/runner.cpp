@@ -12,6 +12,7 @@
 #include "platform/physics/physics_world.h"
 #include "platform/render/frame_pacer.h"
 #include "platform/render/renderer.h"
+#include "platform/run_state.h"
 #include "platform/scene_data/project_settings.h"
 #include "platform/scene_data/scene_loader.h"
 #include "platform/scene_data/state_dump.h"
@@ -87,16 +88,21 @@ int runProject(const RunOptions& o, const RunHooks& hooks) {
     std::cerr << prefix << error << "\n";
     return 1;
   }
+  // The game's own checks of the project file (the names its code uses).
+  if (const auto problems = settings.problems(); !problems.empty()) {
+    for (const std::string& p : problems)
+      std::cerr << prefix << root << "/project.json: " << p << "\n";
+    return 1;
+  }
   InputTimeline timeline;
   if (!o.inputFile.empty() && !InputTimeline::load(o.inputFile, timeline, error)) {
     std::cerr << prefix << error << "\n";
     return 1;
   }
 
-  // A run starts clean: its dump shows only what happened in it.
-  Log::clearCapture();
-  Analytics::clearCapture();
-  Device::clearQuitRequest();
+  // A run starts clean: class-level state at its start values, and a dump that shows only
+  // what happened in this run.
+  RunState::reset();
   Assets::setRoot(root + "/assets");
   std::string dataDir;
   if (!o.dataDir.empty())

@@ -6,8 +6,10 @@
 #include <algorithm>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/game_object.h"
+#include "platform/run_state.h"
 #include "platform/services/log.h"
 #include "platform/time.h"
 
@@ -160,5 +162,8 @@ void AudioSystem::releaseChannel(int channel) {
   if (channel >= 0 && static_cast<size_t>(channel) < channelBusy_.size())
     channelBusy_[static_cast<size_t>(channel)] = false;
 }
+
+// Back to the start of a run (platform/run_state.h).
+static const RunStateReset kRunStateReset("AudioListener", [] { AudioListener::setVolume(1); });
 
 }  // namespace tt

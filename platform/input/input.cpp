@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/input/input_system.h"
+#include "platform/run_state.h"
 
 namespace tt {
 
@@ -385,5 +386,8 @@ void Input::clearFrameState() {
   s.axes.clear();
   s.queue.clear();
 }
+
+// Back to the start of a run (platform/run_state.h).
+static const RunStateReset kRunStateReset("Input", [] { Input::reset(); });
 
 }  // namespace tt

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/run_state.h"
 #include "platform/services/log.h"
 
 namespace tt {
@@ -56,5 +57,9 @@ const std::vector<std::string>& SortingLayers::names() {
 int SortingLayers::generation() {
   return state().generation;
 }
+
+// Back to the start of a run (platform/run_state.h).
+static const RunStateReset kRunStateReset("SortingLayers",
+                                          [] { SortingLayers::resetToDefaults(); });
 
 }  // namespace tt

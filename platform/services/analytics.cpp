@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "platform/run_state.h"
 #include "platform/services/log.h"
 
 namespace tt {
@@ -96,5 +97,11 @@ void Analytics::clearCapture() {
   flushes = 0;
   sequence = 0;
 }
+
+// Back to the start of a run (platform/run_state.h).
+static const RunStateReset kRunStateReset("Analytics capture", [] {
+  Analytics::clearCapture();
+  Analytics::setInitializeOnStartup(true);
+});
 
 }  // namespace tt

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/run_state.h"
 #include "platform/services/log.h"
 
 namespace tt {
@@ -145,5 +146,12 @@ void Device::setScreenSleepTimeout(int seconds) {
 int Device::screenSleepTimeout() {
   return sleepTimeout;
 }
+
+// Back to the start of a run (platform/run_state.h).
+static const RunStateReset kRunStateReset("Device", [] {
+  quitFlag = false;
+  vibrations = 0;
+  sleepTimeout = Device::kScreenSleepSystemSetting;
+});
 
 }  // namespace tt

@@ -1,5 +1,7 @@
 #include "platform/services/log.h"
 
+#include "platform/run_state.h"
+
 #include <cstdio>
 #include <deque>
 #include <mutex>
@@ -91,5 +93,8 @@ void Log::setEcho(bool echo) {
   std::lock_guard lock(s.mutex);
   s.echo = echo;
 }
+
+// Back to the start of a run (platform/run_state.h).
+static const RunStateReset kRunStateReset("Log capture", [] { Log::clearCapture(); });
 
 }  // namespace tt

@@ -1,5 +1,7 @@
 #include "platform/services/network.h"
 
+#include "platform/run_state.h"
+
 #if defined(__linux__)
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -55,5 +57,8 @@ Reachability Network::reachability() {
 void Network::force(std::optional<bool> online) {
   forced = online;
 }
+
+// Back to the start of a run (platform/run_state.h).
+static const RunStateReset kRunStateReset("Network", [] { Network::force(std::nullopt); });
 
 }  // namespace tt

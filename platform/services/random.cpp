@@ -1,5 +1,7 @@
 #include "platform/services/random.h"
 
+#include "platform/run_state.h"
+
 #include <cmath>
 
 namespace tt {
@@ -87,5 +89,8 @@ Vec2 Random::insideUnitCircle() {
     }
   }
 }
+
+// Back to the start of a run (platform/run_state.h).
+static const RunStateReset kRunStateReset("Random", [] { Random::seed(Random::kDefaultSeed); });
 
 }  // namespace tt

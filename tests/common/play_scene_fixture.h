@@ -35,6 +35,7 @@
 #include "platform/render/sorting_layers.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/run_state.h"
 #include "platform/services/analytics.h"
 #include "platform/services/log.h"
 #include "platform/services/network.h"
@@ -44,34 +45,13 @@
 
 namespace play_test {
 
-// Class-level state of the game and the engine's static services, back to a fresh run.
+// Class-level state of the game and the engine's static services back to a fresh run, then
+// this scene's project settings: reachable network and the game's physics layers.
 inline void resetClassLevelState() {
-  GameManager::resetGlobalState();
-  GameManager::instance.reset();
-  SoundManager::instance.reset();
-  MainScript::instance.reset();
-  MainScript::OnMouseDown.clear();
-  MainScript::OnMouseMoved.clear();
-  MainScript::OnMouseEnded.clear();
-  MainScript::maxHeightFromCenter = 0;
-  MainScript::maxWidthFromCenter = 0;
-  ItemMover::instance.reset();
-  ItemMover::selectedItem.reset();
-  ItemMover::previousPosition = {0, 0, 0};
-  SortOrderManager::instance.reset();
-  CameraController::stop = false;
-  CameraController::instance.reset();
-  tt::Input::reset();
-  tt::Time::setTimeScale(1);
-  tt::Log::clearCapture();
-  tt::Analytics::clearCapture();
-  tt::Analytics::setInitializeOnStartup(true);
+  tt::RunState::reset();
   tt::Network::force(true);
-  tt::Random::seed(1);
-  tt::Layers::resetToDefaults();
   tt::Layers::setName(8, "InteractableObject");
   tt::Layers::setName(9, "TappableObject");
-  tt::SortingLayers::resetToDefaults();
 }
 
 struct SceneOptions {

@@ -19,6 +19,7 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
+#include "platform/run_state.h"
 #include "platform/services/log.h"
 #include "platform/time.h"
 #include "platform/ui/canvas.h"
@@ -28,16 +29,9 @@
 
 namespace stage_test {
 
+// Class-level state of the game and the engine's static services back to a fresh run.
 inline void resetClassLevelState() {
-  GameManager::resetGlobalState();
-  CameraController::stop = false;
-  CameraController::instance.reset();
-  ItemMover::selectedItem.reset();
-  ItemMover::instance.reset();
-  SoundManager::instance.reset();
-  tt::Input::reset();
-  tt::Time::setTimeScale(1);
-  tt::Log::clearCapture();
+  tt::RunState::reset();
 }
 
 class StageScene : public ::testing::Test {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/tap_activity.h"
 #include "items/attacher_objects.h"
 #include "items/interactable.h"
 #include "items/item_mover.h"
@@ -15,7 +16,6 @@
 #include "platform/anim/animator_controller.h"
 #include "platform/physics/collider_2d.h"
 #include "stage/camera_controller.h"
-#include "stage/tap_activity.h"
 #include "tests/common/play_scene_fixture.h"
 
 namespace {
@@ -24,7 +24,7 @@ using play_test::PlayScene;
 using play_test::PlaySceneTest;
 
 // An activity of any rank that writes its starts and stops.
-class ProbeActivity : public tt::TapActivity {
+class ProbeActivity : public TapActivity {
  public:
   int rank = kSwitcher;
   bool remembers = true;
@@ -156,10 +156,10 @@ TEST(ItemMoverTable, ADraggedItemFollowsTheFingerWithinTheViewAndScalesWithHeigh
 
 TEST_F(ItemMoverTest, TapsStartTheFirstActivityInDispatchOrderAndStopItAtTheEnd) {
   auto* lamp = makeItem("Lamp", {-2, 0, 0});
-  addActivity(lamp->gameObject(), tt::TapActivity::kLocker, "locker");
-  addActivity(lamp->gameObject(), tt::TapActivity::kStateChanger, "changer");
+  addActivity(lamp->gameObject(), TapActivity::kLocker, "locker");
+  addActivity(lamp->gameObject(), TapActivity::kStateChanger, "changer");
   auto* drum = makeItem("Drum", {2, 0, 0});
-  addActivity(drum->gameObject(), tt::TapActivity::kDrum, "drum", false);
+  addActivity(drum->gameObject(), TapActivity::kDrum, "drum", false);
   frames(1);
   touchDown({-2, 0, 0});
   EXPECT_EQ(ItemMover::selectedItem.get(), nullptr);  // activities win over dragging

@@ -11,6 +11,7 @@
 #include "core/game_manager.h"
 #include "core/main_script.h"
 #include "core/sound_manager.h"
+#include "core/tap_activity.h"
 #include "items/attacher_objects.h"
 #include "items/character_manager.h"
 #include "items/cloth_attacher_objects.h"
@@ -29,6 +30,7 @@
 #include "platform/physics/physics_2d.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
+#include "platform/run_state.h"
 #include "platform/scene_data/project_settings.h"
 #include "platform/scene_data/scene_loader.h"
 #include "platform/services/log.h"
@@ -40,7 +42,6 @@
 #include "stage/locker_object.h"
 #include "stage/object_generator.h"
 #include "stage/switcher_object.h"
-#include "stage/tap_activity.h"
 #include "tests/common/test_paths.h"
 
 namespace {
@@ -49,12 +50,7 @@ const std::string kRoot = tt::testing::testDataDir() + "/..";
 const std::string kScene = "1_Bed Chamber";
 
 void resetClassLevelState() {
-  GameManager::resetGlobalState();
-  CameraController::stop = false;
-  ItemMover::selectedItem.reset();
-  tt::Input::reset();
-  tt::Time::setTimeScale(1);
-  tt::Log::clearCapture();
+  tt::RunState::reset();
 }
 
 // The engine as the app builds it for a headless run (without drawing).
@@ -175,7 +171,7 @@ TEST_F(Bedroom, EverythingTouchableIsWiredUp) {
       EXPECT_FALSE(item->arrayOfAreasToCollideWith.empty()) << g.path() << " fits nowhere";
     }
   }
-  for (tt::TapActivity* a : engine.findObjectsOfType<tt::TapActivity>(true)) {
+  for (TapActivity* a : engine.findObjectsOfType<TapActivity>(true)) {
     ++activities;
     const tt::GameObject& g = a->gameObject();
     EXPECT_TRUE(g.getComponent<SortOrderScript>()) << g.path();

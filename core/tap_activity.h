@@ -1,13 +1,15 @@
 // The activity protocol of tappable objects: a finger coming down on the object starts its
 // activity, lifting that finger stops it. The drag controller looks for these components on
 // the object it picked and takes the first kind in dispatch order (lowest rank).
+//
+// A new kind of tap activity derives from TapActivity, takes a rank below (a new kind gets
+// the next free number) and checks the tap guard (stage/tap_guard.h) in StartActivity.
 #pragma once
 
 #include "platform/component.h"
+#include "platform/game_object.h"
 
-namespace tt {
-
-class TapActivity : public Component {
+class TapActivity : public tt::Component {
  public:
   // Dispatch order of the kinds, as the drag controller tries them.
   enum Rank {
@@ -30,17 +32,9 @@ class TapActivity : public Component {
 };
 
 // The activity of a kind on an object: the one with the lowest rank, nullptr when none.
-inline TapActivity* firstActivityOf(const GameObject& g);
-
-}  // namespace tt
-
-#include "platform/game_object.h"
-
-namespace tt {
-inline TapActivity* firstActivityOf(const GameObject& g) {
+inline TapActivity* firstActivityOf(const tt::GameObject& g) {
   TapActivity* best = nullptr;
   for (TapActivity* a : g.getComponents<TapActivity>())
     if (!best || a->dispatchRank() < best->dispatchRank()) best = a;
   return best;
 }
-}  // namespace tt
