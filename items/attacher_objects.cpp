@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/names.h"
 #include "items/placing_object_data.h"
 #include "items/thread_renderer.h"
 #include "platform/component_type.h"
@@ -90,7 +91,8 @@ void AttacherObjects::InteractedWith() {
       transform().setLocalScale(originalScale);
       PlayARandomPlaceOrItemSound(area->arrayOfObjectPlacedSounds, area->isLoopType,
                                   area->myAudioSource.get());
-      ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), "Default_Layer");
+      ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(),
+                                           sortingLayer::kDefaultLayer);
       return;
     }
     const int pointIndex = FindNearestAvailableChildPointInArea(listIndex);
@@ -101,7 +103,8 @@ void AttacherObjects::InteractedWith() {
                                 area->myAudioSource.get());
     transform().setParent(point, true);
     transform().setLocalScale(originalScale);
-    ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), "Default_Layer");
+    ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(),
+                                         sortingLayer::kDefaultLayer);
     tt::tween::rotate(transform(), kHangingEuler, kTravelSeconds);
     tt::Ref<PlacingObjectData> areaRef(area);
     tt::Ref<tt::GameObject> pointRef(&point->gameObject());
@@ -114,13 +117,13 @@ void AttacherObjects::InteractedWith() {
 }
 
 void AttacherObjects::ResetAttacherObject() {
-  ChangeMySortingOrderAccordingToPlace(initSortingOrder, "Default_Layer");
+  ChangeMySortingOrderAccordingToPlace(initSortingOrder, sortingLayer::kDefaultLayer);
   transform().setParent(initParent ? &initParent->transform() : nullptr, true);
   transform().setLocalScale(originalScale);
   transform().setLocalRotation(originalRotation);
   tt::tween::moveLocal(transform(), initialPosition, kTravelSeconds).onComplete([] {
-    for (tt::GameObject* g : tt::Engine::current().findGameObjectsWithTag("Thread"))
+    for (tt::GameObject* g : tt::Engine::current().findGameObjectsWithTag(tag::kThread))
       if (auto* line = g->getComponent<tt::LineRenderer>())
-        line->sortingLayerName = "Default_Layer";
+        line->sortingLayerName = sortingLayer::kDefaultLayer;
   });
 }

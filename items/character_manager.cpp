@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/character_bar.h"
+#include "core/names.h"
 #include "core/sound_manager.h"
 #include "items/attacher_objects.h"
 #include "items/item_mover.h"
@@ -110,7 +111,7 @@ void CharacterManager::showHands(bool on) {
 }
 
 void CharacterManager::InteractedWith() {
-  if (int layer = tt::Layers::NameToLayer("InteractableObject"); layer >= 0)
+  if (int layer = tt::Layers::NameToLayer(physicsLayer::kInteractableObject); layer >= 0)
     gameObject().setLayer(layer);
   isInCharacterBar = false;
   showHands(true);
@@ -143,7 +144,7 @@ bool CharacterManager::dropAtReleasePoint(bool& groundFound) {
     if (!collider) continue;
     auto* anyArea = collider->gameObject().getComponent<PlacingObjectData>();
     if (!anyArea) {
-      if (collider->gameObject().compareTag("Ground")) {
+      if (collider->gameObject().compareTag(tag::kGround)) {
         isOnGround = true;
         groundFound = true;
       }
@@ -157,7 +158,8 @@ bool CharacterManager::dropAtReleasePoint(bool& groundFound) {
     if (!area->hasPoints()) {
       transform().setParent(&area->transform(), true);
       transform().setLocalScale(originalScale);
-      ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), "Default_Layer");
+      ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(),
+                                           sortingLayer::kDefaultLayer);
       lastInteractedWithObject = &area->gameObject();
       return true;
     }
@@ -174,7 +176,7 @@ bool CharacterManager::dropBelow(bool& groundFound) {
   for (const tt::RaycastHit2D& hit : hits) {
     if (!hit.collider) continue;
     if (!hit.collider->gameObject().getComponent<PlacingObjectData>()) {
-      if (hit.collider->gameObject().compareTag("Ground")) {
+      if (hit.collider->gameObject().compareTag(tag::kGround)) {
         isOnGround = true;
         groundFound = true;
       }
@@ -195,7 +197,7 @@ bool CharacterManager::dropBelow(bool& groundFound) {
           .onComplete([this, areaRef] {
             if (areaRef)
               ChangeMySortingOrderAccordingToPlace(areaRef->getSortingOrderToPlace(),
-                                                   "Default_Layer");
+                                                   sortingLayer::kDefaultLayer);
           });
       lastInteractedWithObject = &area->gameObject();
       return true;
@@ -221,7 +223,8 @@ void CharacterManager::travelToPoint(PlacingObjectData& area, int pointIndex) {
       .onComplete([this, areaRef, pointRef] {
         if (!areaRef) return;
         if (pointRef) areaRef->PlayObjectPlacedEvent(&pointRef->transform());
-        ChangeMySortingOrderAccordingToPlace(areaRef->getSortingOrderToPlace(), "Default_Layer");
+        ChangeMySortingOrderAccordingToPlace(areaRef->getSortingOrderToPlace(),
+                                             sortingLayer::kDefaultLayer);
       });
   if (area.clipToPlay) playClipOn(gameObject(), area.clipToPlay);
   lastInteractedWithObject = &area.gameObject();
@@ -230,7 +233,7 @@ void CharacterManager::travelToPoint(PlacingObjectData& area, int pointIndex) {
 void CharacterManager::ChangeMySortingOrderAccordingToWorld() {
   const tt::Vec3 here = transform().position();
   int extra = 0;
-  const int mask = tt::Layers::GetMask({"InteractableObject"});
+  const int mask = tt::Layers::GetMask({physicsLayer::kInteractableObject});
   if (mask != 0) {
     for (tt::Collider2D* c :
          tt::Physics2D::OverlapCircleAll(flat(here), kNeighbourSearchRadius, mask)) {
@@ -245,7 +248,7 @@ void CharacterManager::ChangeMySortingOrderAccordingToWorld() {
   const int order = std::abs(static_cast<int>(std::trunc(screenHeightFromCenter)) -
                              static_cast<int>(std::trunc(here.y * 10))) +
                     extra;
-  ChangeMySortingOrderAccordingToPlace(order, "Default_Layer");
+  ChangeMySortingOrderAccordingToPlace(order, sortingLayer::kDefaultLayer);
   if (isOnGround && SortOrderManager::instance)
     SortOrderManager::instance->SortItemsBeforeDrawing();
 }
@@ -276,7 +279,7 @@ void CharacterManager::ResetMyCharacter() {
   transform().setParent(standingPoint, true);
   transform().setLocalPosition({0, 0, 0});
   isInCharacterBar = true;
-  ChangeMySortingOrderAccordingToPlace(initSortingOrder, "Character_Layer");
+  ChangeMySortingOrderAccordingToPlace(initSortingOrder, sortingLayer::kCharacterLayer);
   const float f = bar->characterScaleInBar();
   transform().setLocalScale({f, f, 1});
   CancelInvoke();
@@ -285,7 +288,7 @@ void CharacterManager::ResetMyCharacter() {
 void CharacterManager::ResetToCharacterBar() {
   isOnGround = false;
   isInCharacterBar = true;
-  ChangeMySortingOrderAccordingToPlace(initSortingOrder, "Character_Layer");
+  ChangeMySortingOrderAccordingToPlace(initSortingOrder, sortingLayer::kCharacterLayer);
   // Without a bar the bar's default factor.
   const float f = CharacterBar::current ? CharacterBar::current->characterScaleInBar()
                                         : CharacterBar::kDefaultCharacterScale;

@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "core/names.h"
 #include "items/character_manager.h"
 #include "items/placing_object_data.h"
 #include "platform/component_type.h"
@@ -57,13 +58,13 @@ void ClothAttacherObjects::goHome() {
   transform().setLocalScale({1, 1, 1});
   transform().setSiblingIndex(childNum);
   for (tt::SpriteRenderer* r : gameObject().getComponentsInChildren<tt::SpriteRenderer>(true))
-    r->sortingLayerName = "Default_Layer";
+    r->sortingLayerName = sortingLayer::kDefaultLayer;
 }
 
 void ClothAttacherObjects::placeInAreaWithoutPoints(PlacingObjectData& area) {
   transform().setParent(&area.transform(), true);
   transform().setLocalScale(originalScale);
-  ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), "Default_Layer");
+  ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), sortingLayer::kDefaultLayer);
 }
 
 void ClothAttacherObjects::placeAtAreaPoint(PlacingObjectData& area, int pointIndex, bool withSound,
@@ -75,7 +76,7 @@ void ClothAttacherObjects::placeAtAreaPoint(PlacingObjectData& area, int pointIn
                                 area.myAudioSource.get());
   transform().setParent(point, true);
   transform().setLocalScale(originalScale);
-  ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), "Default_Layer");
+  ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), sortingLayer::kDefaultLayer);
   tt::Ref<PlacingObjectData> areaRef(&area);
   tt::Ref<tt::GameObject> pointRef(&point->gameObject());
   tt::tween::move(transform(), point->position(), kTravelToPointSeconds)
@@ -103,8 +104,8 @@ void ClothAttacherObjects::InteractedWith() {
     if (other.compareTag(targetObjectTag)) {
       auto* character = other.getComponent<CharacterManager>();
       if (!character) continue;
-      const bool fits = (gameObject().compareTag("MaleDress") && character->isMale) ||
-                        (gameObject().compareTag("FemaleDress") && character->isFemale);
+      const bool fits = (gameObject().compareTag(tag::kMaleDress) && character->isMale) ||
+                        (gameObject().compareTag(tag::kFemaleDress) && character->isFemale);
       if (!fits) continue;
       character->currentDressNumber = currentIndexHolding;
       tt::Log::info(std::to_string(character->currentDressNumber));
@@ -130,7 +131,7 @@ void ClothAttacherObjects::InteractedWith() {
       return;
     }
 
-    if (other.compareTag("Ground")) {
+    if (other.compareTag(tag::kGround)) {
       tt::Log::info("Ground Hit Here");
       goHome();
       return;
@@ -164,7 +165,7 @@ void ClothAttacherObjects::InteractedWith() {
       placeAtAreaPoint(*area, pointIndex, false, gameObject());
       return;
     }
-    if (other.compareTag("Ground")) {
+    if (other.compareTag(tag::kGround)) {
       tt::Log::info("Ground Hit There");
       goHome();
       return;
@@ -182,7 +183,7 @@ void ClothAttacherObjects::GoToGround() {
   tt::GameObject* nearest = nullptr;
   float best = std::numeric_limits<float>::infinity();
   const tt::Vec3 here = transform().position();
-  for (tt::GameObject* g : tt::Engine::current().findGameObjectsWithTag("Ground")) {
+  for (tt::GameObject* g : tt::Engine::current().findGameObjectsWithTag(tag::kGround)) {
     const float d = tt::distance(g->transform().position(), here);
     if (d < best) {
       best = d;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "core/names.h"
 #include "core/sound_manager.h"
 #include "items/character_manager.h"
 #include "items/placing_object_data.h"
@@ -53,7 +54,7 @@ void Interactable::Awake() {
   initSortingOrder = 0;
   initAllowToDrag = isAllowToDrag;
   initIsOnGround = isOnGround;
-  int layer = tt::Layers::NameToLayer("InteractableObject");
+  int layer = tt::Layers::NameToLayer(physicsLayer::kInteractableObject);
   if (layer >= 0) gameObject().setLayer(layer);
 }
 
@@ -105,7 +106,7 @@ bool Interactable::dropAtReleasePoint() {
 
   if (DetectOnlyGroundWithinSomething) {
     for (tt::Collider2D* c : colliders) {
-      if (c->gameObject().compareTag("Ground")) {
+      if (c->gameObject().compareTag(tag::kGround)) {
         ChangeMySortingOrderAccordingToWorld();
         return true;
       }
@@ -126,7 +127,8 @@ bool Interactable::dropAtReleasePoint() {
           if (area->isToUseWorldSpace)
             ChangeMySortingOrderAccordingToWorld();
           else
-            ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), "Default_Layer");
+            ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(),
+                                                 sortingLayer::kDefaultLayer);
           if (area->sortObjectAccordingToPlace) area->SortItemsAccordingToPlacingObject();
           if (animationToTrigger) playClipOn(gameObject(), animationToTrigger);
           lastInteractedWithObject = &area->gameObject();
@@ -156,7 +158,7 @@ bool Interactable::dropAtReleasePoint() {
         lastInteractedWithObject = &area->gameObject();
         return true;
       }
-    } else if (collider->gameObject().compareTag("Ground")) {
+    } else if (collider->gameObject().compareTag(tag::kGround)) {
       isOnGround = true;
       groundFound = true;
     }
@@ -177,7 +179,7 @@ void Interactable::dropBelow() {
   std::vector<tt::RaycastHit2D> hits = tt::Physics2D::RaycastAll(flatPosition(transform()), kDown);
   if (DetectOnlyGroundWithinNothing) {
     bool ground = std::any_of(hits.begin(), hits.end(), [](const tt::RaycastHit2D& h) {
-      return h.collider->gameObject().compareTag("Ground");
+      return h.collider->gameObject().compareTag(tag::kGround);
     });
     if (ground)
       DetectNearestGround(false);
@@ -205,7 +207,8 @@ void Interactable::examineHitsBelow(const std::vector<tt::Collider2D*>& hits) {
           if (area->isToUseWorldSpace)
             ChangeMySortingOrderAccordingToWorld();
           else
-            ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(), "Drag_Layer");
+            ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(),
+                                                 sortingLayer::kDragLayer);
           tt::Ref<Interactable> self(this);
           tt::Ref<PlacingObjectData> areaRef(area);
           tt::Vec3 target(transform().position().x, area->transform().position().y, 0);
@@ -213,7 +216,7 @@ void Interactable::examineHitsBelow(const std::vector<tt::Collider2D*>& hits) {
             if (!self) return;
             if (areaRef && areaRef->sortObjectAccordingToPlace)
               areaRef->SortItemsAccordingToPlacingObject();
-            self->setActiveSpritesLayer("Default");
+            self->setActiveSpritesLayer(sortingLayer::kDefault);
           });
           if (animationToTrigger) playClipOn(gameObject(), animationToTrigger);
           lastInteractedWithObject = &area->gameObject();
@@ -232,7 +235,7 @@ void Interactable::examineHitsBelow(const std::vector<tt::Collider2D*>& hits) {
         lastInteractedWithObject = &area->gameObject();
         return;
       }
-    } else if (collider->gameObject().compareTag("Ground")) {
+    } else if (collider->gameObject().compareTag(tag::kGround)) {
       isOnGround = true;
       groundFound = true;
     }
@@ -257,12 +260,13 @@ void Interactable::placeAtPoint(PlacingObjectData& area, int pointIndex) {
   transform().setLocalScale(originalScale);
   transform().setLocalRotation(originalRotation);
   if (!area.isToUseWorldSpace) {
-    const char* layer = area.gameObject().compareTag("trash") ? "Default_Layer" : "Drag_Layer";
+    const char* layer = area.gameObject().compareTag(tag::kTrash) ? sortingLayer::kDefaultLayer
+                                                                  : sortingLayer::kDragLayer;
     ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), layer);
   } else {
     ChangeMySortingOrderAccordingToWorld();
   }
-  bool isHand = area.gameObject().compareTag("handObject");
+  bool isHand = area.gameObject().compareTag(tag::kHandObject);
   tt::Ref<Interactable> owner;
   if (isHand && area.character) owner = area.character->getComponent<Interactable>();
   // The character cannot be carried off while the item travels into its hand.
@@ -281,7 +285,7 @@ void Interactable::placeAtPoint(PlacingObjectData& area, int pointIndex) {
         } else if (areaRef && areaRef->sortObjectAccordingToPlace) {
           areaRef->SortItemsAccordingToPlacingObject();
         }
-        self->setActiveSpritesLayer("Default");
+        self->setActiveSpritesLayer(sortingLayer::kDefault);
       });
 }
 
@@ -323,7 +327,7 @@ void Interactable::DetectNearestGround(bool onGround) {
   if (onGround) {
     for (tt::Collider2D* c : tt::Physics2D::OverlapCircleAll(me.xy(), 0.1f)) {
       tt::Log::info(c->gameObject().name());
-      if (c->gameObject().compareTag("Ground")) {
+      if (c->gameObject().compareTag(tag::kGround)) {
         isOnGround = true;
         ChangeMySortingOrderAccordingToWorld();
         return;
@@ -334,7 +338,7 @@ void Interactable::DetectNearestGround(bool onGround) {
   float best = 100;
   for (auto& hit : tt::Physics2D::RaycastAll(me.xy(), kDown)) {
     tt::GameObject& g = hit.collider->gameObject();
-    if (!g.compareTag("Ground")) continue;
+    if (!g.compareTag(tag::kGround)) continue;
     float d = tt::distance(me, g.transform().position());
     if (d < best) {
       best = d;
@@ -413,7 +417,7 @@ void Interactable::ResetMe() {
     }
   }
   isAllowToDrag = initAllowToDrag;
-  ChangeMySortingOrderAccordingToPlace(initSortingOrder, "Default_Layer");
+  ChangeMySortingOrderAccordingToPlace(initSortingOrder, sortingLayer::kDefaultLayer);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -457,7 +461,7 @@ void Interactable::ChangeMySortingOrderAccordingToWorld() {
   int extra = 0;
   if (gameObject().getComponent<CharacterManager>()) {
     // Standing next to another character puts this one in front of it.
-    int mask = tt::Layers::GetMask({"InteractableObject"});
+    int mask = tt::Layers::GetMask({physicsLayer::kInteractableObject});
     for (tt::Collider2D* c : tt::Physics2D::OverlapCircleAll(me.xy(), 0.4f, mask)) {
       tt::GameObject& other = c->gameObject();
       if (other.name() == gameObject().name()) continue;
@@ -468,7 +472,7 @@ void Interactable::ChangeMySortingOrderAccordingToWorld() {
   }
   int order =
       std::abs(static_cast<int>(screenHeightFromCenter) - static_cast<int>(me.y * 10)) + extra;
-  ChangeMySortingOrderAccordingToPlace(order, "Default_Layer");
+  ChangeMySortingOrderAccordingToPlace(order, sortingLayer::kDefaultLayer);
   if (isOnGround && SortOrderManager::instance)
     SortOrderManager::instance->SortItemsBeforeDrawing();
 }

@@ -4,6 +4,7 @@
 
 #include "core/character_bar.h"
 #include "core/main_script.h"
+#include "core/names.h"
 #include "core/pan_lock.h"
 #include "core/pointer.h"
 #include "core/sound_manager.h"
@@ -126,14 +127,14 @@ void ItemMover::pickUp(Interactable& item) {
   item.StartAction();
 
   for (auto* s : g.getComponentsInChildren<tt::SpriteRenderer>())
-    s->sortingLayerName = "Drag_Layer";
+    s->sortingLayerName = sortingLayer::kDragLayer;
   if (auto* tethered = dynamic_cast<AttacherObjects*>(&item)) {
     if (tethered->thread)
       if (auto* line = tethered->thread->getComponent<tt::LineRenderer>())
-        line->sortingLayerName = "Drag_Layer";
+        line->sortingLayerName = sortingLayer::kDragLayer;
   }
   auto particles = g.getComponentsInChildren<tt::ParticleSystem>();
-  for (auto* p : particles) p->renderer().sortingLayerName = "Drag_Layer";
+  for (auto* p : particles) p->renderer().sortingLayerName = sortingLayer::kDragLayer;
   if (item.hasParticle) {
     for (auto* p : particles) p->Play();
     if (SoundManager::instance) SoundManager::instance->PlayLoop(item.loopingSound);
@@ -176,7 +177,7 @@ void ItemMover::OnTouchMoved() {
   g->transform().setPosition(next);
   ChangeMyScaleAccordingToWorld(g->transform());
 
-  if (g->compareTag("Character") && CharacterBar::current)
+  if (g->compareTag(tag::kCharacter) && CharacterBar::current)
     CharacterBar::current->followDraggedCharacter();
 }
 

@@ -1,6 +1,7 @@
 #include "items/thread_handler.h"
 
 #include "core/main_script.h"
+#include "core/names.h"
 #include "platform/component_type.h"
 #include "platform/engine.h"
 #include "platform/physics/collider_2d.h"
@@ -24,6 +25,7 @@ void ThreadHandler::OnTouchBegin(tt::Vec3 mosPos) {
   if (!camera || !collider) return;
   const tt::Vec3 world = camera->ScreenToWorldPoint(mosPos);
   if (!collider->overlapsPoint({world.x, world.y})) return;
-  for (tt::GameObject* g : tt::Engine::current().findGameObjectsWithTag("Thread"))
-    if (auto* line = g->getComponent<tt::LineRenderer>()) line->sortingLayerName = "Drag_Layer";
+  for (tt::GameObject* g : tt::Engine::current().findGameObjectsWithTag(tag::kThread))
+    if (auto* line = g->getComponent<tt::LineRenderer>())
+      line->sortingLayerName = sortingLayer::kDragLayer;
 }

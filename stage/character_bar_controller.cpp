@@ -1,6 +1,7 @@
 #include "stage/character_bar_controller.h"
 
 #include "core/main_script.h"
+#include "core/names.h"
 #include "core/pointer.h"
 #include "items/attacher_objects.h"
 #include "items/character_manager.h"
@@ -345,7 +346,7 @@ void CharacterBarController::OnTouchMoved() {
   location.z = 0;
 
   if (tt::GameObject* dragged = ItemMover::selectedItem.get()) {
-    if (dragged->compareTag("Character") && barContains(dragged->transform().position()))
+    if (dragged->compareTag(tag::kCharacter) && barContains(dragged->transform().position()))
       makeRoomFor(dragged->transform());
     return;
   }
@@ -394,7 +395,7 @@ void CharacterBarController::OnTouchEnded() {
   tt::GameObject* dragged = ItemMover::selectedItem.get();
   if (!dragged) return;
   const bool overBar = barContains(dragged->transform().position());
-  if (dragged->compareTag("Character")) {
+  if (dragged->compareTag(tag::kCharacter)) {
     // Without standing points there is no place to take it to: the normal drop follows.
     auto* character = dragged->getComponent<CharacterManager>();
     if (overBar && character && !arrayOfStandingPoints.empty()) takeBack(*character);
@@ -409,7 +410,7 @@ void CharacterBarController::takeBack(CharacterManager& character) {
   ItemMover::selectedItem = nullptr;
   tt::GameObject& g = character.gameObject();
   for (tt::SpriteRenderer* r : g.getComponentsInChildren<tt::SpriteRenderer>(true))
-    r->sortingLayerName = "Character_Layer";
+    r->sortingLayerName = sortingLayer::kCharacterLayer;
   character.ResetToCharacterBar();
 
   g.transform().setParent(nullptr, true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/names.h"
 #include "items/interactable.h"
 #include "platform/component_type.h"
 #include "platform/input/input.h"
@@ -86,7 +87,7 @@ void EnableDisableItems::DisableInteractiveItems() {
       if (!button->interactable) buttonsWhichAreFalse.push_back(i);
       button->interactable = false;
     }
-    if (!g.compareTag("lock")) {
+    if (!g.compareTag(tag::kLock)) {
       setImageColor(g, kTransparent);
     } else {
       // A lock drawn over a button fades with it; a lock on its own stays visible.
@@ -130,7 +131,7 @@ void EnableDisableItems::EnableInteractiveItems() {
   });
   // The drop-down menu's buttons always come back visible.
   forEachEntry(buttons, [&](tt::GameObject& g, int) {
-    if (g.compareTag("DropDownButton")) setImageColor(g, kOpaque);
+    if (g.compareTag(tag::kDropDownButton)) setImageColor(g, kOpaque);
   });
   forEachEntry(lockers, [&](tt::GameObject& g, int i) {
     if (recorded(lockersObjectWhichAreDisabled, i)) return;

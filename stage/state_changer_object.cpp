@@ -1,5 +1,6 @@
 #include "stage/state_changer_object.h"
 
+#include "core/names.h"
 #include "core/sound_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_clip.h"
@@ -26,7 +27,7 @@ static const tt::Registration<StateChangerObject> kType(
 void StateChangerObject::Start() {
   mySpriteRenderer = gameObject().getComponent<tt::SpriteRenderer>();
   myAnimator = gameObject().getComponent<tt::Animator>();
-  if (int layer = tt::Layers::NameToLayer("TappableObject"); layer >= 0)
+  if (int layer = tt::Layers::NameToLayer(physicsLayer::kTappableObject); layer >= 0)
     gameObject().setLayer(layer);
 }
 

@@ -1,6 +1,7 @@
 #include "stage/switcher_object.h"
 
 #include "core/game_manager.h"
+#include "core/names.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/component_type.h"
@@ -47,7 +48,7 @@ void SwitcherObject::Start() {
     source->volume = GameManager::soundState ? 1.0f : 0.0f;
     audioSourceObject = source;
   }
-  if (int layer = tt::Layers::NameToLayer("TappableObject"); layer >= 0)
+  if (int layer = tt::Layers::NameToLayer(physicsLayer::kTappableObject); layer >= 0)
     gameObject().setLayer(layer);
 }
 

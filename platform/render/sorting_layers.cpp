@@ -9,6 +9,11 @@
 namespace tt {
 
 namespace {
+std::vector<std::string> defaultLayers() {
+  return {"Default",    "Default_Layer", "Character_Layer",
+          "Drag_Layer", "PopUp_Layer",   "PopUpDrag_Layer"};
+}
+
 struct LayerState {
   std::vector<std::string> names;
   std::set<std::string, std::less<>> warned;
@@ -17,8 +22,7 @@ struct LayerState {
 LayerState& state() {
   static LayerState s = [] {
     LayerState l;
-    l.names = {"Default",    "Default_Layer", "Character_Layer",
-               "Drag_Layer", "PopUp_Layer",   "PopUpDrag_Layer"};
+    l.names = defaultLayers();
     return l;
   }();
   return s;
@@ -35,8 +39,7 @@ void SortingLayers::setLayers(std::vector<std::string> namesBottomToTop) {
 }
 
 void SortingLayers::resetToDefaults() {
-  setLayers({"Default", "Default_Layer", "Character_Layer", "Drag_Layer", "PopUp_Layer",
-             "PopUpDrag_Layer"});
+  setLayers(defaultLayers());
 }
 
 int SortingLayers::index(std::string_view name) {

@@ -157,4 +157,22 @@ void setProjectRoot(std::string dir) {
   rootOverride() = std::move(dir);
 }
 
+namespace {
+std::vector<ProjectSettings::Check>& checks() {
+  static std::vector<ProjectSettings::Check> c;
+  return c;
+}
+}  // namespace
+
+void ProjectSettings::addCheck(Check check) {
+  checks().push_back(std::move(check));
+}
+
+std::vector<std::string> ProjectSettings::problems() const {
+  std::vector<std::string> out;
+  for (const Check& c : checks())
+    for (std::string& line : c(*this)) out.push_back(std::move(line));
+  return out;
+}
+
 }  // namespace tt

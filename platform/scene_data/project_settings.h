@@ -8,6 +8,7 @@
 //   3. the source folder the build was made from (buildSourceRoot()), for runs from the build tree.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -44,6 +45,14 @@ struct ProjectSettings {
   std::vector<std::string> allScenes() const;
   // Layers::setName for each physics layer, SortingLayers::setLayers, Input axes/buttons.
   void apply() const;
+
+  // A check of the settings against what the game's code expects (the names it uses): one
+  // line per fault. The game registers its checks at program start; the app runs them after
+  // loading and does not start while any fails.
+  using Check = std::function<std::vector<std::string>(const ProjectSettings&)>;
+  static void addCheck(Check check);
+  // The findings of every registered check, empty when all pass.
+  std::vector<std::string> problems() const;
 };
 
 // The project root (see the top of this file), without a trailing separator.

@@ -18,6 +18,7 @@
 
 #include "core/game_manager.h"
 #include "core/main_script.h"
+#include "core/names.h"
 #include "core/sound_manager.h"
 #include "items/interactable.h"
 #include "items/item_mover.h"
@@ -50,8 +51,8 @@ namespace play_test {
 inline void resetClassLevelState() {
   tt::RunState::reset();
   tt::Network::force(true);
-  tt::Layers::setName(8, "InteractableObject");
-  tt::Layers::setName(9, "TappableObject");
+  tt::Layers::setName(physicsLayer::kInteractableObjectNumber, physicsLayer::kInteractableObject);
+  tt::Layers::setName(physicsLayer::kTappableObjectNumber, physicsLayer::kTappableObject);
 }
 
 struct SceneOptions {
@@ -70,7 +71,7 @@ class PlayScene {
 
     cameraObject = engine.createObject("Main Camera");
     cameraObject->setActive(false);
-    cameraObject->setTag("MainCamera");
+    cameraObject->setTag(tag::kMainCamera);
     cameraObject->transform().setPosition({0, 0, -10});
     camera = cameraObject->addComponent<tt::Camera>();
     camera->orthographicSize = 5;
@@ -114,7 +115,7 @@ class PlayScene {
   tt::GameObject* makeGround(const std::string& name, float y, float width = 40,
                              float height = 0.4f, float x = 0) {
     tt::GameObject* g = engine.createObject(name);
-    g->setTag("Ground");
+    g->setTag(tag::kGround);
     g->transform().setPosition({x, y, 0});
     g->addComponent<tt::BoxCollider2D>()->setSize({width, height});
     return g;
@@ -147,7 +148,7 @@ class PlayScene {
     tt::GameObject* g = makeInactiveAt(name, position, parent);
     auto* sr = g->addComponent<tt::SpriteRenderer>();
     sr->sprite = sprite(1, 1, name, 1.0f / size);
-    sr->sortingLayerName = "Default_Layer";
+    sr->sortingLayerName = sortingLayer::kDefaultLayer;
     sr->sortingOrder = order;
     g->addComponent<tt::BoxCollider2D>()->setSize({size, size});
     g->addComponent<SortOrderScript>();
