@@ -178,7 +178,7 @@ TEST_F(ItemMoverTest, ATouchBeginFromInsideAnActivityNeverStartsThatActivityAgai
   auto* machine =
       makeItem("Machine", {0, 0, 0}, 20, [](Interactable& i) { i.isAllowToDrag = false; });
   ProbeActivity* activity =
-      addActivity(machine->gameObject(), tt::TapActivity::kObjectGenerator, "machine");
+      addActivity(machine->gameObject(), TapActivity::kObjectGenerator, "machine");
   activity->alsoOnStart = [&] {
     const tt::Vec2 at = screenOf({0, 0, 0});
     mover->OnTouchBegin({at.x, at.y, 0});
