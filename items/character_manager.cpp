@@ -10,6 +10,7 @@
 #include "items/attacher_objects.h"
 #include "items/item_mover.h"
 #include "items/placing_object_data.h"
+#include "items/resting_place.h"
 #include "items/sort_order_manager.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/component_type.h"
@@ -126,6 +127,7 @@ void CharacterManager::InteractedWith() {
   bool groundFound = false;
   if (dropAtReleasePoint(groundFound)) return;
   if (groundFound) {
+    resting::settle(gameObject());
     ChangeMySortingOrderAccordingToWorld();
     return;
   }

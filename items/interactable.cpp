@@ -9,6 +9,7 @@
 #include "core/sound_manager.h"
 #include "items/character_manager.h"
 #include "items/placing_object_data.h"
+#include "items/resting_place.h"
 #include "items/sort_order_manager.h"
 #include "platform/anim/animation_clip.h"
 #include "platform/anim/animator.h"
@@ -164,6 +165,7 @@ bool Interactable::dropAtReleasePoint() {
     }
   }
   if (groundFound) {
+    resting::settle(gameObject());
     ChangeMySortingOrderAccordingToWorld();
     return true;
   }
@@ -329,6 +331,7 @@ void Interactable::DetectNearestGround(bool onGround) {
       tt::Log::info(c->gameObject().name());
       if (c->gameObject().compareTag(tag::kGround)) {
         isOnGround = true;
+        resting::settle(gameObject());
         ChangeMySortingOrderAccordingToWorld();
         return;
       }
@@ -347,7 +350,10 @@ void Interactable::DetectNearestGround(bool onGround) {
   }
   if (!nearest) return;
   tt::Ref<Interactable> self(this);
-  tt::tween::moveY(transform(), nearest->transform().position().y, 0.5f).onComplete([self] {
+  // Down onto the strip, feet on the floor and clear of the screen buttons.
+  const tt::Vec3 target =
+      resting::restingPosition(gameObject(), {me.x, nearest->transform().position().y, me.z});
+  tt::tween::move(transform(), target, 0.5f).onComplete([self] {
     if (!self) return;
     self->isOnGround = true;
     self->ChangeMySortingOrderAccordingToWorld();

@@ -9,6 +9,7 @@
 #include "core/pointer.h"
 #include "core/sound_manager.h"
 #include "core/tap_activity.h"
+#include "core/touch_targets.h"
 #include "items/attacher_objects.h"
 #include "items/interactable.h"
 #include "items/placing_object_data.h"
@@ -31,6 +32,24 @@ void setCarriedAreaColliders(tt::GameObject& item, bool on) {
   for (auto* area : item.getComponentsInChildren<PlacingObjectData>(true))
     if (auto* collider = area->gameObject().getComponent<tt::Collider2D>())
       collider->setEnabled(on);
+}
+
+// Of the touchable objects among `colliders` (but `skipped`), the one drawn on top.
+tt::GameObject* topmostTouchable(const std::vector<tt::Collider2D*>& colliders,
+                                 const tt::GameObject* skipped) {
+  tt::GameObject* chosen = nullptr;
+  int best = -100;
+  for (tt::Collider2D* c : colliders) {
+    if (&c->gameObject() == skipped) continue;
+    auto* marker = c->gameObject().getComponent<SortOrderScript>();
+    if (!marker) continue;
+    int order = marker->GetHighestSortingOrder();
+    if (order > best) {
+      best = order;
+      chosen = &c->gameObject();
+    }
+  }
+  return chosen;
 }
 
 void playFirstClip(tt::Animator& animator) {
@@ -75,19 +94,13 @@ void ItemMover::OnTouchBegin(tt::Vec3 mosPos) {
   location.z = 0;
   if (stop) return;
 
-  std::vector<tt::Collider2D*> colliders = tt::Physics2D::OverlapCircleAll(location.xy(), 0.1f);
-  tt::GameObject* chosen = nullptr;
-  int best = -100;
-  for (tt::Collider2D* c : colliders) {
-    if (&c->gameObject() == startingActivity_) continue;
-    auto* marker = c->gameObject().getComponent<SortOrderScript>();
-    if (!marker) continue;
-    int order = marker->GetHighestSortingOrder();
-    if (order > best) {
-      best = order;
-      chosen = &c->gameObject();
-    }
-  }
+  // What lies right under the finger wins; only when nothing does, what lies within a
+  // fingertip of it (small fingers land beside small things).
+  tt::GameObject* chosen =
+      topmostTouchable(tt::Physics2D::OverlapCircleAll(location.xy(), 0.001f), startingActivity_);
+  if (!chosen)
+    chosen = topmostTouchable(
+        tt::Physics2D::OverlapCircleAll(location.xy(), touch::pickRadius(*cam)), startingActivity_);
   if (!chosen) return;
 
   if (TapActivity* activity = firstActivityOf(*chosen)) {

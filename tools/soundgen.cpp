@@ -25,7 +25,13 @@ namespace {
 constexpr int kRate = 22050;
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoPi = 2.0 * kPi;
-constexpr double kPeak = 0.70;  // every clip is normalised to just under -3 dBFS
+// Levels of the mix. Effects peak just under -3 dBFS; loops (a hum, a twinkle, a room's
+// ambience, music) sit well below them, at one loudness (RMS) so none stands out, with their
+// peaks capped; every loop on at once and a few effects together still stay below full scale.
+constexpr double kPeak = 0.70;
+constexpr double kEffectRms = 0.28;  // an effect louder than this is brought down to it
+constexpr double kLoopRms = 0.05;    // about -26 dBFS
+constexpr double kLoopPeak = 0.30;
 
 using Clip = std::vector<double>;
 
@@ -477,6 +483,33 @@ Clip makeNightlightChime() {
   return lowpassed(out, 6000);
 }
 
+Clip makeNightlightLoop() {
+  // While the night light is on: the chime's notes, slow and soft, one every 0.75 s over 6 s,
+  // ringing on across the loop point.
+  Clip out = silence(6.0);
+  constexpr int kNotes[] = {84, 91, 88, 96, 91, 88, 84, 79};
+  for (int i = 0; i < 8; ++i) mix(out, bell(midiHz(kNotes[i]), 1.6, 2.5, 1.0), i * 0.75, 0.4, true);
+  return out;
+}
+
+Clip makeBedroomAmbience() {
+  // The room's quiet: a soft, low rustle of air, slowly breathing. The last second is faded
+  // into the first so the loop has no seam.
+  constexpr double kLen = 8.0, kJoin = 1.0;
+  Clip air = filteredNoise(
+      kLen + kJoin, 71, Filter::kLowpass, 0.6,
+      [](double t) { return 350.0 + 120.0 * std::sin(kTwoPi * t / 8.0); },
+      [](double t) { return 0.8 + 0.2 * std::sin(kTwoPi * t / 4.0); });
+  const size_t length = static_cast<size_t>(samplesFor(kLen));
+  const size_t join = static_cast<size_t>(samplesFor(kJoin));
+  Clip out(air.begin(), air.begin() + static_cast<std::ptrdiff_t>(length));
+  for (size_t i = 0; i < join && i < out.size(); ++i) {
+    const double u = static_cast<double>(i) / join;
+    out[i] = out[i] * u + air[length + i] * (1.0 - u);
+  }
+  return out;
+}
+
 // Tick and tock differ in pitch, like the two pallets of a clock escapement.
 void addTickTock(Clip& out, double at, bool tock, uint32_t seed, double gain) {
   mix(out, tick(tock ? 1900 : 2600, seed), at, gain);
@@ -779,16 +812,32 @@ Clip makeBgMusic() {
 // Output
 // ---------------------------------------------------------------------------------------------
 
-// One-shots: block DC, fade the edges against clicks, normalise. Loops are only normalised: any
-// fade or filter would break the seam.
+double rmsOf(const Clip& clip) {
+  double energy = 0.0;
+  for (double s : clip) energy += s * s;
+  return clip.empty() ? 0.0 : std::sqrt(energy / static_cast<double>(clip.size()));
+}
+
+// Scales the clip to `rms`, or less when that would take its peak above `peak`.
+Clip leveled(Clip clip, double rms, double peak) {
+  double max = 0.0;
+  for (double s : clip) max = std::max(max, std::abs(s));
+  const double level = rmsOf(clip);
+  if (max <= 0.0 || level <= 0.0) return clip;
+  const double gain = std::min(rms / level, peak / max);
+  for (double& s : clip) s *= gain;
+  return clip;
+}
+
+// One-shots: block DC, fade the edges against clicks, normalise to the effects' peak (or their
+// loudness cap). Loops are only levelled: any fade or filter would break the seam.
 Clip finish(Clip clip, bool loop) {
-  if (!loop) {
-    Biquad dcBlock;
-    dcBlock.set(Filter::kHighpass, 20, 0.707);
-    for (double& s : clip) s = dcBlock.process(s);
-    fade(clip, 0.002, 0.015);
-  }
-  return normalised(std::move(clip), kPeak);
+  if (loop) return leveled(std::move(clip), kLoopRms, kLoopPeak);
+  Biquad dcBlock;
+  dcBlock.set(Filter::kHighpass, 20, 0.707);
+  for (double& s : clip) s = dcBlock.process(s);
+  fade(clip, 0.002, 0.015);
+  return leveled(std::move(clip), kEffectRms, kPeak);
 }
 
 bool writeWav(const std::filesystem::path& path, const Clip& clip) {
@@ -848,6 +897,8 @@ const ClipEntry kClips[] = {
     {"lamp_hum.wav", makeLampHum, true},
     {"lamp_switch.wav", makeLampSwitch, false},
     {"nightlight_chime.wav", makeNightlightChime, false},
+    {"nightlight_loop.wav", makeNightlightLoop, true},
+    {"bedroom_ambience.wav", makeBedroomAmbience, true},
     {"clock_tick.wav", makeClockTick, false},
     {"clock_fast.wav", makeClockFast, false},
     {"bounce.wav", makeBounce, false},

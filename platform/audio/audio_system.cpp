@@ -8,6 +8,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/mix_limiter.h"
 #include "platform/game_object.h"
 #include "platform/run_state.h"
 #include "platform/services/log.h"
@@ -32,6 +33,11 @@ AudioSystem::AudioSystem(AudioSystemDef def) : def_(def) {
     silent_ = false;
     int n = std::max(1, def_.mixChannels);
     Mix_AllocateChannels(n);
+    Mix_SetPostMix(
+        [](void*, Uint8* stream, int bytes) {
+          limitMix(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(bytes) / 2);
+        },
+        nullptr);
     channelBusy_.assign(static_cast<size_t>(n), false);
     return;
   }
@@ -41,6 +47,7 @@ AudioSystem::AudioSystem(AudioSystemDef def) : def_(def) {
 
 AudioSystem::~AudioSystem() {
   if (!opened_) return;
+  Mix_SetPostMix(nullptr, nullptr);
   Mix_HaltChannel(-1);
   for (auto& [clip, chunk] : chunks_) Mix_FreeChunk(chunk);
   chunks_.clear();
@@ -130,7 +137,7 @@ int AudioSystem::startChannel(const std::shared_ptr<AudioClip>& clip, bool loop,
     channelBusy_.resize(static_cast<size_t>(grown), false);
     if (channel >= grown) return -1;
   }
-  Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f));
+  Mix_Volume(channel, static_cast<int>(volume * kMixHeadroom * MIX_MAX_VOLUME + 0.5f));
   if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
     Log::error(std::string("Audio: cannot play: ") + Mix_GetError());
     return -1;
@@ -155,7 +162,7 @@ void AudioSystem::pauseChannel(int channel, bool paused) {
 
 void AudioSystem::setChannelVolume(int channel, float volume) {
   if (channel < 0 || silent_) return;
-  Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f));
+  Mix_Volume(channel, static_cast<int>(volume * kMixHeadroom * MIX_MAX_VOLUME + 0.5f));
 }
 
 void AudioSystem::releaseChannel(int channel) {

@@ -4,6 +4,10 @@
 
 namespace tt {
 
+namespace {
+float dotsPerInch = 0;  // display facts, not game state: they outlive scenes and engines
+}  // namespace
+
 int Screen::width() {
   Engine* e = Engine::currentOrNull();
   return e ? e->config().width : 1920;
@@ -15,6 +19,13 @@ int Screen::height() {
 void Screen::setSize(int width, int height) {
   if (Engine* e = Engine::currentOrNull())
     e->setScreenSize(width < 1 ? 1 : width, height < 1 ? 1 : height);
+}
+
+float Screen::pixelsPerMillimetre() {
+  return (dotsPerInch > 0 ? dotsPerInch : kPhoneDotsPerInch) / 25.4f;
+}
+void Screen::setDotsPerInch(float dpi) {
+  dotsPerInch = dpi;
 }
 
 }  // namespace tt

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/render/screen.h"
 #include "platform/services/device.h"
 #include "platform/services/log.h"
 
@@ -21,7 +22,20 @@ Window::Window(WindowDef def) : def_(std::move(def)) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return;
   }
+  learnDensity();
   SDL_AddEventWatch([](void* self, SDL_Event* e) { return Window::eventWatch(self, e); }, this);
+}
+
+// Touch targets are sized in millimetres: tell the screen how many drawn pixels make one.
+void Window::learnDensity() {
+  float diagonal = 0;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) != 0 ||
+      diagonal <= 0) {
+    Screen::setDotsPerInch(0);
+    return;
+  }
+  Screen::setDotsPerInch(diagonal);
 }
 
 Window::~Window() {

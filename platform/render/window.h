@@ -53,6 +53,7 @@ class Window {
   SDL_Window* handle() const { return window_; }  // engine code only
 
  private:
+  void learnDensity();
   static int eventWatch(void* self, void* event);
   WindowDef def_;
   SDL_Window* window_ = nullptr;

@@ -78,9 +78,10 @@ TEST_F(CharacterDrop, PassesOverAFullAreaAndDropsOntoTheGroundBelow) {
   EXPECT_EQ(mia->transform().parent(), nullptr);
   seconds(0.6f);
 
-  EXPECT_NEAR(mia->transform().position().y, -2.0f, 1e-4);
+  EXPECT_NEAR(mia->transform().position().y, -1.7f,
+              1e-4);  // feet (1.5 below) on the strip's bottom
   EXPECT_TRUE(mia->isOnGround);
-  EXPECT_EQ(mia->GetLowesetSortingOrder(), 540 + 20);
+  EXPECT_EQ(mia->GetLowesetSortingOrder(), 540 + 17);
 }
 
 TEST_F(CharacterDrop, OverAFloorStripStaysWhereReleasedAndIsSortedByHeight) {
@@ -92,9 +93,9 @@ TEST_F(CharacterDrop, OverAFloorStripStaysWhereReleasedAndIsSortedByHeight) {
   seconds(0.6f);
 
   EXPECT_FLOAT_EQ(mia->transform().position().x, 3.0f);
-  EXPECT_FLOAT_EQ(mia->transform().position().y, -1.05f);
+  EXPECT_FLOAT_EQ(mia->transform().position().y, -0.7f);  // lifted: feet on the strip's bottom
   EXPECT_TRUE(mia->isOnGround);
-  EXPECT_EQ(mia->GetLowesetSortingOrder(), 540 + 10);  // |540 - trunc(-10.5)|
+  EXPECT_EQ(mia->GetLowesetSortingOrder(), 540 + 7);  // |540 - trunc(-7)|
 }
 
 TEST_F(CharacterDrop, ReleasedInEmptySkyGoesBackToItsPickUpPlaceAndDropsOnceFromThere) {
@@ -106,7 +107,8 @@ TEST_F(CharacterDrop, ReleasedInEmptySkyGoesBackToItsPickUpPlaceAndDropsOnceFrom
   releaseAt(*mia, {8, 3, 0}, {-4, 0, 0});
   seconds(0.6f);
   EXPECT_NEAR(mia->transform().position().x, -4.0f, 1e-4);
-  EXPECT_NEAR(mia->transform().position().y, -2.0f, 1e-4);
+  EXPECT_NEAR(mia->transform().position().y, -1.7f,
+              1e-4);  // feet (1.5 below) on the strip's bottom
   EXPECT_TRUE(mia->isOnGround);
 
   // Picked up where nothing is below either: one renewed drop, then it stays there.
@@ -159,7 +161,8 @@ TEST_F(CharacterDrop, WhileItsAreaPlaysAClipItCanOnlyLandOnTheGround) {
   seconds(0.6f);
 
   EXPECT_EQ(mia->transform().parent(), nullptr);
-  EXPECT_NEAR(mia->transform().position().y, -2.0f, 1e-4);
+  EXPECT_NEAR(mia->transform().position().y, -1.7f,
+              1e-4);  // feet (1.5 below) on the strip's bottom
   EXPECT_TRUE(mia->isOnGround);
 }
 

@@ -184,11 +184,17 @@ TEST(InteractableTable, GroundDetectionSettings) {
     tt::Vec3 releaseAt;
     tt::Vec3 expected;
   };
-  // A shelf (an accepting area without points) floats at y = 0 over a floor at y = -3.
+  // A shelf (an accepting area without points) floats at y = 0 over a floor strip at y = -3
+  // (-3.2..-2.8); an item one unit tall lands with its feet on the strip's bottom, at -2.7.
   const std::vector<Case> cases = {
       {"down to the shelf", true, false, false, {0, 2, 0}, {0, 0, 0}},
-      {"without looking down: straight to the floor", false, false, false, {0, 2, 0}, {0, -3, 0}},
-      {"only ground below: the shelf is passed over", true, false, true, {0, 2, 0}, {0, -3, 0}},
+      {"without looking down: straight to the floor",
+       false,
+       false,
+       false,
+       {0, 2, 0},
+       {0, -2.7f, 0}},
+      {"only ground below: the shelf is passed over", true, false, true, {0, 2, 0}, {0, -2.7f, 0}},
       {"only ground below and none: home", true, false, true, {30, 2, 0}, {5, 3, 0}},
       {"only ground within: the shelf does not hold it", true, true, false, {0, 0, 0}, {0, 0, 0}},
       {"only ground within, on the floor: stays", true, true, false, {1, -3, 0}, {1, -3, 0}},
@@ -323,7 +329,7 @@ TEST_F(InteractableTest, ResetIntoAFullHomeAreaDropsFromItsLastPoint) {
   seconds(1);
   EXPECT_EQ(hat->transform().parent(), nullptr);
   EXPECT_NEAR(hat->transform().position().x, rack->pointAt(1)->position().x, 1e-5);
-  EXPECT_NEAR(hat->transform().position().y, -3, 1e-5);
+  EXPECT_NEAR(hat->transform().position().y, -2.7f, 1e-5);  // feet on the strip's bottom
 }
 
 TEST_F(InteractableTest, ResetIntoAFullHomeAreaOverNothingStopsAfterOneRenewedDrop) {

@@ -40,6 +40,11 @@ ORDER_CHAIR = 24
 # One world unit is this many pixels on the 1080-pixel reference screen.
 PIXELS_PER_UNIT = 108
 
+# The smallest side of anything a child drags or taps, in world units: with the pick radius
+# (2.5 mm round the finger) it makes a 10 mm target on a 6.4-inch 2340 x 1080 phone
+# (core/touch_targets.h; the design-rule check holds every scene to it).
+MIN_TOUCH = 0.75
+
 
 # ---------------------------------------------------------------------------------------
 # Plain pieces: objects and components
@@ -59,6 +64,11 @@ def sprite(path, order, layer="Default", **extra):
     c = {"type": "SpriteRenderer", "sprite": path, "sortingLayerName": layer, "sortingOrder": order}
     c.update(extra)
     return c
+
+
+def touch_box(w, h, ox=0.0, oy=0.0):
+    """A tap or pick box at least MIN_TOUCH on each side, however small the picture."""
+    return box(max(w, MIN_TOUCH), max(h, MIN_TOUCH), ox, oy)
 
 
 def box(w, h, ox=0.0, oy=0.0, trigger=True):
@@ -323,6 +333,11 @@ class Scene:
              "maxScaling": max_scaling}]))
         self.add(obj("EventSystem", components=[{"type": "EventSystem"}]))
 
+    def ambience(self, clip):
+        """The room's soft sound bed, looping from the start so a room is never silent."""
+        return self.add(obj("Ambience", components=[
+            {"type": "AudioSource", "clip": clip, "playOnAwake": True, "loop": True}]))
+
     def background(self, left, right, width=40, height=10):
         """Two painted halves side by side. The measuring sprite spans both, so the camera
         limits and the drag height come from the whole room; it is never drawn."""
@@ -445,9 +460,9 @@ class Scene:
     def item(self, name, art, size, parent_point=None, pos=None, order=None, layer="Default",
              extra_children=None, **settings):
         """A loose item: drawn from <art folder>/<art>.svg, picked by a box a little smaller
-        than the picture, droppable on every area and hand of the scene."""
+        than the picture (never below MIN_TOUCH), droppable on every area and hand."""
         comps = [sprite("%s/%s.svg" % (self.art, art), order if order is not None else 0, layer),
-                 box(size[0] * 0.9, size[1] * 0.9),
+                 touch_box(size[0] * 0.9, size[1] * 0.9),
                  {"type": "SortOrderScript"},
                  dict({"type": "Interactable", "arrayOfAreasToCollideWith": self.item_areas,
                        "tappingSound": "audio/tap.wav", "arrayOfObjectPlacedSounds": PLACE_SOUNDS},
@@ -467,7 +482,7 @@ class Scene:
         return self.item(name, art, size, pos=pos, order=world_order(pos[1]),
                          layer="Default_Layer", isOnGround=True)
 
-    def garment(self, name, tag, art, folded, index, parent_point, areas, size=(0.8, 0.4),
+    def garment(self, name, tag, art, folded, index, parent_point, areas, size=(0.8, MIN_TOUCH),
                 order=ORDER_LOCKER + 1):
         """A folded garment a child can be dressed in (tag "FemaleDress" or "MaleDress");
         `folded` are the folded pictures of its kind, `index` which one this is."""

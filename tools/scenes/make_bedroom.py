@@ -11,7 +11,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from kit import (ORDER_CHAIR, ORDER_FURNITURE, ORDER_GLOW, ORDER_LOCKER, ORDER_RUG,  # noqa: E402
                  ORDER_SHELF, ORDER_WALL_DECOR, PLACE_SOUNDS, Scene, box, circle, curve, event,
-                 keys, obj, particles, sprite, turn_keys, world_order, write_clip,
+                 keys, obj, particles, sprite, touch_box, turn_keys, world_order, write_clip,
                  write_controller)
 
 # Painted into the right half of the background (see assets/ART.md).
@@ -63,13 +63,18 @@ def write_animations():
     write_controller("mobile", [("mobile_turn", "anim/mobile_turn.anim.json"),
                                 ("mobile_whirl", "anim/mobile_whirl.anim.json")], "mobile_turn")
 
-    # Door: a knock rattles the leaf a little in its frame (sideways only: a turned leaf
-    # would draw its edges in steps).
-    write_clip("door_knock", 0.45, [curve("Leaf", "position", keys(
-        (0, [0, 0]), (0.05, [0.04, 0]), (0.1, [-0.03, 0]), (0.15, [0.03, 0]),
-        (0.22, [-0.02, 0]), (0.3, [0.01, 0]), (0.38, [0, 0])))],
-        [event(0.45, "EndAnimation")])
-    write_controller("door", [("door_still", None), ("door_knock", "anim/door_knock.anim.json")],
+    # Door: tapped, it swings open on its hinge (the leaf narrows towards the hinge side,
+    # the hall shows behind it), stays open a moment and closes again.
+    leaf_width, narrow = 2.26, 0.18
+    hinge_shift = -leaf_width / 2 * (1 - narrow)
+    write_clip("door_open", 2.0, [
+        curve("Leaf", "scale", keys((0, [1, 1]), (0.3, [narrow, 1]), (1.6, [narrow, 1]),
+                                    (1.9, [1, 1]))),
+        curve("Leaf", "position", keys((0, [0, 0]), (0.3, [round(hinge_shift, 4), 0]),
+                                       (1.6, [round(hinge_shift, 4), 0]), (1.9, [0, 0]))),
+        curve("Way", "active", keys((0, True), (1.9, False)))],
+        [event(2.0, "EndAnimation")])
+    write_controller("door", [("door_still", None), ("door_open", "anim/door_open.anim.json")],
                      "door_still")
 
     # Curtains: drawn open or closed.
@@ -123,7 +128,7 @@ def walls(s):
     s.switcher("Lamp", lamp, [
         sprite(ART + "lamp_off.svg", ORDER_WALL_DECOR + 3),
         box(1.5, 1.3, 0, -0.45),
-        box(0.6, 0.75, LIGHT_SWITCH[0] - lamp[0], LIGHT_SWITCH[1] - lamp[1])],
+        touch_box(0.6, 0.75, LIGHT_SWITCH[0] - lamp[0], LIGHT_SWITCH[1] - lamp[1])],
         [obj("On", components=[sprite(ART + "lamp_on.svg", ORDER_WALL_DECOR + 4)], active=False)],
         arrayOfToTurnOn=["Lamp/On", "LampGlow", "RoomLight", "LightSwitchOn"],
         tappingSound="audio/lamp_switch.wav", loopingSound="audio/lamp_hum.wav")
@@ -131,10 +136,13 @@ def walls(s):
     s.add(obj("LightSwitchOn", LIGHT_SWITCH, [sprite(ART + "light_switch_on.svg", ORDER_WALL_DECOR)],
               active=False))
 
-    # The door rattles when knocked on: its leaf is drawn again over the painted one.
-    s.one_shot("Door", DOOR_LEAF, [box(2.2, 4.6)], "audio/drawer_close.wav",
-               "anim/door.controller.json", "anim/door_knock.anim.json",
-               [obj("Leaf", components=[sprite(ART + "door_leaf.svg", ORDER_WALL_DECOR)])])
+    # The door opens when tapped: its leaf is drawn again over the painted one, and the hall
+    # behind it covers the painted leaf while it is open.
+    s.one_shot("Door", DOOR_LEAF, [box(2.2, 4.6)], "audio/wardrobe_open.wav",
+               "anim/door.controller.json", "anim/door_open.anim.json",
+               [obj("Way", components=[sprite(ART + "door_way.svg", ORDER_WALL_DECOR - 1)],
+                    active=False),
+                obj("Leaf", components=[sprite(ART + "door_leaf.svg", ORDER_WALL_DECOR)])])
     s.one_shot("Mobile", (1.5, 5.0), [box(2.0, 1.4, 0, -0.7)], "audio/spinner.wav",
                "anim/mobile.controller.json", "anim/mobile_whirl.anim.json",
                [obj("Toy", (0, -0.7), [sprite(ART + "mobile.svg", ORDER_WALL_DECOR + 3)])])
@@ -189,7 +197,7 @@ def furniture(s):
 
 
 def toys(s):
-    s.switcher("NightLight", (-7.0, -0.50), [sprite(ART + "nightlight_off.svg", 22), box(0.6, 0.8)], [
+    s.switcher("NightLight", (-7.0, -0.50), [sprite(ART + "nightlight_off.svg", 22), touch_box(0.6, 0.8)], [
         obj("Glow", components=[particles(
             ART + "nightlight_on.svg", looping=True, duration=0.5, emissionRate=0, burstCount=1,
             startLifetime=0.55, startSpeed=0, startSize=0.6, startColor=[1, 1, 1, 1],
@@ -202,9 +210,9 @@ def toys(s):
         isParticleSystemBased=True,
         arrayOfParticleSystems=["NightLight/Glow#ParticleSystem",
                                 "NightLight/Sparkles#ParticleSystem"],
-        tappingSound="audio/nightlight_chime.wav", loopingSound="audio/nightlight_chime.wav")
+        tappingSound="audio/nightlight_chime.wav", loopingSound="audio/nightlight_loop.wav")
 
-    jack_y = -3.1
+    jack_y = -2.8  # on the middle strip: above the character-bar button at every pan
     s.one_shot("JackInTheBox", (-2.6, jack_y), [box(0.9, 0.9)], "audio/jack_in_box.wav",
                "anim/jack.controller.json", "anim/jack_pop.anim.json", [
                    obj("Art", components=[sprite(ART + "jack_closed.svg", world_order(jack_y),
@@ -241,8 +249,9 @@ def items(s, shelves):
                    sprite(ART + "teddy_eyelids.svg", ORDER_FURNITURE + 5),
                    {"type": "EyeScript", "minDelay": 2.0, "maxDelay": 4.5,
                     "IsSpriteRendererBased": True}])])
-    s.floor_item("Ball", "ball", (0.7, 0.7), (-4.6, -3.3))
-    s.floor_item("ToyCar", "toy_car", (0.9, 0.6), (6.4, -3.6))
+    # Toys start above the character-bar button's height, so it never covers them.
+    s.floor_item("Ball", "ball", (0.7, 0.7), (-4.6, -2.95))
+    s.floor_item("ToyCar", "toy_car", (0.9, 0.6), (6.4, -2.95))
     s.floor_item("Train", "toy_train", (1.0, 0.6), (-13.6, -2.9))
     # Handed out by the dispenser, one per tap, straight into the finger.
     chute = (18.3, -1.93)
@@ -272,6 +281,7 @@ def build():
     s = Scene("1_Bed Chamber", "tools/scenes/make_bedroom.py", art="bedroom")
     s.character_bar(spots=[-4.5, -1.5, 1.5, 4.5], stand_areas=["Chair/Stand#BoxCollider2D"])
     s.services()
+    s.ambience("audio/bedroom_ambience.wav")
     s.background(ART + "bg_left.svg", ART + "bg_right.svg")
     s.floor([("Back", -2.0, -1.55, -2.6), ("Middle", -3.0, -2.6, -3.5),
              ("Front", -4.0, -3.5, -4.95)])

@@ -53,7 +53,7 @@ pan(180, [4.0, 1.0], (-3.6, -1.8), 8.6)                   # view to x = 5
 tap_world(215, [8.6, -1.0])                               # open the wardrobe
 drag_world(240, [9.05, 1.04], [1.0, -2.0])                # the teal dress onto Lily
 drag_world(290, [5.2, 0.04], [1.6, -3.1])                 # the cup into Lily's right hand
-drag_world(340, [6.4, -3.6], [4.3, 0.3])                  # the toy car onto the desk
+drag_world(340, [6.4, -2.95], [4.3, 0.3])                  # the toy car onto the desk
 # The pan starts on the wall left of the door (a finger on the door knocks instead).
 pan(390, [11.0, 0.0], (5, -1.8), 6.5)                     # view to the right edge
 drag_world(430, [18.3, -1.3], [15.6, -1.2])               # a toy from the dispenser, into the basket

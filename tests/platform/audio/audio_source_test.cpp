@@ -8,6 +8,7 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
+#include "platform/audio/mix_limiter.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/services/log.h"
@@ -238,7 +239,7 @@ TEST_F(AudioSourceTest, VolumeIsSourceTimesScaleTimesListener) {
 }
 
 // With SDL's dummy driver the real mixer runs without speakers: volume changes must reach
-// the mixer channel of a sound that is already playing.
+// the mixer channel of a sound that is already playing (at the mix's headroom).
 TEST_F(AudioSourceTest, VolumeChangesReachThePlayingMixerChannel) {
   AudioDriverScope driver("dummy");
   AudioSystem* sys = engine.addSubsystem(std::make_unique<AudioSystem>(AudioSystemDef{}));
@@ -251,13 +252,13 @@ TEST_F(AudioSourceTest, VolumeChangesReachThePlayingMixerChannel) {
       if (Mix_Playing(i)) return Mix_Volume(i, -1);
     return -1;
   };
-  EXPECT_EQ(playingChannelVolume(), 64);
+  EXPECT_EQ(playingChannelVolume(), static_cast<int>(64 * kMixHeadroom + 0.5f));
   s->volume = 0.25f;
   engine.runFrames(1);
-  EXPECT_EQ(playingChannelVolume(), 32);
+  EXPECT_EQ(playingChannelVolume(), static_cast<int>(32 * kMixHeadroom + 0.5f));
   AudioListener::setVolume(0.5f);
   engine.runFrames(1);
-  EXPECT_EQ(playingChannelVolume(), 16);
+  EXPECT_EQ(playingChannelVolume(), static_cast<int>(16 * kMixHeadroom + 0.5f));
   s->mute = true;
   engine.runFrames(1);
   EXPECT_EQ(playingChannelVolume(), 0);

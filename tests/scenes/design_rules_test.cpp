@@ -1,0 +1,529 @@
+// The design rules every scene of the project is held to, so that the places children play in
+// stay child-proof whoever writes the next one. Each scene of project.json that has a file is
+// loaded at the reference screen sizes, phone to tablet, and checked:
+// - everything dragged or tapped is big enough for a small finger on the reference phone;
+// - nothing dragged or tapped starts under a screen button, at any pan of the view;
+// - the floor strips keep the feet of the tallest character and of every item on screen;
+// - every tap is answered by something seen, not only heard;
+// - every clip is within the mix's level limits (loops well below effects).
+// A broken rule is reported as "<scene>: <object path>: <what is wrong>".
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/game_manager.h"
+#include "core/touch_targets.h"
+#include "items/interactable.h"
+#include "items/item_mover.h"
+#include "items/resting_place.h"
+#include "platform/anim/animator.h"
+#include "platform/assets.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/mix_limiter.h"
+#include "platform/engine.h"
+#include "platform/input/input.h"
+#include "platform/input/input_system.h"
+#include "platform/json.h"
+#include "platform/physics/box_collider_2d.h"
+#include "platform/physics/circle_collider_2d.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene_data/project_settings.h"
+#include "platform/scene_data/scene_loader.h"
+#include "platform/services/log.h"
+#include "platform/services/random.h"
+#include "platform/time.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "stage/camera_controller.h"
+#include "stage/tap_activity.h"
+#include "tests/common/test_paths.h"
+
+namespace {
+
+const std::string kRoot = tt::testing::testDataDir() + "/..";
+
+struct ScreenSize {
+  int width, height;
+};
+// 19.5:9 phone, 16:9, 4:3 (small and large tablet), 16:10.
+const ScreenSize kScreens[] = {{2340, 1080}, {1920, 1080}, {1024, 768}, {2048, 1536}, {1280, 800}};
+
+// Level limits of the mix, full scale = 1.
+constexpr double kMaxPeak = 0.71;       // every clip: -3 dBFS of headroom
+constexpr double kMaxEffectRms = 0.30;  // about -10.5 dBFS
+constexpr double kMaxLoopRms = 0.063;   // about -24 dBFS: loops sit well below effects
+constexpr double kMaxLoopPeak = 0.36;   // about -9 dBFS
+
+// Something on screen changed visibly when a picture came or went or changed, moved by this
+// much (world units; 11 pixels on a 1080-pixel screen), or particles appeared.
+constexpr float kVisibleMove = 0.1f;
+
+std::string rect(const tt::Rect& r) {
+  std::ostringstream s;
+  s.precision(3);
+  s << "(" << r.min.x << ", " << r.min.y << ")..(" << r.max.x << ", " << r.max.y << ")";
+  return s.str();
+}
+
+bool overlaps(const tt::Rect& a, const tt::Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+bool isDraggable(const tt::GameObject& g) {
+  return g.getComponent<Interactable>() != nullptr;
+}
+bool isTappable(const tt::GameObject& g) {
+  return tt::firstActivityOf(g) != nullptr;
+}
+// Under the camera: the character bar and whatever rides with the view.
+bool ridesWithView(const tt::GameObject& g) {
+  for (const tt::Transform* t = &g.transform(); t; t = t->parent())
+    if (t->gameObject().getComponent<tt::Camera>()) return true;
+  return false;
+}
+
+// One scene of the project loaded as the game loads it, headless, at one screen size.
+class LoadedScene {
+ public:
+  LoadedScene(const std::string& name, ScreenSize size) : engine_(config(size)), name_(name) {
+    GameManager::resetGlobalState();
+    CameraController::stop = false;
+    ItemMover::selectedItem.reset();
+    tt::Input::reset();
+    tt::Time::setTimeScale(1);
+    tt::Log::setEcho(false);
+    std::string error;
+    EXPECT_TRUE(tt::ProjectSettings::load(kRoot + "/project.json", settings_, error)) << error;
+    tt::Assets::setRoot(kRoot + "/assets");
+    tt::Random::seed(tt::Random::kDefaultSeed);
+    tt::InputSystem::addTo(engine_);
+    tt::PhysicsWorld::of(engine_);
+    tt::AudioSystem::ensure(engine_);
+    settings_.apply();
+    tt::SceneLoader::install(engine_, tt::SceneFiles(kRoot), &settings_);
+    loaded_ = engine_.loadSceneNow(name, &error);
+    EXPECT_TRUE(loaded_) << name << ": " << error;
+    frames(2);
+  }
+  ~LoadedScene() {
+    GameManager::resetGlobalState();
+    CameraController::stop = false;
+    ItemMover::selectedItem.reset();
+    tt::Input::reset();
+    tt::Log::clearCapture();
+    tt::Log::setEcho(true);
+  }
+
+  bool loaded() const { return loaded_; }
+  tt::Engine& engine() { return engine_; }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) engine_.step(engine_.config().frameTime);
+  }
+  std::string where(const tt::GameObject& g) const { return name_ + ": " + g.path(); }
+
+  // Every object of the scene, inactive ones too.
+  std::vector<tt::GameObject*> objects() {
+    std::vector<tt::GameObject*> out;
+    std::function<void(tt::GameObject&)> walk = [&](tt::GameObject& g) {
+      out.push_back(&g);
+      for (int i = 0; i < g.transform().childCount(); ++i)
+        walk(g.transform().child(i)->gameObject());
+    };
+    engine_.forEachRoot(walk);
+    return out;
+  }
+
+ private:
+  static tt::EngineConfig config(ScreenSize size) {
+    tt::EngineConfig c;
+    c.headless = true;
+    c.width = size.width;
+    c.height = size.height;
+    return c;
+  }
+  tt::Engine engine_;
+  tt::ProjectSettings settings_;
+  std::string name_;
+  bool loaded_ = false;
+};
+
+std::vector<std::string> projectScenes() {
+  tt::ProjectSettings settings;
+  std::string error;
+  EXPECT_TRUE(tt::ProjectSettings::load(kRoot + "/project.json", settings, error)) << error;
+  tt::SceneFiles files(kRoot);
+  std::vector<std::string> out;
+  for (const auto* list : {&settings.scenes, &settings.namedScenes})
+    for (const std::string& name : *list)
+      if (files.exists(name)) out.push_back(name);
+  return out;
+}
+
+// The smaller side of a collider in world units, whether or not its object is active.
+float smallerSide(const tt::Collider2D& c) {
+  const tt::Vec3 scale = c.transform().lossyScale();
+  if (auto* box = dynamic_cast<const tt::BoxCollider2D*>(&c))
+    return std::min(std::abs(box->size.x * scale.x), std::abs(box->size.y * scale.y));
+  if (auto* circle = dynamic_cast<const tt::CircleCollider2D*>(&c))
+    return 2 * circle->radius * std::max(std::abs(scale.x), std::abs(scale.y));
+  const tt::Rect b = c.bounds();
+  return std::min(b.size().x, b.size().y);
+}
+
+// The world rectangles every screen button sweeps over while the view pans end to end.
+std::vector<std::pair<std::string, tt::Rect>> buttonSweeps(LoadedScene& scene) {
+  std::vector<std::pair<std::string, tt::Rect>> out;
+  tt::Camera* camera = tt::Camera::main();
+  if (!camera) return out;
+  const float x = camera->transform().position().x;
+  float from = x, to = x;
+  if (CameraController* pan = CameraController::instance.get()) {
+    from = std::min(pan->minimum_CameraX, pan->maximum_CameraX);
+    to = pan->maximum_CameraX;
+  }
+  for (tt::Button* button : scene.engine().findObjectsOfType<tt::Button>()) {
+    auto* rt = button->gameObject().getComponent<tt::RectTransform>();
+    if (!rt) continue;
+    const tt::Rect s = rt->screenRect();
+    const tt::Vec3 a = camera->ScreenToWorldPoint({s.min.x, s.min.y, 0});
+    const tt::Vec3 b = camera->ScreenToWorldPoint({s.max.x, s.max.y, 0});
+    tt::Rect world{{std::min(a.x, b.x), std::min(a.y, b.y)},
+                   {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    world.min.x += from - x;
+    world.max.x += to - x;
+    out.push_back({button->gameObject().path(), world});
+  }
+  return out;
+}
+
+// What a child sees, picture by picture and particle system by particle system.
+struct Look {
+  bool shown;
+  const void* picture;
+  tt::Rect bounds;
+};
+struct Sight {
+  std::map<const void*, Look> pictures;
+  std::map<const void*, int> particles;
+};
+Sight look(LoadedScene& scene) {
+  Sight s;
+  for (auto* r : scene.engine().findObjectsOfType<tt::SpriteRenderer>(true))
+    s.pictures[r] = {r->enabled() && r->gameObject().activeInHierarchy() && r->sprite,
+                     r->sprite.get(), r->bounds()};
+  for (auto* p : scene.engine().findObjectsOfType<tt::ParticleSystem>(true))
+    s.particles[p] = p->particleCount();
+  return s;
+}
+// The pictures and particle systems that look different after than before, beyond `ignored`.
+std::set<const void*> visibleChanges(const Sight& before, const Sight& after,
+                                     const std::set<const void*>& ignored = {}) {
+  std::set<const void*> out;
+  for (const auto& [system, count] : after.particles) {
+    auto was = before.particles.find(system);
+    if (count > (was == before.particles.end() ? 0 : was->second) && !ignored.count(system))
+      out.insert(system);
+  }
+  for (const auto& [renderer, now] : after.pictures) {
+    if (ignored.count(renderer)) continue;
+    auto was = before.pictures.find(renderer);
+    if (was == before.pictures.end()) {
+      if (now.shown) out.insert(renderer);
+      continue;
+    }
+    const Look& then = was->second;
+    if (now.shown != then.shown || (now.shown && now.picture != then.picture)) {
+      out.insert(renderer);
+      continue;
+    }
+    if (!now.shown) continue;
+    const float moved = std::max({std::abs(now.bounds.min.x - then.bounds.min.x),
+                                  std::abs(now.bounds.min.y - then.bounds.min.y),
+                                  std::abs(now.bounds.max.x - then.bounds.max.x),
+                                  std::abs(now.bounds.max.y - then.bounds.max.y)});
+    if (moved >= kVisibleMove) out.insert(renderer);
+  }
+  return out;
+}
+
+// Samples of a 16-bit PCM WAV file, full scale = 1; empty when it is not one.
+std::vector<double> wavSamples(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<uint8_t> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto u32 = [&](size_t at) {
+    return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | uint32_t(b[at + 3]) << 24;
+  };
+  std::vector<double> out;
+  if (b.size() < 12 || std::string(b.begin(), b.begin() + 4) != "RIFF") return out;
+  for (size_t at = 12; at + 8 <= b.size();) {
+    const std::string id(b.begin() + at, b.begin() + at + 4);
+    const uint32_t size = u32(at + 4);
+    if (id == "data") {
+      for (size_t i = at + 8; i + 1 < std::min(b.size(), at + 8 + size); i += 2)
+        out.push_back(static_cast<int16_t>(b[i] | b[i + 1] << 8) / 32768.0);
+      return out;
+    }
+    at += 8 + size + (size & 1);
+  }
+  return out;
+}
+
+// The clips a scene file names, and whether each one is played as a loop somewhere.
+void collectClips(const tt::Json& j, std::map<std::string, bool>& clips, bool loopContext = false) {
+  if (j.is_object()) {
+    const bool loopingSource = j.value("type", "") == "AudioSource" && j.value("loop", false);
+    for (const auto& [key, value] : j.items())
+      collectClips(value, clips, key == "loopingSound" || (loopingSource && key == "clip"));
+  } else if (j.is_array()) {
+    for (const auto& v : j) collectClips(v, clips, loopContext);
+  } else if (j.is_string()) {
+    const std::string s = j.get<std::string>();
+    if (s.size() > 4 && s.compare(s.size() - 4, 4, ".wav") == 0) clips[s] = clips[s] || loopContext;
+  }
+}
+
+class DesignRules : public ::testing::Test {
+ protected:
+  std::vector<std::string> scenes = projectScenes();
+};
+
+TEST_F(DesignRules, ThereAreScenesToCheck) {
+  EXPECT_FALSE(scenes.empty());
+}
+
+TEST_F(DesignRules, EverythingDraggedOrTappedIsAFingerWideOnThePhone) {
+  // The collider grown by the pick radius on both sides: what answers a finger.
+  const float mm = touch::phoneWorldUnitsPerMillimetre();
+  const float minSide = (touch::kMinTargetMillimetres - 2 * touch::kPickRadiusMillimetres) * mm;
+  for (const std::string& name : scenes) {
+    LoadedScene scene(name, kScreens[0]);
+    if (!scene.loaded()) continue;
+    for (tt::GameObject* g : scene.objects()) {
+      if (!isDraggable(*g) && !isTappable(*g)) continue;
+      for (tt::Collider2D* c : g->getComponents<tt::Collider2D>()) {
+        const float side = smallerSide(*c);
+        EXPECT_GE(side + 0.001f, minSide)
+            << scene.where(*g) << ": touch target "
+            << (side / mm + 2 * touch::kPickRadiusMillimetres) << " mm on the phone, at least "
+            << touch::kMinTargetMillimetres << " mm wanted (make its collider at least " << minSide
+            << " units on each side)";
+      }
+    }
+  }
+}
+
+TEST_F(DesignRules, NothingDraggedOrTappedStartsUnderAScreenButtonAtAnyPan) {
+  for (const std::string& name : scenes) {
+    for (ScreenSize size : kScreens) {
+      LoadedScene scene(name, size);
+      if (!scene.loaded()) continue;
+      const auto sweeps = buttonSweeps(scene);
+      for (tt::GameObject* g : scene.objects()) {
+        if (!g->activeInHierarchy() || ridesWithView(*g)) continue;
+        if (!isDraggable(*g) && !isTappable(*g)) continue;
+        for (tt::Collider2D* c : g->getComponents<tt::Collider2D>()) {
+          if (!c->enabled()) continue;
+          for (const auto& [button, swept] : sweeps)
+            EXPECT_FALSE(overlaps(c->bounds(), swept))
+                << scene.where(*g) << ": at " << size.width << "x" << size.height
+                << " its collider " << rect(c->bounds()) << " is under " << button
+                << " (which sweeps " << rect(swept) << " as the view pans)";
+        }
+      }
+    }
+  }
+}
+
+TEST_F(DesignRules, FloorStripsKeepWhateverStandsOnThemWhollyOnScreen) {
+  for (const std::string& name : scenes) {
+    for (ScreenSize size : kScreens) {
+      LoadedScene scene(name, size);
+      if (!scene.loaded()) continue;
+      tt::Camera* camera = tt::Camera::main();
+      if (!camera) continue;
+      const float bottom = camera->transform().position().y - camera->orthographicSize;
+      const float top = camera->transform().position().y + camera->orthographicSize;
+      // The tallest thing that can stand on the floor, at the size it has there.
+      float tallest = 0;
+      std::string tallestPath;
+      for (tt::GameObject* g : scene.objects()) {
+        if (!isDraggable(*g)) continue;
+        auto pictures = resting::pictureBounds(*g);
+        if (!pictures) continue;
+        const float height =
+            pictures->size().y / std::max(0.01f, std::abs(g->transform().lossyScale().y));
+        if (height > tallest) tallest = height, tallestPath = g->path();
+      }
+      for (tt::GameObject* strip : scene.engine().findGameObjectsWithTag("Ground")) {
+        for (tt::Collider2D* c : strip->getComponents<tt::Collider2D>()) {
+          const tt::Rect b = c->bounds();
+          EXPECT_GE(b.min.y, bottom) << scene.where(*strip) << ": at " << size.width << "x"
+                                     << size.height << " feet resting at its bottom " << b.min.y
+                                     << " are below the screen's bottom " << bottom;
+          EXPECT_LE(b.max.y + tallest, top)
+              << scene.where(*strip) << ": " << tallestPath << " (" << tallest
+              << " tall) standing at its top would reach above the screen";
+        }
+      }
+    }
+  }
+}
+
+TEST_F(DesignRules, EveryTapIsAnsweredBySomethingSeen) {
+  for (const std::string& name : scenes) {
+    LoadedScene scene(name, kScreens[1]);
+    if (!scene.loaded()) continue;
+    tt::Camera* camera = tt::Camera::main();
+    ASSERT_NE(camera, nullptr) << name;
+    std::vector<tt::GameObject*> tappables;
+    for (tt::GameObject* g : scene.objects())
+      if (g->activeInHierarchy() && !ridesWithView(*g) && isTappable(*g)) tappables.push_back(g);
+    // What moves by itself (a ticking clock, a turning mobile, blinking eyes) is no answer:
+    // watch the room alone for a while first.
+    std::set<const void*> ambient;
+    {
+      Sight start = look(scene);
+      for (int frame = 0; frame < 360; ++frame) {
+        scene.frames(1);
+        for (const void* changed : visibleChanges(start, look(scene))) ambient.insert(changed);
+      }
+    }
+    for (tt::GameObject* g : tappables) {
+      auto* collider = g->getComponent<tt::Collider2D>();
+      if (!collider) continue;
+      const tt::Vec2 at = collider->bounds().center();
+      // Bring it into view, then tap it as a finger would.
+      tt::Transform& view = camera->transform();
+      float x = at.x;
+      if (CameraController* pan = CameraController::instance.get())
+        x = std::clamp(at.x, std::min(pan->minimum_CameraX, pan->maximum_CameraX),
+                       pan->maximum_CameraX);
+      view.setPosition({x, view.position().y, view.position().z});
+      scene.frames(2);
+      const tt::Vec3 screen = camera->WorldToScreenPoint({at.x, at.y, 0});
+      // Something that moves by itself answers by changing what it plays (a whirl after the
+      // slow turn), as long as the new clip moves its pictures.
+      auto* animator = g->getComponent<tt::Animator>();
+      const std::string playing = animator ? animator->currentStateName() : "";
+      const Sight before = look(scene);
+      tt::Input::injectTouch(0, tt::TouchPhase::Began, {screen.x, screen.y});
+      scene.frames(2);
+      tt::Input::injectTouch(0, tt::TouchPhase::Ended, {screen.x, screen.y});
+      std::set<const void*> own;
+      for (auto* r : g->getComponentsInChildren<tt::SpriteRenderer>(true)) own.insert(r);
+      auto ownPictureChanged = [&](const std::set<const void*>& changed) {
+        return std::any_of(changed.begin(), changed.end(),
+                           [&](const void* c) { return own.count(c) > 0; });
+      };
+      bool answered = false;
+      for (int frame = 0; frame < 60 && !answered; ++frame) {
+        scene.frames(1);
+        const Sight now = look(scene);
+        answered = !visibleChanges(before, now, ambient).empty() ||
+                   (animator && animator->currentStateName() != playing &&
+                    ownPictureChanged(visibleChanges(before, now)));
+      }
+      EXPECT_TRUE(answered) << scene.where(*g)
+                            << ": a tap changes nothing a child can see within a second (only a "
+                               "sound, or a move under "
+                            << kVisibleMove << " units)";
+      scene.frames(180);  // let the answer finish before the next tap
+    }
+  }
+}
+
+TEST_F(DesignRules, EveryClipIsWithinTheLevelsOfTheMix) {
+  std::map<std::string, bool> clips;  // asset path -> played as a loop
+  for (const std::string& name : scenes) {
+    std::ifstream in(tt::SceneFiles(kRoot).pathOf(name));
+    collectClips(tt::Json::parse(in, nullptr, false), clips);
+  }
+  ASSERT_FALSE(clips.empty());
+  for (const auto& [clip, loop] : clips) {
+    const std::vector<double> s = wavSamples(kRoot + "/assets/" + clip);
+    ASSERT_FALSE(s.empty()) << clip << ": not a 16-bit PCM WAV file";
+    double peak = 0, energy = 0;
+    for (double v : s) peak = std::max(peak, std::abs(v)), energy += v * v;
+    const double rms = std::sqrt(energy / static_cast<double>(s.size()));
+    EXPECT_LE(peak, loop ? kMaxLoopPeak : kMaxPeak) << clip << ": peak " << peak;
+    EXPECT_LE(rms, loop ? kMaxLoopRms : kMaxEffectRms)
+        << clip << (loop ? " (a loop)" : " (an effect)") << ": RMS level " << rms;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A minute of play with every loop of every scene on and effects started at random, two or
+// three at a time, mixed as the game mixes them: nothing reaches full scale, and the limiter
+// only rarely has to bend the sound.
+TEST_F(DesignRules, AMinuteWithEveryLoopOnAndEffectsPilingUpStaysBelowFullScale) {
+  std::map<std::string, bool> clips;
+  for (const std::string& name : scenes) {
+    std::ifstream in(tt::SceneFiles(kRoot).pathOf(name));
+    collectClips(tt::Json::parse(in, nullptr, false), clips);
+  }
+  std::vector<std::vector<double>> loops, effects;
+  for (const auto& [clip, loop] : clips)
+    (loop ? loops : effects).push_back(wavSamples(kRoot + "/assets/" + clip));
+  // Ambient beds play from an AudioSource set to loop; they count among the loops.
+  ASSERT_FALSE(loops.empty());
+  ASSERT_FALSE(effects.empty());
+
+  constexpr int kRate = 22050;
+  std::vector<double> mix(60 * kRate, 0.0);
+  for (const auto& loop : loops)
+    for (size_t i = 0; i < mix.size(); ++i) mix[i] += loop[i % loop.size()];
+  std::mt19937 random(11);
+  for (size_t at = 0; at < mix.size(); at += kRate / 2 + random() % kRate) {
+    const int together = 2 + static_cast<int>(random() % 2);
+    for (int k = 0; k < together; ++k) {
+      const auto& effect = effects[random() % effects.size()];
+      for (size_t i = 0; i < effect.size() && at + i < mix.size(); ++i) mix[at + i] += effect[i];
+    }
+  }
+  double peak = 0;
+  size_t bent = 0;
+  for (double s : mix) {
+    const double voiced = s * tt::kMixHeadroom;
+    if (std::abs(voiced) > tt::kLimiterThreshold) ++bent;
+    peak =
+        std::max(peak, static_cast<double>(std::abs(tt::limitSample(static_cast<float>(voiced)))));
+  }
+  EXPECT_LT(peak, 0.95) << "the mix reaches full scale";
+  EXPECT_LT(static_cast<double>(bent) / mix.size(), 0.01)
+      << "the limiter bends " << 100.0 * bent / mix.size() << " % of the samples; peak " << peak;
+}
+
+TEST(MixLimiter, LeavesQuietSoundAloneAndNeverReachesFullScale) {
+  for (float x : {0.0f, 0.1f, -0.3f, 0.6f}) EXPECT_FLOAT_EQ(tt::limitSample(x), x);
+  float last = 0.6f;
+  for (float x = 0.65f; x <= 2.0f; x += 0.05f) {
+    const float y = tt::limitSample(x);
+    EXPECT_GT(y, last) << x;  // louder stays louder
+    EXPECT_LT(y, tt::kLimiterCeiling + 1e-6f) << x;
+    EXPECT_FLOAT_EQ(tt::limitSample(-x), -y);
+    last = y;
+  }
+  int16_t samples[] = {32767, -32768, 1000};
+  tt::limitMix(samples, 3);
+  EXPECT_LT(samples[0], 32767 * 0.93);
+  EXPECT_GT(samples[1], -32768 * 0.93);
+  EXPECT_EQ(samples[2], 1000);
+}
+
+}  // namespace
