@@ -22,7 +22,8 @@ void Screen::setSize(int width, int height) {
 }
 
 float Screen::pixelsPerMillimetre() {
-  return (dotsPerInch > 0 ? dotsPerInch : kPhoneDotsPerInch) / 25.4f;
+  if (dotsPerInch > 0) return dotsPerInch / 25.4f;
+  return static_cast<float>(height()) / kPhoneHeightMillimetres;
 }
 void Screen::setDotsPerInch(float dpi) {
   dotsPerInch = dpi;

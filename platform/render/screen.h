@@ -15,12 +15,14 @@ class Screen {
   static void setSize(int width, int height);
 
   // The display's density in drawn pixels per millimetre, as the window learnt it from the
-  // system; when the system does not say (headless runs, some drivers) it is that of a
-  // 6.4-inch 2340 x 1080 phone, the screen the game's touch targets are sized for.
+  // system; when the system does not say (headless runs, some drivers) the screen is taken
+  // to be as tall as a 6.4-inch 2340 x 1080 phone held sideways, the screen the game's touch
+  // targets are sized for.
   static float pixelsPerMillimetre();
   // Pixels per inch of the drawn surface; 0 (or less) means unknown.
   static void setDotsPerInch(float dpi);
   static constexpr float kPhoneDotsPerInch = 402.7f;  // 2340 x 1080 pixels on 6.4 inches
+  static constexpr float kPhoneHeightMillimetres = 1080 * 25.4f / kPhoneDotsPerInch;
 };
 
 }  // namespace tt
