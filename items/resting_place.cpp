@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/names.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/physics/collider_2d.h"
@@ -21,7 +22,7 @@ constexpr float kClearance = 0.05f;  // world units left between a toy and a but
 std::optional<tt::Rect> floorUnder(float x, float fromY) {
   std::optional<tt::Rect> floor;
   for (const tt::RaycastHit2D& hit : tt::Physics2D::RaycastAll({x, fromY + 100}, {0, -1})) {
-    if (!hit.collider || !hit.collider->gameObject().compareTag("Ground")) continue;
+    if (!hit.collider || !hit.collider->gameObject().compareTag(tag::kGround)) continue;
     tt::Rect b = hit.collider->bounds();
     if (!floor) {
       floor = b;

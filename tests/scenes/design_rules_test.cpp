@@ -20,7 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game_manager.h"
+#include "core/names.h"
+#include "core/tap_activity.h"
 #include "core/touch_targets.h"
 #include "items/interactable.h"
 #include "items/item_mover.h"
@@ -40,6 +41,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/run_state.h"
 #include "platform/scene_data/project_settings.h"
 #include "platform/scene_data/scene_loader.h"
 #include "platform/services/log.h"
@@ -48,7 +50,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "stage/camera_controller.h"
-#include "stage/tap_activity.h"
 #include "tests/common/test_paths.h"
 
 namespace {
@@ -86,7 +87,7 @@ bool isDraggable(const tt::GameObject& g) {
   return g.getComponent<Interactable>() != nullptr;
 }
 bool isTappable(const tt::GameObject& g) {
-  return tt::firstActivityOf(g) != nullptr;
+  return firstActivityOf(g) != nullptr;
 }
 // Under the camera: the character bar and whatever rides with the view.
 bool ridesWithView(const tt::GameObject& g) {
@@ -99,11 +100,7 @@ bool ridesWithView(const tt::GameObject& g) {
 class LoadedScene {
  public:
   LoadedScene(const std::string& name, ScreenSize size) : engine_(config(size)), name_(name) {
-    GameManager::resetGlobalState();
-    CameraController::stop = false;
-    ItemMover::selectedItem.reset();
-    tt::Input::reset();
-    tt::Time::setTimeScale(1);
+    tt::RunState::reset();
     tt::Log::setEcho(false);
     std::string error;
     EXPECT_TRUE(tt::ProjectSettings::load(kRoot + "/project.json", settings_, error)) << error;
@@ -119,11 +116,7 @@ class LoadedScene {
     frames(2);
   }
   ~LoadedScene() {
-    GameManager::resetGlobalState();
-    CameraController::stop = false;
-    ItemMover::selectedItem.reset();
-    tt::Input::reset();
-    tt::Log::clearCapture();
+    tt::RunState::reset();
     tt::Log::setEcho(true);
   }
 
@@ -367,7 +360,7 @@ TEST_F(DesignRules, FloorStripsKeepWhateverStandsOnThemWhollyOnScreen) {
             pictures->size().y / std::max(0.01f, std::abs(g->transform().lossyScale().y));
         if (height > tallest) tallest = height, tallestPath = g->path();
       }
-      for (tt::GameObject* strip : scene.engine().findGameObjectsWithTag("Ground")) {
+      for (tt::GameObject* strip : scene.engine().findGameObjectsWithTag(tag::kGround)) {
         for (tt::Collider2D* c : strip->getComponents<tt::Collider2D>()) {
           const tt::Rect b = c->bounds();
           EXPECT_GE(b.min.y, bottom) << scene.where(*strip) << ": at " << size.width << "x"
