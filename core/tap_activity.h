@@ -21,6 +21,7 @@ class TapActivity : public tt::Component {
     kCrane = 6,
     kSingleAnimation = 7,
     kDrum = 8,
+    kDartBoard = 9,
   };
 
   virtual void StartActivity() {}

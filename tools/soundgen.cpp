@@ -808,6 +808,106 @@ Clip makeBgMusic() {
   return out;
 }
 
+
+// --- minigames ---------------------------------------------------------------------------
+
+Clip makeCorrect() {
+  // A bright two-note "ding-ding" up a fifth: a letter or a pair found.
+  Clip out = silence(0.6);
+  mix(out, chime(midiHz(84), 0.45), 0.0, 0.5);
+  mix(out, chime(midiHz(91), 0.5), 0.09, 0.5);
+  return out;
+}
+
+Clip makeWrong() {
+  // A soft low "boop-boop" falling a tone: not this one, no alarm in it.
+  Clip out = silence(0.5);
+  mix(out, softNote(midiHz(60), 0.22), 0.0, 0.6);
+  mix(out, softNote(midiHz(57), 0.26), 0.16, 0.6);
+  return lowpassed(out, 2500);
+}
+
+Clip makeUhOh() {
+  // Two falling chirps, the second lower: a gentle "uh-oh" without a voice.
+  Clip out = silence(0.7);
+  mix(out, thump(520, 440, 0.25), 0.0, 0.6);
+  mix(out, thump(400, 300, 0.35), 0.22, 0.6);
+  mix(out, chirp(900, 0.18), 0.0, 0.25);
+  return lowpassed(out, 3000);
+}
+
+Clip makeHelpChirp() {
+  // Three quick rising peeps, a little chick calling.
+  Clip out = silence(0.9);
+  for (int i = 0; i < 3; ++i) mix(out, chirp(1300 + 120 * i, 0.16), 0.06 + i * 0.24, 0.7);
+  return out;
+}
+
+Clip makeSaved() {
+  // The chick lands: a boing, then a happy arpeggio.
+  Clip out = silence(1.2);
+  mix(out, boing(300, 0.5, 14, 0.08), 0.0, 0.6);
+  playChimes(out, {76, 79, 84, 88}, 0.25, 0.08, 0.6, 0.4);
+  return out;
+}
+
+Clip makeSleepy() {
+  // A slow lullaby fall on soft notes with a breathy yawn under it: asleep on the pillow.
+  Clip out = silence(2.0);
+  constexpr int kNotes[] = {79, 76, 72, 67};
+  for (int i = 0; i < 4; ++i) mix(out, softNote(midiHz(kNotes[i]), 0.6), i * 0.35, 0.45);
+  mix(out,
+      filteredNoise(
+          1.2, 901, Filter::kBandpass, 1.5, [](double t) { return glide(900, 400, t / 1.2); },
+          [](double t) { return swell(t / 1.2, 0.4); }),
+      0.1, 0.12);
+  return lowpassed(out, 3000);
+}
+
+Clip makeGameOver() {
+  // A short, kind descending phrase ending on a calm chord: let's try again.
+  Clip out = silence(1.4);
+  playChimes(out, {76, 74, 72}, 0.0, 0.18, 0.6, 0.4);
+  playChimes(out, {60, 64, 67}, 0.55, 0.0, 0.85, 0.3);
+  return lowpassed(out, 4000);
+}
+
+Clip makeFanfare() {
+  // A little victory tune: up, up, hold, with a ringing chord and sparkle.
+  Clip out = silence(1.6);
+  playChimes(out, {72, 76, 79}, 0.0, 0.12, 0.5, 0.45);
+  playChimes(out, {84}, 0.36, 0.0, 0.9, 0.5);
+  playChimes(out, {79, 84}, 0.78, 0.0, 0.8, 0.3);
+  playChimes(out, {88, 91, 96}, 0.78, 0.0, 0.8, 0.25);
+  return out;
+}
+
+Clip makeDartHit() {
+  // The dart sinks into the board: a quick whoosh, a dull wooden thunk and a tiny wobble.
+  Clip out = silence(0.5);
+  mix(out,
+      filteredNoise(
+          0.12, 911, Filter::kBandpass, 1.5, [](double t) { return glide(1200, 3000, t / 0.12); },
+          [](double t) { return swell(t / 0.12, 0.7); }),
+      0.0, 0.3);
+  mix(out, woodKnock(220, 0.25, 912), 0.1, 0.9);
+  mix(out, thump(160, 90, 0.2), 0.1, 0.6);
+  mix(out, boing(700, 0.25, 30, 0.04), 0.13, 0.15);
+  return lowpassed(out, 4000);
+}
+
+Clip makeDartMiss() {
+  // The dart flies past: a longer whoosh and a soft plop on the floor.
+  Clip out = silence(0.7);
+  mix(out,
+      filteredNoise(
+          0.35, 921, Filter::kBandpass, 1.2, [](double t) { return glide(1500, 600, t / 0.35); },
+          [](double t) { return swell(t / 0.35, 0.4); }),
+      0.0, 0.5);
+  mix(out, thump(240, 120, 0.25), 0.35, 0.6);
+  return lowpassed(out, 3500);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Output
 // ---------------------------------------------------------------------------------------------
@@ -919,6 +1019,16 @@ const ClipEntry kClips[] = {
     {"paper.wav", makePaper, false},
     {"splash.wav", makeSplash, false},
     {"bg_music.wav", makeBgMusic, true},
+    {"correct.wav", makeCorrect, false},
+    {"wrong.wav", makeWrong, false},
+    {"uh_oh.wav", makeUhOh, false},
+    {"help_chirp.wav", makeHelpChirp, false},
+    {"saved.wav", makeSaved, false},
+    {"sleepy.wav", makeSleepy, false},
+    {"game_over.wav", makeGameOver, false},
+    {"fanfare.wav", makeFanfare, false},
+    {"dart_hit.wav", makeDartHit, false},
+    {"dart_miss.wav", makeDartMiss, false},
 };
 
 }  // namespace

@@ -37,7 +37,7 @@ class Image : public Graphic {
  public:
   // Settings (scene-data names as written), besides "color" and "raycastTarget".
   std::shared_ptr<Sprite> sprite;                           // "sprite"
-  ImageType type = ImageType::Simple;                       // "type"
+  ImageType type = ImageType::Simple;                       // "imageType"
   bool preserveAspect = false;                              // "preserveAspect"
   ImageFillMethod fillMethod = ImageFillMethod::Radial360;  // "fillMethod"
   float fillAmount = 1;                                     // "fillAmount": 0..1

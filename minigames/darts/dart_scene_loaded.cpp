@@ -1,0 +1,46 @@
+#include "minigames/darts/dart_scene_loaded.h"
+
+#include "core/game_manager.h"
+#include "core/scene_flow.h"
+#include "core/sound_manager.h"
+#include "platform/component_type.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "stage/camera_controller.h"
+#include "stage/enable_disable_items.h"
+#include "stage/tap_guard.h"
+
+static const tt::Registration<DartSceneLoaded> kType(
+    "DartSceneLoaded", [](tt::ComponentTable<DartSceneLoaded>& t) {
+      t.setting("settingBtn", &DartSceneLoaded::settingBtn);
+      t.state("leaving", &DartSceneLoaded::leaving);
+      t.op("StartActivity", &DartSceneLoaded::StartActivity);
+      t.op("StopActivity", &DartSceneLoaded::StopActivity);
+    });
+
+namespace {
+constexpr const char* kDartsScene = "DartGameMiniGame";
+}
+
+void DartSceneLoaded::StartActivity() {
+  if (leaving || stage::isTapBlockedByDragOrUi()) return;
+  leaving = true;
+  if (SoundManager::instance) SoundManager::instance->PlayEffect(SoundManager::instance->buttonClick);
+  if (settingBtn) settingBtn->setActive(false);
+  CameraController::stop = true;
+  StartSequence(GoBack());
+  if (EnableDisableItems::instance) EnableDisableItems::instance->DisableInteractiveItems();
+}
+
+void DartSceneLoaded::StopActivity() {
+  CameraController::stop = false;
+}
+
+tt::Sequence DartSceneLoaded::GoBack() {
+  co_await tt::Wait(scene_flow::kLeaveWait);
+  if (GameManager::instance) GameManager::instance->ShowAdsOnScene();
+  const float fade = scene_flow::FadeOut();
+  GameManager::currentSceneToReturnTo = tt::Engine::current().activeScene().name();
+  co_await tt::WaitReal(fade);
+  tt::Engine::current().loadScene(kDartsScene);
+}

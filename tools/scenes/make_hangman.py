@@ -1,0 +1,214 @@
+#!/usr/bin/env python3
+"""Writes the hangman minigame "14. Hangman Scene" and the chick's animations.
+
+A chick hangs from a rope under a tree branch; the letter buttons slide in below the empty
+slots of the word. World layout (camera size 5): branch at y +3.9, chick at y +2.1, slots
+on the UI at the screen's middle, letters on the lower third. Run from the repository root:
+
+    python3 tools/scenes/make_hangman.py
+"""
+from minigame_scene import (call, camera, canvas, confetti, obj, pop_up, r, services, sprite,
+                            sparkles, attention_animation, ui_button, ui_image, ui_text,
+                            write_json, TEXT_DARK)
+
+SCENE = "14. Hangman Scene"
+GAME = "Main Camera#HangmanScript"
+WORDS = ["CAT", "SUN", "BALL", "BOAT", "FISH", "CAKE", "DUCK", "STAR", "MOON", "HAT", "CUP",
+         "TREE", "EGG", "BUS", "CAR", "KITE", "DRUM", "BELL", "KEY", "FROG", "BEE", "PIG",
+         "APPLE", "SOCK", "BOOK", "LEAF", "FLAG", "CLOUD", "HOUSE", "SNAIL"]
+CHEERS = ["Well done!", "You did it!", "Hooray!", "Super!", "The chick is free!"]
+LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+ROWS = [LETTERS[0:9], LETTERS[9:18], LETTERS[18:26]]
+KEY = 120     # letter button size, reference pixels
+PITCH = 135   # letter button spacing
+CHICK_Y = 2.3
+CHICK_SCALE = 0.85
+
+
+def write_animations():
+    # Help: the chick wriggles on its rope and looks round, then asks for the start pop-up.
+    write_json("assets/anim/chick_help.anim.json", {
+        "length": 1.8,
+        "curves": [
+            {"path": "Figure", "property": "rotation",
+             "keys": [{"t": 0, "v": 0}, {"t": 0.3, "v": 8}, {"t": 0.6, "v": -8}, {"t": 0.9, "v": 8},
+                      {"t": 1.2, "v": -8}, {"t": 1.5, "v": 4}, {"t": 1.8, "v": 0}]},
+            {"path": "Figure", "property": "position",
+             "keys": [{"t": 0, "v": [0, 0]}, {"t": 0.45, "v": [0, 0.12]}, {"t": 0.9, "v": [0, 0]},
+                      {"t": 1.35, "v": [0, 0.12]}, {"t": 1.8, "v": [0, 0]}]}],
+        "events": [{"t": 1.8, "operation": "HelpAnimationComplete"}]})
+    # Asleep: the chick lets go, sinks gently onto the pillow that puffs up below it, and
+    # closes its eyes.
+    write_json("assets/anim/chick_sleep.anim.json", {
+        "length": 2.0,
+        "curves": [
+            {"path": "Pillow", "property": "active", "keys": [{"t": 0, "v": True}]},
+            {"path": "Pillow", "property": "scale",
+             "keys": [{"t": 0, "v": [0, 0]}, {"t": 0.35, "v": [1.1, 1.1]}, {"t": 0.5, "v": [1, 1]}]},
+            {"path": "Figure", "property": "position",
+             "keys": [{"t": 0, "v": [0, 0]}, {"t": 0.4, "v": [0, 0]}, {"t": 1.4, "v": [0, -0.62]},
+                      {"t": 1.6, "v": [0, -0.55]}, {"t": 2.0, "v": [0, -0.6]}]},
+            {"path": "Figure", "property": "rotation",
+             "keys": [{"t": 0, "v": 0}, {"t": 1.4, "v": -12}, {"t": 2.0, "v": -14}]},
+            {"path": "Figure/WingLeft", "property": "rotation",
+             "keys": [{"t": 0, "v": 0}, {"t": 0.8, "v": 40}]},
+            {"path": "Figure/WingRight", "property": "rotation",
+             "keys": [{"t": 0, "v": 0}, {"t": 0.8, "v": -40}]},
+            {"path": "Figure/EyesOpen", "property": "active",
+             "keys": [{"t": 0, "v": True}, {"t": 1.2, "v": False}]},
+            {"path": "Figure/EyesClosed", "property": "active",
+             "keys": [{"t": 0, "v": False}, {"t": 1.2, "v": True}]}]})
+    # Happy: hops up and down on the grass.
+    write_json("assets/anim/chick_happy.anim.json", {
+        "length": 0.8, "loop": True,
+        "curves": [
+            {"path": "Figure", "property": "position",
+             "keys": [{"t": 0, "v": [0, 0]}, {"t": 0.3, "v": [0, 0.7]}, {"t": 0.6, "v": [0, 0]},
+                      {"t": 0.8, "v": [0, 0]}]},
+            {"path": "Figure", "property": "scale",
+             "keys": [{"t": 0, "v": [1.1, 0.9]}, {"t": 0.15, "v": [0.95, 1.06]},
+                      {"t": 0.6, "v": [1.08, 0.92]}, {"t": 0.8, "v": [1.1, 0.9]}]},
+            {"path": "Figure/WingLeft", "property": "rotation",
+             "keys": [{"t": 0, "v": 0}, {"t": 0.3, "v": -25}, {"t": 0.6, "v": 0}]},
+            {"path": "Figure/WingRight", "property": "rotation",
+             "keys": [{"t": 0, "v": 0}, {"t": 0.3, "v": 25}, {"t": 0.6, "v": 0}]}]})
+    write_json("assets/anim/chick.controller.json", {
+        "states": [{"name": "Hanging"},
+                   {"name": "Help", "clip": "anim/chick_help.anim.json"},
+                   {"name": "DeathAnimation", "clip": "anim/chick_sleep.anim.json"},
+                   {"name": "HappyAnimation", "clip": "anim/chick_happy.anim.json"}],
+        "defaultState": "Hanging",
+        "parameters": [{"name": "PlayHelp", "type": "bool", "default": False}],
+        "transitions": [
+            {"from": "Hanging", "to": "Help", "conditions": [{"parameter": "PlayHelp", "equals": True}]},
+            {"from": "Help", "to": "Hanging",
+             "conditions": [{"parameter": "PlayHelp", "equals": False}]}]})
+
+
+def letter_button(letter, x, y):
+    return ui_button(letter, "hangman/letter_button.svg", (KEY, KEY),
+                     [call(GAME, "AlphabetButtonPressed", letter)], pos=(x, y),
+                     interactable=False, children=[
+                         ui_text("Letter", letter, (KEY, KEY), (0, 4), font_size=82),
+                         ui_image("Mark", "hangman/tick.svg", (54, 54), (44, 44), active=False)])
+
+
+def build():
+    write_animations()
+    again_animator = attention_animation("anim/button_pulse")
+    objects = []
+    objects.append(camera([
+        {"type": "HangmanScript",
+         "alphabet": "Canvas/Alphabet", "tickSprite": "hangman/tick.svg",
+         "crossSprite": "hangman/cross.svg", "words": WORDS,
+         "wordPictures": ["hangman/words/%s.svg" % w.lower() for w in WORDS],
+         "wordPicture": "Canvas/WordPicture", "hintButton": "Canvas/HintButton",
+         "dash": "Canvas/Templates/Dash", "toPutDashIn": "Canvas/Slots",
+         "hangman": "Chick", "rope": "Rope", "healthBar": "Canvas/HealthBar",
+         "timerDifference": 0.15, "slotSpacing": 150,
+         "popUpSound": "audio/pop.wav", "hangSound": "audio/uh_oh.wav",
+         "helpSound": "audio/help_chirp.wav", "savedSound": "audio/saved.wav",
+         "deathSound": "audio/sleepy.wav", "correctSound": "audio/correct.wav",
+         "wrongSound": "audio/wrong.wav", "gameoverSound": "audio/game_over.wav",
+         "completeSound": "audio/cheer2.wav", "endSound": "audio/fanfare.wav",
+         "deathPS": "Chick/Zzz#ParticleSystem", "completePS": "Confetti#ParticleSystem",
+         "endPS": "Sparkles#ParticleSystem",
+         "cheerText": "Canvas/CheerText", "cheerTextToShow": CHEERS,
+         "startingPopUp": "Canvas/StartPopUp", "gameoverPopUp": "Canvas/GameOverPopUp",
+         "backButton": "Canvas/BackButton", "setButton": "Canvas/SettingsButton"},
+        {"type": "EnableDisableItems", "hasCameraController": False,
+         "buttons": ["Canvas/SettingsButton"]}], color=(0.75, 0.88, 0.95, 1)))
+    objects += services()
+    objects.append(obj("Background", components=[sprite("hangman/bg.svg", 0)]))
+    # The rope runs from the branch down to the chick's raised wings.
+    rope_top, rope_bottom = 3.95, CHICK_Y + 0.62
+    objects.append(obj("Rope", (0, (rope_top + rope_bottom) / 2), [
+        sprite("hangman/rope.svg", 5)], scale=[1, r((rope_top - rope_bottom) / 3.0), 1]))
+    chick_parts = [
+        obj("WingLeft", components=[sprite("hangman/chick_wing_left.svg", 11)]),
+        obj("WingRight", components=[sprite("hangman/chick_wing_right.svg", 11)]),
+        obj("Body", components=[sprite("hangman/chick_body.svg", 12)]),
+        obj("EyesOpen", components=[sprite("hangman/chick_eyes_open.svg", 13)]),
+        obj("EyesClosed", components=[sprite("hangman/chick_eyes_closed.svg", 13)], active=False),
+    ]
+    objects.append(obj("Chick", (0, CHICK_Y), [
+        {"type": "Animator", "controller": "anim/chick.controller.json", "enabled": False},
+        {"type": "AnimationScriptHangMan"}], [
+        obj("Pillow", (0, -1.75), [sprite("hangman/pillow.svg", 9)], active=False, scale=[0, 0, 1]),
+        obj("Figure", children=chick_parts),
+        obj("Zzz", (0.6, 0.3), [{
+            "type": "ParticleSystem", "sprite": "hangman/zzz.svg", "playOnAwake": False,
+            "looping": True, "duration": 1.2, "emissionRate": 1.2, "burstCount": 1,
+            "startLifetime": 2.4, "startSpeed": 0.6, "startSize": 0.4, "spread": 30,
+            "gravity": [0.1, 0], "startColor": [1, 1, 1, 1], "endColor": [1, 1, 1, 0],
+            "randomSeed": 5, "sortingOrder": 20}])], scale=[CHICK_SCALE, CHICK_SCALE, 1]))
+    objects.append(confetti("Confetti", (0, 0), 11))
+    objects.append(sparkles("Sparkles", (0, 1), 12, looping=True, size=0.45))
+
+    letters = []
+    for row, keys in enumerate(ROWS):
+        y = PITCH - row * PITCH
+        for i, letter in enumerate(keys):
+            x = (i - (len(keys) - 1) / 2.0) * PITCH
+            letters.append(letter_button(letter, x, y))
+    alphabet = obj("Alphabet", components=[
+        {"type": "RectTransform", "anchoredPosition": [0, -800], "sizeDelta": [9 * PITCH, 3 * PITCH]}],
+        children=letters)
+
+    dash = obj("Dash", components=[
+        {"type": "RectTransform", "sizeDelta": [130, 150]},
+        {"type": "Image", "sprite": "hangman/slot.svg", "color": [1, 1, 1, 0]}],
+        children=[ui_text("Letter", "", (130, 150), (0, 8), font_size=104)], active=False)
+
+    start_panel = [
+        ui_text("Title", "Help the chick down!", (1100, 200), (0, 240), font_size=110),
+        ui_button("StartButton", "ui/minigame_play.svg", (380, 380), [call(GAME, "StartGame")],
+                  pos=(0, -90), interactable=False),
+    ]
+    over_panel = [
+        ui_text("Title", "Let's try again!", (900, 160), (0, 200), font_size=96),
+        ui_button("PlayAgain", "ui/minigame_replay.svg", (260, 260),
+                  [call(GAME, "GameoverPopUpButtonPressed", True)], pos=(-170, -70),
+                  interactable=False,
+                  extra=[{"type": "Animator", "controller": again_animator, "enabled": False}]),
+        ui_button("Leave", "ui/minigame_home.svg", (260, 260),
+                  [call(GAME, "GameoverPopUpButtonPressed", False)], pos=(170, -70),
+                  interactable=False),
+    ]
+    ui = [
+        obj("Slots", components=[{"type": "RectTransform", "anchoredPosition": [0, 10],
+                                  "sizeDelta": [900, 150]}]),
+        alphabet,
+        ui_image("HealthBar", "hangman/health_back.svg", (520, 80), (200, -40), anchor=(0, 1),
+                 image={"preserveAspect": False}, children=[
+                     ui_image("Fill", "hangman/health_fill.svg", (440, 44), (30, 0),
+                              image={"preserveAspect": False, "imageType": "Filled",
+                                     "fillMethod": "Horizontal", "fillOrigin": 0, "fillAmount": 1}),
+                     ui_image("Heart", "hangman/heart.svg", (96, 96), (-232, 0))]),
+        ui_button("HintButton", "hangman/hint_button.svg", (170, 170), [call(GAME, "ShowHint")],
+                  pos=(-190, 190), anchor=(1, 0.5), pivot=(0.5, 0.5), active=False),
+        ui_image("WordPicture", "hangman/picture_card.svg", (280, 280), (-190, 190),
+                 anchor=(1, 0.5), pivot=(0.5, 0.5), active=False, children=[
+                     obj("Picture", components=[
+                         {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                          "sizeDelta": [-60, -60], "anchoredPosition": [0, 6]},
+                         {"type": "Image", "preserveAspect": True}])]),
+        ui_text("CheerText", "", (1300, 200), (0, 190), font_size=120,
+                color=[0.85, 0.35, 0.45, 0]),
+        ui_button("BackButton", "ui/back_button.svg", (130, 130), [call(GAME, "BackButtonPressed")],
+                  pos=(30, -30), anchor=(0, 1), active=False),
+        ui_button("SettingsButton", "ui/minigame_settings.svg", (120, 120), [],
+                  pos=(-30, -30), anchor=(1, 1), active=False),
+        obj("Templates", components=[{"type": "RectTransform"}], children=[dash], active=False),
+        pop_up("StartPopUp", (1200, 860), start_panel),
+        pop_up("GameOverPopUp", (1000, 700), over_panel),
+    ]
+    objects.append(canvas(ui))
+    write_json("scenes/%s.scene.json" % SCENE, {
+        "scene": SCENE,
+        "comment": "Generated by tools/scenes/make_hangman.py; edit that script, not this file.",
+        "objects": objects})
+
+
+if __name__ == "__main__":
+    build()
