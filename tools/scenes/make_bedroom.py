@@ -146,6 +146,12 @@ def walls(s):
     s.one_shot("Mobile", (1.5, 5.0), [box(2.0, 1.4, 0, -0.7)], "audio/spinner.wav",
                "anim/mobile.controller.json", "anim/mobile_whirl.anim.json",
                [obj("Toy", (0, -0.7), [sprite(ART + "mobile.svg", ORDER_WALL_DECOR + 3)])])
+    # The dart board between the wardrobe and the door opens the darts game.
+    s.tappable(obj("DartBoard", (10.8, 2.7), [
+        sprite("darts/board.svg", ORDER_WALL_DECOR),
+        {"type": "CircleCollider2D", "radius": 2.2, "isTrigger": True},
+        {"type": "SortOrderScript"},
+        {"type": "DartSceneLoaded"}], layer="TappableObject", scale=[0.27, 0.27, 1]))
 
 
 def furniture(s):
@@ -294,7 +300,8 @@ def build():
     # The bed, the window and the desk in view at the start.
     s.camera(position=(-3.6, 0), background_color=(0.98, 0.93, 0.84, 1),
              tappables=["Curtains", "Picture1", "Picture2", "Picture3", "Clock", "Lamp",
-                        "Mobile", "Door", "Dispenser", "NightLight", "JackInTheBox"],
+                        "Mobile", "Door", "Dispenser", "NightLight", "JackInTheBox",
+                        "DartBoard"],
              lockers=["Wardrobe", "Nightstand"])
     s.canvas()
     s.write()

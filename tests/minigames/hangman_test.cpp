@@ -1,0 +1,186 @@
+// The hangman scene as the game loads it: a seeded word, letters tapped on their buttons,
+// won and lost games, play again, leaving, and the scene mistakes it reports.
+#include <algorithm>
+#include <set>
+
+#include "minigames/hangman/hangman_script.h"
+#include "platform/anim/animator.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "tests/minigames/minigame_fixture.h"
+
+namespace minigame_test {
+namespace {
+
+const std::string kScene = "14. Hangman Scene";
+const std::string kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+class Hangman : public MinigameScene {
+ protected:
+  HangmanScript& game() { return component<HangmanScript>("Main Camera"); }
+  tt::Image& health() { return component<tt::Image>("Canvas/HealthBar/Fill"); }
+
+  // Loads, waits for the help animation and the start pop-up, presses start.
+  void startGame(uint64_t seed = 1) {
+    load(kScene, seed);
+    seconds(3.6f);
+    ASSERT_TRUE(component<tt::Button>("Canvas/StartPopUp/Panel/StartButton").interactable);
+    tapUi("Canvas/StartPopUp/Panel/StartButton");
+    seconds(0.7f);
+    ASSERT_TRUE(component<tt::Button>("Canvas/Alphabet/A").interactable);
+  }
+  void press(char letter) { tapUi(std::string("Canvas/Alphabet/") + letter); }
+  std::string wrongLetters() {
+    std::string out;
+    for (char c : kLetters)
+      if (game().wordChoosen.find(c) == std::string::npos) out += c;
+    return out;
+  }
+  std::string slotText(int i) {
+    return component<tt::Text>("Canvas/Slots/Slot" + std::to_string(i + 1) + "/Letter").text;
+  }
+};
+
+TEST_F(Hangman, TheSeedFixesTheWordAndEveryWordCanBeSpelled) {
+  load(kScene, 7);
+  frames(1);
+  const std::string first = game().wordChoosen;
+  load(kScene, 7);
+  frames(1);
+  EXPECT_EQ(game().wordChoosen, first);
+  EXPECT_GE(game().words.size(), 30u);
+  EXPECT_EQ(game().wordPictures.size(), game().words.size());
+  EXPECT_EQ(game().arrayOfDashs.size(), first.size());
+  EXPECT_FALSE(logged("HangmanScript:")) << "the scene's word pool has a fault";
+  EXPECT_EQ(reports("GameScene"), (std::vector<std::string>{kScene, kScene}));
+}
+
+TEST_F(Hangman, AWonGameCheersAndReturnsToTheSceneItCameFrom) {
+  GameManager::currentSceneToReturnTo = "1_Bed Chamber";
+  startGame(3);
+  const std::string word = game().wordChoosen;
+  std::set<char> distinct(word.begin(), word.end());
+  for (char c : distinct) press(c);
+  for (size_t i = 0; i < word.size(); ++i) EXPECT_EQ(slotText(int(i)), std::string(1, word[i]));
+  EXPECT_FLOAT_EQ(health().fillAmount, 1.0f);
+  seconds(3.5f);
+  EXPECT_FALSE(object("Rope").activeSelf());
+  EXPECT_EQ(component<tt::Animator>("Chick").currentStateName(), "HappyAnimation");
+  EXPECT_NEAR(object("Chick").transform().position().y, -1.82f, 1e-3);
+  EXPECT_EQ(reports("LevelCompleted"), std::vector<std::string>{kScene + " Completed"});
+  EXPECT_EQ(GameManager::sceneCounter, 0);
+  seconds(5.0f);
+  EXPECT_EQ(GameManager::sceneCounter, 1) << "a win counts once towards the next advert";
+  seconds(2.0f);
+  EXPECT_EQ(sceneName(), "1_Bed Chamber");
+}
+
+TEST_F(Hangman, EveryWrongLetterCostsTheSameAndTheLastOneShowsTheWord) {
+  GameManager::currentSceneToReturnTo = "1_Bed Chamber";
+  startGame(5);
+  const std::string wrong = wrongLetters();
+  const float step = game().timerDifference;
+  float expected = 1.0f;
+  size_t pressed = 0;
+  while (!game().gameFailed) {
+    ASSERT_LT(pressed, wrong.size());
+    press(wrong[pressed++]);
+    expected -= step;
+    if (!game().gameFailed) {
+      EXPECT_FLOAT_EQ(health().fillAmount, expected);
+    }
+  }
+  EXPECT_LE(static_cast<double>(expected), 0.1) << "lost on the first fill at or under 0.1";
+  EXPECT_GT(static_cast<double>(expected + step), 0.1) << "not lost one letter earlier";
+  EXPECT_EQ(health().fillAmount, 0.0f);
+  EXPECT_FALSE(object("Canvas/HealthBar").activeSelf());
+  EXPECT_FALSE(component<tt::Button>("Canvas/Alphabet/" + std::string(1, wrong[pressed])).interactable);
+  EXPECT_EQ(reports("LevelFailed"), std::vector<std::string>{kScene + " Failed"});
+
+  seconds(1.2f);  // asleep on the pillow: the whole word and its picture show
+  const std::string word = game().wordChoosen;
+  for (size_t i = 0; i < word.size(); ++i) EXPECT_EQ(slotText(int(i)), std::string(1, word[i]));
+  EXPECT_TRUE(object("Canvas/WordPicture").activeSelf());
+  EXPECT_EQ(component<tt::Animator>("Chick").currentStateName(), "DeathAnimation");
+  EXPECT_FALSE(object("Canvas/GameOverPopUp/Backdrop").activeSelf()) << "the word first";
+
+  // The word completed after health ran out does not win.
+  for (char c : std::set<char>(word.begin(), word.end())) game().AlphabetButtonPressed({c});
+  seconds(2.5f);
+  EXPECT_TRUE(reports("LevelCompleted").empty());
+  EXPECT_TRUE(object("Canvas/GameOverPopUp/Backdrop").activeSelf());
+  EXPECT_TRUE(component<tt::Button>("Canvas/GameOverPopUp/Panel/Leave").interactable);
+
+  tapUi("Canvas/GameOverPopUp/Panel/Leave");
+  seconds(1.0f);
+  EXPECT_EQ(sceneName(), "1_Bed Chamber");
+  EXPECT_EQ(GameManager::sceneCounter, 0) << "a loss does not count towards an advert";
+}
+
+TEST_F(Hangman, PlayAgainReopensTheSceneFromScratch) {
+  startGame(5);
+  for (char c : wrongLetters().substr(0, 8)) press(c);
+  ASSERT_TRUE(game().gameFailed);
+  seconds(3.6f);
+  tapUi("Canvas/GameOverPopUp/Panel/PlayAgain");
+  seconds(1.0f);
+  EXPECT_EQ(sceneName(), kScene);
+  frames(1);
+  EXPECT_FALSE(game().gameFailed);
+  EXPECT_EQ(game().count, 0);
+  EXPECT_EQ(health().fillAmount, 1.0f);
+  EXPECT_EQ(game().arrayOfAlphabets.size(), kLetters.size());
+}
+
+TEST_F(Hangman, ARepeatedLetterFillsEverySlotAndCountsOncePerPress) {
+  load(kScene);
+  frames(1);
+  // Play "BALL" whatever was drawn: the same slots as the scene builds for a 4-letter word.
+  game().wordChoosen = "BALL";
+  game().arrayOfLetters = {"B", "A", "L", "L"};
+  game().wordLength = 4;
+  seconds(4.2f);
+  game().AlphabetButtonPressed("L");
+  EXPECT_EQ(game().count, 2);
+  game().AlphabetButtonPressed("L");  // already tried: nothing changes
+  EXPECT_EQ(game().count, 2);
+  game().AlphabetButtonPressed("A");
+  EXPECT_TRUE(reports("LevelCompleted").empty());
+  game().AlphabetButtonPressed("B");
+  seconds(3.5f);
+  EXPECT_EQ(reports("LevelCompleted").size(), 1u);
+}
+
+TEST_F(Hangman, BackLeavesAndWithoutASceneToReturnToGoesToTheSelectionScreen) {
+  startGame();
+  tapUi("Canvas/BackButton");
+  EXPECT_FALSE(object("Canvas/BackButton").activeSelf());
+  seconds(1.0f);
+  EXPECT_EQ(loadingScreenNumbers, std::vector<int>{scene_flow::kSelectionSceneNumber});
+}
+
+TEST_F(Hangman, AnEmptyWordPoolIsReportedAndTheGameLeaves) {
+  GameManager::currentSceneToReturnTo = "1_Bed Chamber";
+  load(kScene);
+  game().words.clear();
+  game().wordPictures.clear();
+  frames(1);
+  EXPECT_TRUE(logged("the word pool is empty"));
+  seconds(1.0f);
+  EXPECT_EQ(sceneName(), "1_Bed Chamber");
+}
+
+TEST_F(Hangman, TheHintShowsTheWordsPictureOnce) {
+  startGame(2);
+  ASSERT_TRUE(object("Canvas/HintButton").activeSelf());
+  tapUi("Canvas/HintButton");
+  EXPECT_FALSE(object("Canvas/HintButton").activeSelf());
+  EXPECT_TRUE(object("Canvas/WordPicture").activeSelf());
+  const auto& words = game().words;
+  const size_t index = std::find(words.begin(), words.end(), game().wordChoosen) - words.begin();
+  EXPECT_EQ(component<tt::Image>("Canvas/WordPicture/Picture").sprite, game().wordPictures[index]);
+}
+
+}  // namespace
+}  // namespace minigame_test

@@ -1,0 +1,145 @@
+// The minigame scenes as the game loads them: the real scene files and project settings, a
+// headless 1920x1080 engine, a seeded random generator, fingers on UI buttons and on world
+// points, and a record of where the scene flow was sent (the loading screen's scene number).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/game_manager.h"
+#include "core/scene_flow.h"
+#include "core/sound_manager.h"
+#include "items/item_mover.h"
+#include "platform/audio/audio_system.h"
+#include "platform/engine.h"
+#include "platform/assets.h"
+#include "platform/game_object.h"
+#include "platform/input/input.h"
+#include "platform/input/input_system.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/camera.h"
+#include "platform/scene_data/project_settings.h"
+#include "platform/scene_data/scene_loader.h"
+#include "platform/services/analytics.h"
+#include "platform/services/log.h"
+#include "platform/services/network.h"
+#include "platform/services/random.h"
+#include "platform/time.h"
+#include "platform/transform.h"
+#include "platform/ui/rect_transform.h"
+#include "stage/camera_controller.h"
+#include "tests/common/test_paths.h"
+
+namespace minigame_test {
+
+inline void resetRunState() {
+  GameManager::resetGlobalState();
+  GameManager::instance.reset();
+  SoundManager::instance.reset();
+  CameraController::stop = false;
+  ItemMover::selectedItem.reset();
+  scene_flow::fadeOutHook = nullptr;
+  scene_flow::loadingScreenHook = nullptr;
+  tt::Input::reset();
+  tt::Time::setTimeScale(1);
+  tt::Log::clearCapture();
+  tt::Analytics::clearCapture();
+  tt::Network::force(true);
+}
+
+class MinigameScene : public ::testing::Test {
+ protected:
+  explicit MinigameScene(tt::EngineConfig c = config()) : engine(c) {
+    resetRunState();
+    tt::Log::setEcho(false);
+    std::string error;
+    EXPECT_TRUE(tt::ProjectSettings::load(root() + "/project.json", settings, error)) << error;
+    tt::Assets::setRoot(root() + "/assets");
+    tt::InputSystem::addTo(engine);
+    tt::PhysicsWorld::of(engine);
+    tt::AudioSystem::ensure(engine);
+    settings.apply();
+    tt::SceneLoader::install(engine, tt::SceneFiles(root()), &settings);
+    scene_flow::loadingScreenHook = [this](int number) { loadingScreenNumbers.push_back(number); };
+  }
+  ~MinigameScene() override {
+    resetRunState();
+    tt::Log::setEcho(true);
+  }
+
+  static std::string root() { return tt::testing::testDataDir() + "/.."; }
+  static tt::EngineConfig config() {
+    tt::EngineConfig c;
+    c.headless = true;
+    return c;
+  }
+
+  // Loads the scene with the random generator at `seed`; Start runs in the next frame.
+  void load(const std::string& scene, uint64_t seed = 1) {
+    tt::Random::seed(seed);
+    std::string error;
+    ASSERT_TRUE(engine.loadSceneNow(scene, &error)) << error;
+  }
+  void frames(int n) { engine.runFrames(n); }
+  void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
+  std::string sceneName() { return engine.activeScene().name(); }
+
+  tt::GameObject& object(const std::string& path) {
+    // By path, inactive objects too.
+    const size_t slash = path.find('/');
+    tt::GameObject* g = nullptr;
+    engine.forEachRoot([&](tt::GameObject& r) {
+      if (!g && r.name() == path.substr(0, slash) && !r.isDestroyPending()) g = &r;
+    });
+    if (g && slash != std::string::npos) {
+      tt::Transform* t = g->transform().find(path.substr(slash + 1));
+      g = t ? &t->gameObject() : nullptr;
+    }
+    if (!g) ADD_FAILURE() << "no object " << path;
+    static tt::GameObject* none = nullptr;
+    return g ? *g : *none;
+  }
+  template <class T>
+  T& component(const std::string& path) {
+    T* c = object(path).getComponent<T>();
+    if (!c) ADD_FAILURE() << path << " has no such component";
+    return *c;
+  }
+
+  // A finger down and up on a screen point (pixels, y up), then a few frames.
+  void tapPixel(tt::Vec2 p) {
+    tt::Input::injectTouch(0, tt::TouchPhase::Began, p);
+    frames(2);
+    tt::Input::injectTouch(0, tt::TouchPhase::Ended, p);
+    frames(2);
+  }
+  void tapUi(const std::string& path) {
+    tapPixel(component<tt::RectTransform>(path).screenRect().center());
+  }
+  void tapWorld(tt::Vec3 world) {
+    tapPixel(tt::Camera::main()->WorldToScreenPoint(world).xy());
+  }
+
+  // The values of the analytics events of one kind ("LevelCompleted"), in order.
+  static std::vector<std::string> reports(const std::string& event) {
+    std::vector<std::string> out;
+    for (const auto& e : tt::Analytics::captured()) {
+      auto it = e.parameters.find(event);
+      if (it != e.parameters.end()) out.push_back(it->second);
+    }
+    return out;
+  }
+  static bool logged(const std::string& part) {
+    for (const auto& l : tt::Log::captured())
+      if (l.text.find(part) != std::string::npos) return true;
+    return false;
+  }
+
+  tt::Engine engine;
+  tt::ProjectSettings settings;
+  std::vector<int> loadingScreenNumbers;
+};
+
+}  // namespace minigame_test
