@@ -2,46 +2,15 @@
 make_darts.py): the scene services, the camera, UI elements on a 1920x1080 reference canvas
 scaled by height, pop-ups laid out as the minigames expect, particle effects.
 
-UI positions are reference pixels from the anchor; a 4:3 tablet shows 1440 of the 1920
+Objects, sprites and file writing come from the shared scene kit (kit.py). UI positions
+are reference pixels from the anchor; a 4:3 tablet shows 1440 of the 1920
 reference pixels across, so whatever must be reached stays within 720 of the centre or is
 anchored to an edge.
 """
-import json
-import os
+from kit import ROOT, obj, r, sprite, write_json  # noqa: F401  (re-exported to the scripts)
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 TEXT_DARK = [0.36, 0.24, 0.16, 1]
 BACKDROP = [0.22, 0.15, 0.1, 0.45]
-
-
-def r(v):
-    return round(v, 4)
-
-
-def write_json(rel, data):
-    path = os.path.join(ROOT, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
-
-
-def obj(name, pos=None, components=None, children=None, **keys):
-    o = {"name": name}
-    if pos is not None:
-        o["position"] = [r(pos[0]), r(pos[1]), 0]
-    o.update(keys)
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
-
-
-def sprite(path, order, layer="Default", **extra):
-    c = {"type": "SpriteRenderer", "sprite": path, "sortingLayerName": layer, "sortingOrder": order}
-    c.update(extra)
-    return c
 
 
 def services():
