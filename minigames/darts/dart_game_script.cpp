@@ -106,13 +106,12 @@ void DartGameScript::CheckLists() {
   };
   if (darts != std::max({arrow.size(), arrowCol.size(), arrowList.size(), arrowR.size(),
                          arrowColR.size(), arrowListR.size()}))
-    tt::Log::error("DartGameScript: the dart lists differ in length (arrow " +
-                   std::to_string(arrow.size()) + ", arrowCol " + std::to_string(arrowCol.size()) +
-                   ", arrowList " + std::to_string(arrowList.size()) + ", arrowR " +
-                   std::to_string(arrowR.size()) + ", arrowColR " +
-                   std::to_string(arrowColR.size()) + ", arrowListR " +
-                   std::to_string(arrowListR.size()) + "); playing with " +
-                   std::to_string(darts) + " darts");
+    tt::Log::error(
+        "DartGameScript: the dart lists differ in length (arrow " + std::to_string(arrow.size()) +
+        ", arrowCol " + std::to_string(arrowCol.size()) + ", arrowList " +
+        std::to_string(arrowList.size()) + ", arrowR " + std::to_string(arrowR.size()) +
+        ", arrowColR " + std::to_string(arrowColR.size()) + ", arrowListR " +
+        std::to_string(arrowListR.size()) + "); playing with " + std::to_string(darts) + " darts");
   if (lifeCount != std::max(lives.size(), livesR.size()))
     tt::Log::error("DartGameScript: lives " + std::to_string(lives.size()) + " and livesR " +
                    std::to_string(livesR.size()) + " differ; playing with " +

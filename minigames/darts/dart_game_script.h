@@ -32,8 +32,8 @@ class DartGameScript : public tt::Component {
   std::vector<tt::Ref<tt::GameObject>> arrowR, arrowColR, arrowListR, livesR;
   std::shared_ptr<tt::AudioClip> dartHitSound, dartMissedSound, endSound;
   tt::Ref<tt::ParticleSystem> endPS;
-  float speed = 1;       // drift: interpolation factor per second
-  float arrowSpeed = 5;  // flight: interpolation factor per second
+  float speed = 1;        // drift: interpolation factor per second
+  float arrowSpeed = 5;   // flight: interpolation factor per second
   float driftRadius = 2;  // world units round `circle` the crosshair wanders in
   tt::Ref<tt::GameObject> hitButton;
   tt::Ref<tt::GameObject> VictoryPopUp, TRyAgainPopUp;

@@ -25,7 +25,8 @@ constexpr const char* kDartsScene = "DartGameMiniGame";
 void DartSceneLoaded::StartActivity() {
   if (leaving || stage::isTapBlockedByDragOrUi()) return;
   leaving = true;
-  if (SoundManager::instance) SoundManager::instance->PlayEffect(SoundManager::instance->buttonClick);
+  if (SoundManager::instance)
+    SoundManager::instance->PlayEffect(SoundManager::instance->buttonClick);
   if (settingBtn) settingBtn->setActive(false);
   CameraController::stop = true;
   StartSequence(GoBack());

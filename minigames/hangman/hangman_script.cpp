@@ -147,15 +147,14 @@ void HangmanScript::Start() {
 
   if (alphabet) {
     if (auto* rect = alphabet->getComponent<tt::RectTransform>()) {
-      tt::tween::anchorPos(*rect, {rect->anchoredPosition.x, -300}, gameSpeed())
-          .onComplete([this] {
-            for (auto& slot : arrayOfDashs) {
-              if (!slot) continue;
-              slot->setActive(true);
-              if (auto* image = slot->getComponent<tt::Image>())
-                tt::tween::fade(*image, 1, std::max(0.0f, gameSpeed() - 0.25f));
-            }
-          });
+      tt::tween::anchorPos(*rect, {rect->anchoredPosition.x, -300}, gameSpeed()).onComplete([this] {
+        for (auto& slot : arrayOfDashs) {
+          if (!slot) continue;
+          slot->setActive(true);
+          if (auto* image = slot->getComponent<tt::Image>())
+            tt::tween::fade(*image, 1, std::max(0.0f, gameSpeed() - 0.25f));
+        }
+      });
     }
   }
   Invoke("PlayAnimation", 1.0f);
@@ -227,7 +226,8 @@ void HangmanScript::PlayAnimation() {
 
 void HangmanScript::ShowPopUp() {
   if (hangman)
-    if (auto* animator = hangman->getComponent<tt::Animator>()) animator->SetBool("PlayHelp", false);
+    if (auto* animator = hangman->getComponent<tt::Animator>())
+      animator->SetBool("PlayHelp", false);
   PlayEffect(popUpSound);
   tt::GameObject* popUp = startingPopUp.get();
   openPopUp(popUp, 0.5f, [popUp = tt::Ref<tt::GameObject>(popUp)] {
@@ -265,8 +265,9 @@ void HangmanScript::ShowWordPicture() {
 void HangmanScript::AlphabetButtonPressed(std::string letter) {
   // The button of that letter, among those not used yet. A letter already tried (or one with
   // no button) changes nothing: counting it again could complete a word that is not complete.
-  auto it = std::find_if(arrayOfAlphabets.begin(), arrayOfAlphabets.end(),
-                         [&](const tt::Ref<tt::GameObject>& b) { return b && b->name() == letter; });
+  auto it =
+      std::find_if(arrayOfAlphabets.begin(), arrayOfAlphabets.end(),
+                   [&](const tt::Ref<tt::GameObject>& b) { return b && b->name() == letter; });
   if (it == arrayOfAlphabets.end()) return;
   tt::GameObject* button = it->get();
 

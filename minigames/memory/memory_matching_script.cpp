@@ -116,7 +116,8 @@ bool pointerOnUi() {
   tt::EventSystem* ui = tt::EventSystem::current();
   if (!ui) return false;
   if (ui->currentSelectedGameObject()) return true;
-  if (tt::Input::touchCount() > 0) return ui->IsPointerOverGameObject(tt::Input::GetTouch(0).fingerId);
+  if (tt::Input::touchCount() > 0)
+    return ui->IsPointerOverGameObject(tt::Input::GetTouch(0).fingerId);
   return ui->IsPointerOverGameObject();
 }
 
@@ -337,9 +338,10 @@ tt::Sequence MemoryMatchingScript::NextItem() {
   co_await tt::Wait(0.5f);
   for (tt::GameObject* done : {selectedItem.get(), pairItem.get()}) {
     if (!done) continue;
-    blocks.erase(std::remove_if(blocks.begin(), blocks.end(),
-                                [done](const tt::Ref<tt::GameObject>& b) { return b.get() == done; }),
-                 blocks.end());
+    blocks.erase(
+        std::remove_if(blocks.begin(), blocks.end(),
+                       [done](const tt::Ref<tt::GameObject>& b) { return b.get() == done; }),
+        blocks.end());
     fadeAll(done, 0);
   }
   selectedItem.reset();

@@ -95,7 +95,8 @@ TEST_F(Hangman, EveryWrongLetterCostsTheSameAndTheLastOneShowsTheWord) {
   EXPECT_GT(static_cast<double>(expected + step), 0.1) << "not lost one letter earlier";
   EXPECT_EQ(health().fillAmount, 0.0f);
   EXPECT_FALSE(object("Canvas/HealthBar").activeSelf());
-  EXPECT_FALSE(component<tt::Button>("Canvas/Alphabet/" + std::string(1, wrong[pressed])).interactable);
+  EXPECT_FALSE(
+      component<tt::Button>("Canvas/Alphabet/" + std::string(1, wrong[pressed])).interactable);
   EXPECT_EQ(reports("LevelFailed"), std::vector<std::string>{kScene + " Failed"});
 
   seconds(1.2f);  // asleep on the pillow: the whole word and its picture show

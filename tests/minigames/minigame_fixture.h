@@ -12,9 +12,9 @@
 #include "core/scene_flow.h"
 #include "core/sound_manager.h"
 #include "items/item_mover.h"
+#include "platform/assets.h"
 #include "platform/audio/audio_system.h"
 #include "platform/engine.h"
-#include "platform/assets.h"
 #include "platform/game_object.h"
 #include "platform/input/input.h"
 #include "platform/input/input_system.h"
@@ -118,9 +118,7 @@ class MinigameScene : public ::testing::Test {
   void tapUi(const std::string& path) {
     tapPixel(component<tt::RectTransform>(path).screenRect().center());
   }
-  void tapWorld(tt::Vec3 world) {
-    tapPixel(tt::Camera::main()->WorldToScreenPoint(world).xy());
-  }
+  void tapWorld(tt::Vec3 world) { tapPixel(tt::Camera::main()->WorldToScreenPoint(world).xy()); }
 
   // The values of the analytics events of one kind ("LevelCompleted"), in order.
   static std::vector<std::string> reports(const std::string& event) {
