@@ -351,6 +351,8 @@ std::string restingPlace(Interactable& item) {
 // every item rests somewhere it can.
 TEST_F(Bedroom, RandomFingersLeaveEveryItemSomewhereItCanRest) {
   load();
+  // A tap on the dart board would open the darts game; these fingers stay in the room.
+  component<tt::Collider2D>("DartBoard").setEnabled(false);
   std::vector<Interactable*> items = engine.findObjectsOfType<Interactable>(true);
   const tt::Vec2 barButton{1920 - 24 - 75, 24 + 75};
   for (uint32_t seed : {3u, 2024u}) {
