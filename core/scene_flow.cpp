@@ -1,9 +1,18 @@
 #include "core/scene_flow.h"
 
 #include "platform/engine.h"
+#include "platform/run_state.h"
 #include "platform/services/log.h"
 
 namespace scene_flow {
+
+namespace {
+// The fader and the loading screen register again when their scenes wake.
+const tt::RunStateReset kReset("scene_flow", [] {
+  fadeOutHook = nullptr;
+  loadingScreenHook = nullptr;
+});
+}  // namespace
 
 float FadeOut() {
   return fadeOutHook ? fadeOutHook() : 0.0f;

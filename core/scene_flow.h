@@ -16,8 +16,8 @@
 namespace scene_flow {
 
 inline constexpr float kLeaveWait = 0.8f;
-// The scene that lists every location ("Selection"): where a minigame goes when nothing says
-// where to return.
+// The scene that lists every location ("Selection", SceneNumber::Selection in core/names.h):
+// where a minigame goes when nothing says where to return.
 inline constexpr int kSelectionSceneNumber = 1;
 
 inline std::function<float()> fadeOutHook;

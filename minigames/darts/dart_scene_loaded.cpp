@@ -1,6 +1,7 @@
 #include "minigames/darts/dart_scene_loaded.h"
 
 #include "core/game_manager.h"
+#include "core/names.h"
 #include "core/scene_flow.h"
 #include "core/sound_manager.h"
 #include "platform/component_type.h"
@@ -17,10 +18,6 @@ static const tt::Registration<DartSceneLoaded> kType(
       t.op("StartActivity", &DartSceneLoaded::StartActivity);
       t.op("StopActivity", &DartSceneLoaded::StopActivity);
     });
-
-namespace {
-constexpr const char* kDartsScene = "DartGameMiniGame";
-}
 
 void DartSceneLoaded::StartActivity() {
   if (leaving || stage::isTapBlockedByDragOrUi()) return;
@@ -43,5 +40,5 @@ tt::Sequence DartSceneLoaded::GoBack() {
   const float fade = scene_flow::FadeOut();
   GameManager::currentSceneToReturnTo = tt::Engine::current().activeScene().name();
   co_await tt::WaitReal(fade);
-  tt::Engine::current().loadScene(kDartsScene);
+  tt::Engine::current().loadScene(scene::kDartGameMiniGame);
 }

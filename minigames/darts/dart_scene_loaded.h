@@ -3,15 +3,15 @@
 // changes nothing (one advert count, one load).
 #pragma once
 
+#include "core/tap_activity.h"
 #include "platform/ref.h"
 #include "platform/sequence.h"
-#include "stage/tap_activity.h"
 
 namespace tt {
 class GameObject;
 }
 
-class DartSceneLoaded : public tt::TapActivity {
+class DartSceneLoaded : public TapActivity {
  public:
   tt::Ref<tt::GameObject> settingBtn;  // the location's settings button, hidden on leaving
   bool leaving = false;                // state: the darts scene is on its way

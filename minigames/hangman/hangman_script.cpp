@@ -4,6 +4,7 @@
 
 #include "core/analytics_reporter.h"
 #include "core/game_manager.h"
+#include "core/names.h"
 #include "core/scene_flow.h"
 #include "core/sound_manager.h"
 #include "platform/anim/animator.h"
@@ -77,8 +78,6 @@ static const tt::Registration<HangmanScript> kType(
     });
 
 namespace {
-
-constexpr const char* kHangmanScene = "14. Hangman Scene";
 
 float gameSpeed() {
   return GameManager::gameSpeed;
@@ -473,5 +472,5 @@ tt::Sequence HangmanScript::GoBack() {
 tt::Sequence HangmanScript::ReopenScene() {
   co_await tt::Wait(scene_flow::kLeaveWait);
   co_await tt::WaitReal(scene_flow::FadeOut());
-  tt::Engine::current().loadScene(kHangmanScene);
+  tt::Engine::current().loadScene(scene::kHangmanScene);
 }

@@ -5,6 +5,8 @@
 
 #include "core/analytics_reporter.h"
 #include "core/game_manager.h"
+#include "core/names.h"
+#include "core/pointer.h"
 #include "core/scene_flow.h"
 #include "core/sound_manager.h"
 #include "items/item_mover.h"
@@ -23,7 +25,6 @@
 #include "platform/services/random.h"
 #include "platform/transform.h"
 #include "platform/ui/button.h"
-#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_tweens.h"
@@ -60,8 +61,6 @@ static const tt::Registration<MemoryMatchingScript> kType(
     });
 
 namespace {
-
-constexpr const char* kMemoryScene = "10. Memory Matching Game";
 
 float D() {
   return GameManager::gameSpeed;
@@ -110,15 +109,6 @@ bool primaryPointerWentDown(tt::Vec2& where) {
   }
   where = tt::Input::mousePosition().xy();
   return tt::Input::GetMouseButtonDown(0);
-}
-
-bool pointerOnUi() {
-  tt::EventSystem* ui = tt::EventSystem::current();
-  if (!ui) return false;
-  if (ui->currentSelectedGameObject()) return true;
-  if (tt::Input::touchCount() > 0)
-    return ui->IsPointerOverGameObject(tt::Input::GetTouch(0).fingerId);
-  return ui->IsPointerOverGameObject();
 }
 
 // Runs the tween steps one after another on both blocks; `done` after the last one.
@@ -256,7 +246,7 @@ void MemoryMatchingScript::Update() {
 }
 
 void MemoryMatchingScript::OnTouchBegin() {
-  if (ItemMover::selectedItem || pointerOnUi() || stop || blocks.empty()) return;
+  if (ItemMover::selectedItem || uiTakesPrimaryPointer() || stop || blocks.empty()) return;
   tt::GameObject* block = nullptr;
   for (auto& candidate : blocks) {
     if (!candidate) continue;
@@ -443,5 +433,5 @@ tt::Sequence MemoryMatchingScript::GoBackToSelectionScene() {
 tt::Sequence MemoryMatchingScript::ReopenScene() {
   co_await tt::Wait(scene_flow::kLeaveWait);
   co_await tt::WaitReal(scene_flow::FadeOut());
-  tt::Engine::current().loadScene(kMemoryScene);
+  tt::Engine::current().loadScene(scene::kMemoryMatchingGame);
 }

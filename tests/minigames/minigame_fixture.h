@@ -20,6 +20,7 @@
 #include "platform/input/input_system.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
+#include "platform/run_state.h"
 #include "platform/scene_data/project_settings.h"
 #include "platform/scene_data/scene_loader.h"
 #include "platform/services/analytics.h"
@@ -35,17 +36,7 @@
 namespace minigame_test {
 
 inline void resetRunState() {
-  GameManager::resetGlobalState();
-  GameManager::instance.reset();
-  SoundManager::instance.reset();
-  CameraController::stop = false;
-  ItemMover::selectedItem.reset();
-  scene_flow::fadeOutHook = nullptr;
-  scene_flow::loadingScreenHook = nullptr;
-  tt::Input::reset();
-  tt::Time::setTimeScale(1);
-  tt::Log::clearCapture();
-  tt::Analytics::clearCapture();
+  tt::RunState::reset();
   tt::Network::force(true);
 }
 
