@@ -30,6 +30,9 @@ class TapActivity : public tt::Component {
   // Whether the drag controller remembers the tap to call StopActivity at touch end (the
   // drum plays on touch down only and is never stopped).
   virtual bool remembersTap() const { return true; }
+  // Whether the tap takes the player to another scene (a board that opens a minigame): the
+  // answer is the scene that opens, not something in this one.
+  virtual bool leavesScene() const { return false; }
 };
 
 // The activity of a kind on an object: the one with the lowest rank, nullptr when none.

@@ -7,6 +7,8 @@
 #include "platform/component_type.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/transform.h"
+#include "platform/tween.h"
 #include "stage/camera_controller.h"
 #include "stage/enable_disable_items.h"
 #include "stage/tap_guard.h"
@@ -25,6 +27,13 @@ void DartSceneLoaded::StartActivity() {
   if (SoundManager::instance)
     SoundManager::instance->PlayEffect(SoundManager::instance->buttonClick);
   if (settingBtn) settingBtn->setActive(false);
+  // The board bounces under the finger while the darts game opens.
+  tt::Transform& board = transform();
+  const tt::Vec3 size = board.localScale();
+  tt::tween::scale(board, size * 1.15f, 0.15f)
+      .onComplete([board = tt::Ref<tt::GameObject>(&gameObject()), size] {
+        if (board) tt::tween::scale(board->transform(), size, 0.2f);
+      });
   CameraController::stop = true;
   StartSequence(GoBack());
   if (EnableDisableItems::instance) EnableDisableItems::instance->DisableInteractiveItems();

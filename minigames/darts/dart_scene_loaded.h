@@ -19,6 +19,7 @@ class DartSceneLoaded : public TapActivity {
   void StartActivity() override;
   void StopActivity() override;
   int dispatchRank() const override { return kDartBoard; }
+  bool leavesScene() const override { return true; }
 
  private:
   tt::Sequence GoBack();

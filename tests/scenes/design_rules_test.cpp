@@ -396,7 +396,8 @@ TEST_F(DesignRules, EveryTapIsAnsweredBySomethingSeen) {
     }
     for (tt::GameObject* g : tappables) {
       auto* collider = g->getComponent<tt::Collider2D>();
-      if (!collider) continue;
+      // A tap that opens another scene is answered there (and would unload this one).
+      if (!collider || firstActivityOf(*g)->leavesScene()) continue;
       const tt::Vec2 at = collider->bounds().center();
       // Bring it into view, then tap it as a finger would.
       tt::Transform& view = camera->transform();
