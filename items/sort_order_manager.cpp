@@ -31,9 +31,15 @@ void SortOrderManager::SortItems() {
   if (!byHeight_.empty()) {
     highestSortOrder =
         byHeight_.front().second->getComponent<Interactable>()->GetHighestSortingOrder();
-    for (size_t i = 1; i < byHeight_.size(); ++i)
-      for (auto* s : byHeight_[i].second->getComponentsInChildren<tt::SpriteRenderer>())
-        s->sortingOrder = ++highestSortOrder;
+    // Each item moves up as a whole, hidden pictures too, so its own layering holds: a
+    // garment shown later still draws over the body it was drawn over before.
+    for (size_t i = 1; i < byHeight_.size(); ++i) {
+      auto* item = byHeight_[i].second->getComponent<Interactable>();
+      const int delta = highestSortOrder + 1 - item->GetLowesetSortingOrder();
+      for (auto* s : byHeight_[i].second->getComponentsInChildren<tt::SpriteRenderer>(true))
+        s->sortingOrder += delta;
+      highestSortOrder = item->GetHighestSortingOrder();
+    }
   }
   byHeight_.clear();
   defaultLayerObjects.clear();

@@ -18,6 +18,7 @@
 #include "items/interactable.h"
 #include "items/item_mover.h"
 #include "items/placing_object_data.h"
+#include "items/resting_place.h"
 #include "items/sort_order_manager.h"
 #include "items/sort_order_script.h"
 #include "platform/app/input_timeline.h"
@@ -30,12 +31,14 @@
 #include "platform/physics/physics_2d.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/run_state.h"
 #include "platform/scene_data/project_settings.h"
 #include "platform/scene_data/scene_loader.h"
 #include "platform/services/log.h"
 #include "platform/services/random.h"
 #include "platform/time.h"
+#include "platform/ui/rect_transform.h"
 #include "stage/camera_controller.h"
 #include "stage/character_bar_controller.h"
 #include "stage/enable_disable_items.h"
@@ -395,6 +398,80 @@ TEST_F(Bedroom, RandomFingersLeaveEveryItemSomewhereItCanRest) {
           << ", " << p.y << ")";
       EXPECT_LE(std::abs(p.x), 20.0f) << "seed " << seed << ": " << item->gameObject().path();
       EXPECT_LE(std::abs(p.y), 7.0f) << "seed " << seed << ": " << item->gameObject().path();
+    }
+  }
+}
+
+// Let go of at `at` as a finger would let it go there (out of the bar, off its point).
+void releaseAt(Interactable& item, tt::Vec3 at) {
+  item.transform().setParent(nullptr, true);
+  item.transform().setPosition(at);
+  item.InteractedWith();
+}
+
+// Children dropped low on the front floor strip used to stand with their feet below the
+// screen's bottom: the strip bounds where the feet rest, not where the middle of them is.
+TEST_F(Bedroom, AChildOrAToyDroppedLowOnTheFloorRestsWhollyOnScreen) {
+  load();
+  auto& lily = component<CharacterManager>("Main Camera/CharacterBar/Spot1/Lily");
+  auto& ball = component<Interactable>("Ball");
+  releaseAt(lily, {-3.0f, -3.88f, 0});
+  releaseAt(ball, {-5.0f, -4.8f, 0});
+  frames(60);
+  const float screenBottom = tt::Camera::main()->transform().position().y - 5;
+  for (Interactable* item : {static_cast<Interactable*>(&lily), &ball}) {
+    auto pictures = resting::pictureBounds(item->gameObject());
+    ASSERT_TRUE(pictures);
+    EXPECT_TRUE(item->isOnGround) << item->gameObject().path();
+    EXPECT_GE(pictures->min.y, -4.95f - 1e-3f)
+        << item->gameObject().path() << ": feet below the strip";
+    EXPECT_GT(pictures->min.y, screenBottom) << item->gameObject().path() << ": feet off screen";
+  }
+  EXPECT_NEAR(lily.transform().position().x, -3.0f, 1e-4f);  // lifted, not moved aside
+}
+
+// A toy let go under the character-bar button would be covered by it (and a tap there opens
+// the bar instead): it slides out from under the button, towards the middle of the screen.
+TEST_F(Bedroom, AToyDroppedUnderTheCharacterBarButtonSlidesOutFromUnderIt) {
+  load();
+  tt::Camera* camera = tt::Camera::main();
+  const tt::Rect pixels = component<tt::RectTransform>("Canvas/CharacterButton").screenRect();
+  const tt::Vec3 a = camera->ScreenToWorldPoint({pixels.min.x, pixels.min.y, 0});
+  const tt::Vec3 b = camera->ScreenToWorldPoint({pixels.max.x, pixels.max.y, 0});
+  auto& car = component<Interactable>("ToyCar");
+  releaseAt(car, {(a.x + b.x) / 2, (a.y + b.y) / 2, 0});
+  frames(60);
+  auto pictures = resting::pictureBounds(car.gameObject());
+  ASSERT_TRUE(pictures);
+  EXPECT_TRUE(car.isOnGround);
+  EXPECT_LT(pictures->max.x, a.x) << "the car still lies under the button";
+  EXPECT_GT(pictures->min.x, camera->transform().position().x - 9) << "the car left the view";
+}
+
+// After the room was re-sorted (a toy dropped higher on the floor renumbers everything
+// standing lower), a dress put on drew below the body's layers: the renumbering gave the
+// shown pictures new orders and left the hidden garments at their old, lower ones.
+TEST_F(Bedroom, AGarmentPutOnAfterTheRoomWasReSortedDrawsOverTheBody) {
+  load();
+  auto& amara = component<CharacterManager>("Main Camera/CharacterBar/Spot2/Amara");
+  releaseAt(amara, {-3.0f, -1.75f, 0});
+  frames(40);
+  // Lily and two toys at the back of the floor, behind Amara: she is renumbered above them.
+  releaseAt(component<CharacterManager>("Main Camera/CharacterBar/Spot1/Lily"), {-1, -1.6f, 0});
+  releaseAt(component<Interactable>("Ball"), {0, -1.6f, 0});
+  releaseAt(component<Interactable>("Train"), {1, -1.6f, 0});
+  frames(40);
+  SortOrderManager::instance->SortItems();
+  for (int dress = 0; dress < 3; ++dress) {
+    amara.ChangeMyDressTo(dress);
+    frames(1);
+    const auto& body = component<tt::SpriteRenderer>("Amara/Figure/Body");
+    for (tt::GameObject* g : {&object("Amara/Figure/Dress1"), &object("Amara/Figure/Dress2"),
+                              &object("Amara/Figure/Dress3")}) {
+      if (!g->activeSelf()) continue;
+      const auto& worn = *g->getComponent<tt::SpriteRenderer>();
+      EXPECT_EQ(worn.sortingLayerName, body.sortingLayerName) << g->path();
+      EXPECT_GT(worn.sortingOrder, body.sortingOrder) << g->path() << " is drawn under the body";
     }
   }
 }
