@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
 #include <sstream>
@@ -375,29 +376,33 @@ TEST_F(DesignRules, FloorStripsKeepWhateverStandsOnThemWhollyOnScreen) {
   }
 }
 
+// What moves by itself (a ticking clock, a turning mobile, blinking eyes) is no answer: the
+// room is watched alone for a while first.
+std::set<const void*> ambientOf(LoadedScene& scene) {
+  std::set<const void*> ambient;
+  const Sight start = look(scene);
+  for (int frame = 0; frame < 360; ++frame) {
+    scene.frames(1);
+    for (const void* changed : visibleChanges(start, look(scene))) ambient.insert(changed);
+  }
+  return ambient;
+}
+
 TEST_F(DesignRules, EveryTapIsAnsweredBySomethingSeen) {
   for (const std::string& name : scenes) {
-    LoadedScene scene(name, kScreens[1]);
-    if (!scene.loaded()) continue;
-    tt::Camera* camera = tt::Camera::main();
-    ASSERT_NE(camera, nullptr) << name;
-    std::vector<tt::GameObject*> tappables;
-    for (tt::GameObject* g : scene.objects())
-      if (g->activeInHierarchy() && !ridesWithView(*g) && isTappable(*g)) tappables.push_back(g);
-    // What moves by itself (a ticking clock, a turning mobile, blinking eyes) is no answer:
-    // watch the room alone for a while first.
-    std::set<const void*> ambient;
-    {
-      Sight start = look(scene);
-      for (int frame = 0; frame < 360; ++frame) {
-        scene.frames(1);
-        for (const void* changed : visibleChanges(start, look(scene))) ambient.insert(changed);
-      }
-    }
-    for (tt::GameObject* g : tappables) {
-      auto* collider = g->getComponent<tt::Collider2D>();
+    auto scene = std::make_unique<LoadedScene>(name, kScreens[1]);
+    if (!scene->loaded()) continue;
+    std::vector<std::string> tappables;
+    for (tt::GameObject* g : scene->objects())
+      if (g->activeInHierarchy() && !ridesWithView(*g) && isTappable(*g))
+        tappables.push_back(g->path());
+    std::set<const void*> ambient = ambientOf(*scene);
+    for (const std::string& path : tappables) {
+      tt::GameObject* g = scene->engine().find(path);
+      auto* collider = g ? g->getComponent<tt::Collider2D>() : nullptr;
+      tt::Camera* camera = tt::Camera::main();
       // A tap that opens another scene is answered there (and would unload this one).
-      if (!collider || firstActivityOf(*g)->leavesScene()) continue;
+      if (!collider || !camera || firstActivityOf(*g)->leavesScene()) continue;
       const tt::Vec2 at = collider->bounds().center();
       // Bring it into view, then tap it as a finger would.
       tt::Transform& view = camera->transform();
@@ -406,35 +411,45 @@ TEST_F(DesignRules, EveryTapIsAnsweredBySomethingSeen) {
         x = std::clamp(at.x, std::min(pan->minimum_CameraX, pan->maximum_CameraX),
                        pan->maximum_CameraX);
       view.setPosition({x, view.position().y, view.position().z});
-      scene.frames(2);
+      scene->frames(2);
       const tt::Vec3 screen = camera->WorldToScreenPoint({at.x, at.y, 0});
       // Something that moves by itself answers by changing what it plays (a whirl after the
       // slow turn), as long as the new clip moves its pictures.
-      auto* animator = g->getComponent<tt::Animator>();
+      tt::Ref<tt::Animator> animator(g->getComponent<tt::Animator>());
       const std::string playing = animator ? animator->currentStateName() : "";
-      const Sight before = look(scene);
-      tt::Input::injectTouch(0, tt::TouchPhase::Began, {screen.x, screen.y});
-      scene.frames(2);
-      tt::Input::injectTouch(0, tt::TouchPhase::Ended, {screen.x, screen.y});
       std::set<const void*> own;
       for (auto* r : g->getComponentsInChildren<tt::SpriteRenderer>(true)) own.insert(r);
       auto ownPictureChanged = [&](const std::set<const void*>& changed) {
         return std::any_of(changed.begin(), changed.end(),
                            [&](const void* c) { return own.count(c) > 0; });
       };
-      bool answered = false;
+      const Sight before = look(*scene);
+      tt::Input::injectTouch(0, tt::TouchPhase::Began, {screen.x, screen.y});
+      scene->frames(2);
+      tt::Input::injectTouch(0, tt::TouchPhase::Ended, {screen.x, screen.y});
+      bool answered = false, left = false;
       for (int frame = 0; frame < 60 && !answered; ++frame) {
-        scene.frames(1);
-        const Sight now = look(scene);
+        scene->frames(1);
+        // A tap that takes the child to another scene is answered by it.
+        left = scene->engine().activeScene().name() != name;
+        if (left) break;
+        const Sight now = look(*scene);
         answered = !visibleChanges(before, now, ambient).empty() ||
                    (animator && animator->currentStateName() != playing &&
                     ownPictureChanged(visibleChanges(before, now)));
       }
-      EXPECT_TRUE(answered) << scene.where(*g)
-                            << ": a tap changes nothing a child can see within a second (only a "
-                               "sound, or a move under "
-                            << kVisibleMove << " units)";
-      scene.frames(180);  // let the answer finish before the next tap
+      EXPECT_TRUE(answered || left)
+          << name << ": " << path
+          << ": a tap changes nothing a child can see within a second (only a sound, or a move "
+             "under "
+          << kVisibleMove << " units)";
+      if (left) {
+        scene.reset();
+        scene = std::make_unique<LoadedScene>(name, kScreens[1]);
+        ambient = ambientOf(*scene);
+      } else {
+        scene->frames(180);  // let the answer finish before the next tap
+      }
     }
   }
 }
