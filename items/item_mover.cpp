@@ -23,6 +23,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/sequence.h"
 
@@ -181,6 +182,11 @@ void ItemMover::OnTouchMoved() {
   curPosition = cam->ScreenToWorldPoint(curScreenPoint) + offset;
   float cameraY = cam->transform().position().y;
   curPosition.y = std::clamp(curPosition.y, cameraY - screenMaxHeight, cameraY + screenMaxHeight);
+  // Sideways it stays within the view: held by its edge at the end of the room, an item
+  // would otherwise be let go beyond the room's end.
+  const float left = cam->ScreenToWorldPoint({0, 0, 0}).x;
+  const float right = cam->ScreenToWorldPoint({static_cast<float>(tt::Screen::width()), 0, 0}).x;
+  curPosition.x = std::clamp(curPosition.x, std::min(left, right), std::max(left, right));
 
   tt::Vec3 next = curPosition;
   if (auto* tethered = g->getComponent<AttacherObjects>()) {

@@ -154,6 +154,19 @@ TEST(ItemMoverTable, ADraggedItemFollowsTheFingerWithinTheViewAndScalesWithHeigh
   }
 }
 
+// Held by its right edge and pulled to the left end of the view, an item stops at the
+// view's edge instead of going past the end of the room.
+TEST_F(ItemMoverTest, ADraggedItemStaysWithinTheViewSideways) {
+  auto* toy = makeItem("Toy", {0, 0, 0});
+  frames(1);
+  touchDown({0.5f, 0, 0});  // grip half a unit right of the centre
+  const tt::Vec3 leftEdge = camera->ScreenToWorldPoint({0, 0, 0});
+  touchMove({leftEdge.x, 0, 0});
+  EXPECT_NEAR(toy->transform().position().x, leftEdge.x, 1e-3);
+  touchMove({leftEdge.x + 2, 0, 0});
+  EXPECT_NEAR(toy->transform().position().x, leftEdge.x + 1.5f, 1e-3);
+}
+
 TEST_F(ItemMoverTest, TapsStartTheFirstActivityInDispatchOrderAndStopItAtTheEnd) {
   auto* lamp = makeItem("Lamp", {-2, 0, 0});
   addActivity(lamp->gameObject(), TapActivity::kLocker, "locker");
