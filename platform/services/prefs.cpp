@@ -10,12 +10,15 @@
 
 #include "platform/services/durable_file.h"
 #include "platform/services/log.h"
+#include "platform/services/small_file.h"
 
 namespace tt {
 
 namespace {
 
 constexpr const char* kFileName = "prefs.json";
+// Far above what the game stores (a few dozen keys); a larger file is not ours to parse.
+constexpr size_t kMaxFileBytes = 1 << 20;
 
 std::map<std::string, int> values;
 std::string openPath;  // "" while in memory only
@@ -36,36 +39,6 @@ std::optional<std::string> parseInto(const std::string& text, std::map<std::stri
     out[key] = static_cast<int>(value.get<int64_t>());
   }
   return std::nullopt;
-}
-
-// Reads the whole file through SDL. Returns nullopt with `missing` set when there is no file,
-// nullopt with `missing` clear when it exists but cannot be read.
-std::optional<std::string> readWholeFile(const std::string& path, bool& missing,
-                                         std::string& reason) {
-  std::error_code ec;
-  missing = !std::filesystem::exists(path, ec) && !ec;
-  if (missing) return std::nullopt;
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-  if (!file) {
-    reason = std::string("cannot open it (") + SDL_GetError() + ")";
-    return std::nullopt;
-  }
-  std::string text;
-  char buffer[4096];
-  for (;;) {
-    const size_t got = SDL_RWread(file, buffer, 1, sizeof buffer);
-    if (got == 0) break;
-    text.append(buffer, got);
-  }
-  // SDL_RWread reports an error and the end of the file alike; the size tells them apart
-  // (a directory, for one, opens but has no readable size).
-  const Sint64 size = SDL_RWsize(file);
-  SDL_RWclose(file);
-  if (size < 0 || static_cast<Sint64>(text.size()) != size) {
-    reason = "cannot read it";
-    return std::nullopt;
-  }
-  return text;
 }
 
 // Renames a bad file to the first free "<path>.corrupt-N". Returns the new path, or "" if
@@ -102,22 +75,29 @@ void Prefs::open(const std::string& directory) {
 
   std::filesystem::remove(DurableFile::temporaryPathFor(path), ec);
 
-  bool missing = false;
-  std::string reason;
-  std::optional<std::string> text = readWholeFile(path, missing, reason);
-  if (missing) {
-    openPath = path;
-    return;
-  }
-  if (text) {
-    std::map<std::string, int> loaded;
-    if (const auto problem = parseInto(*text, loaded)) {
-      reason = *problem;
-    } else {
-      values = std::move(loaded);
+  std::string text, reason;
+  switch (readSmallFile(path, kMaxFileBytes, text, reason)) {
+    case SmallFileRead::Missing:
       openPath = path;
       return;
-    }
+    case SmallFileRead::Read:
+      break;
+    case SmallFileRead::NotRegular:
+    case SmallFileRead::TooLarge:
+    case SmallFileRead::Unreadable:
+      // Not read, so not known to be bad: a passing failure must not cost a child's
+      // progress. The file stays as it is and nothing is written over it in this run.
+      Log::error("Prefs: " + path + " cannot be read (" + reason +
+                 "); left in place, using defaults in memory only");
+      return;
+  }
+  std::map<std::string, int> loaded;
+  if (const auto problem = parseInto(text, loaded)) {
+    reason = *problem;
+  } else {
+    values = std::move(loaded);
+    openPath = path;
+    return;
   }
 
   const std::string aside = keepAside(path);

@@ -9,11 +9,16 @@
 //   through DurableFile: a crash or power cut leaves either the old or the new file, never a
 //   mix. A change that does not change anything is not written. Each write costs two fsyncs,
 //   so do not call SetInt every frame.
-// - A file that cannot be read or is not such an object (bad JSON, an array, a value that is
-//   not an integer in int range) is never lost and never crashes the game: it is renamed to
-//   "prefs.json.corrupt-N" with the smallest N not yet taken (earlier evidence is never
-//   overwritten), both paths are named in a Log::error, and the store starts from defaults.
-//   If it cannot even be renamed, the store stays in memory only so that the file survives.
+// - A file that was read but is not such an object (bad JSON, an array, a value that is
+//   not an integer in int range) is corrupt. It is never lost and never crashes the game: it
+//   is renamed to "prefs.json.corrupt-N" with the smallest N not yet taken (earlier evidence
+//   is never overwritten), both paths are named in a Log::error, and the store starts from
+//   defaults. If it cannot even be renamed, the store stays in memory only.
+// - A file that cannot be read (permission denied, an I/O error, not a regular file: a
+//   directory, a FIFO, a device; larger than 1 MB) is not known to be bad: it is left in
+//   place, the store runs on defaults in memory only and writes nothing over it in this run,
+//   and a Log::error says why. Only regular files are opened, so a FIFO or /dev/zero cannot
+//   hang the start.
 // - A "prefs.json.tmp" left by a crash during a write is deleted on open: the real file is
 //   still whole.
 // - A failed write is reported with Log::error; the value is kept in memory for this run.

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <climits>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "platform/services/durable_file.h"
@@ -177,17 +180,65 @@ TEST_F(PrefsStore, LaterCorruptionNeverOverwritesEarlierEvidence) {
   EXPECT_EQ(errors().size(), 3u);
 }
 
-TEST_F(PrefsStore, UnreadableFileIsKeptAside) {
-  // A directory where the file should be cannot be read as one.
-  const std::string path = dir.file("prefs.json");
-  std::filesystem::create_directory(path);
-  Prefs::open(dir.str());
-  EXPECT_TRUE(std::filesystem::is_directory(path + ".corrupt-1"));
-  EXPECT_EQ(errors().size(), 1u);
-  Prefs::SetInt("k", 1);
-  Prefs::close();
-  Prefs::open(dir.str());
-  EXPECT_EQ(Prefs::GetInt("k"), 1);
+// A file that cannot be read is not known to be bad: it stays as it is, the game runs on
+// defaults in memory and writes nothing over it, and the log says why. Only regular files
+// are opened, so nothing here can hang the start.
+TEST_F(PrefsStore, UnreadableFileIsLeftInPlaceAndNothingIsWrittenOverIt) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& path)> make;
+    const char* why;
+    bool needsNonRoot = false;
+  };
+  const Case cases[] = {
+      {"permission denied",
+       [](const std::string& path) {
+         writeFile(path, "{\"Scroll\": 1}");
+         std::filesystem::permissions(path, std::filesystem::perms::none);
+       },
+       "cannot open it", true},
+      {"a directory", [](const std::string& path) { std::filesystem::create_directory(path); },
+       "it is a directory, not a regular file"},
+      {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+       "it is a FIFO, not a regular file"},
+      {"a link to /dev/zero",
+       [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+       "it is a device, not a regular file"},
+      {"larger than 1 MB",
+       [](const std::string& path) {
+         writeFile(path, "{\"Scroll\": 1, \"pad\": \"" + std::string(1 << 20, 'x') + "\"}");
+       },
+       "it is larger than 1048576 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.needsNonRoot && ::geteuid() == 0) continue;  // root reads any file
+    test::TempDirectory here;
+    const std::string path = here.file("prefs.json");
+    c.make(path);
+    const auto before = std::filesystem::symlink_status(path);
+    Log::clearCapture();
+    Prefs::open(here.str());
+    EXPECT_TRUE(Prefs::all().empty());
+    EXPECT_EQ(Prefs::filePath(), "");  // in memory only
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_NE(errors()[0].text.find(path), std::string::npos) << errors()[0].text;
+    EXPECT_NE(errors()[0].text.find(c.why), std::string::npos) << errors()[0].text;
+    EXPECT_NE(errors()[0].text.find("left in place"), std::string::npos) << errors()[0].text;
+    Prefs::SetInt("Scroll", 7);
+    EXPECT_EQ(Prefs::GetInt("Scroll"), 7);
+    Prefs::close();
+    EXPECT_EQ(std::filesystem::symlink_status(path).type(), before.type());
+    EXPECT_FALSE(std::filesystem::exists(path + ".corrupt-1"));
+    EXPECT_FALSE(std::filesystem::exists(DurableFile::temporaryPathFor(path)));
+    if (c.needsNonRoot)  // lets the folder be removed
+      std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+  }
+  // Once it can be read again, what it held is all there.
+  test::TempDirectory later;
+  writeFile(later.file("prefs.json"), "{\"Scroll\": 1}");
+  Prefs::open(later.str());
+  EXPECT_EQ(Prefs::GetInt("Scroll"), 1);
 }
 
 }  // namespace
