@@ -11,6 +11,7 @@
 #include "platform/render/sorting_layers.h"
 #include "platform/scene_data/scene_loader.h"
 #include "platform/scene_data/text_file.h"
+#include "platform/services/device.h"
 #include "platform/services/log.h"
 
 namespace tt {
@@ -81,6 +82,16 @@ ProjectSettings parse(const Json& j) {
       s.scenes = stringList(value, key);
     } else if (key == "namedScenes") {
       s.namedScenes = stringList(value, key);
+    } else if (key == "links") {
+      if (!value.is_object()) throw std::runtime_error("\"links\": expected {\"name\": address}");
+      for (auto& [name, address] : value.items()) {
+        const std::string where = "\"links\".\"" + name + "\"";
+        if (!address.is_string()) throw std::runtime_error(where + ": expected text");
+        if (!Device::hasSafeLinkForm(address.get<std::string>()))
+          throw std::runtime_error(where + ": \"" + address.get<std::string>() +
+                                   "\" is not a safe https:// or store address");
+        s.links[name] = address.get<std::string>();
+      }
     } else if (key != "comment") {
       throw std::runtime_error("unknown key \"" + key + "\"");
     }
@@ -135,6 +146,7 @@ void ProjectSettings::apply() const {
     else
       Input::defineAxis(a.name, keys(a.negative), keys(a.positive));
   }
+  Device::setConfiguredLinks(links);
 }
 
 std::string projectRoot() {

@@ -1,6 +1,7 @@
 // The project settings file, project.json at the project root: tags, physics layers,
-// sorting layers, input axes and the scene lists. The app and tests read it through
-// ProjectSettings::load; apply() hands its parts to the engine (Layers, SortingLayers, Input).
+// sorting layers, input axes, the scene lists and the links the game may open. The app and
+// tests read it through ProjectSettings::load; apply() hands its parts to the engine (Layers,
+// SortingLayers, Input, Device's links).
 //
 // The project root (scenes/, assets/, project.json) is, in this order:
 //   1. the environment variable TINYTRIPS_ROOT, when set and not empty;
@@ -33,6 +34,8 @@ struct ProjectSettings {
   std::vector<InputAxisSettings> inputAxes;
   std::vector<std::string> scenes;       // the numbered scene list: index = scene number
   std::vector<std::string> namedScenes;  // scenes loaded only by name
+  // The addresses the game may open, by name ("store", "privacy"); nothing else opens.
+  std::map<std::string, std::string> links;
 
   // Reads `path` (a project.json). False with a message naming the file and the key on
   // any error; `out` is then left unchanged.

@@ -15,6 +15,7 @@ int vibrations = 0;
 bool quitFlag = false;
 int sleepTimeout = Device::kScreenSleepSystemSetting;
 std::function<bool(std::string_view)> urlHandler;
+std::map<std::string, std::string> links;  // name -> address the game may open
 
 // The haptic device is opened on the first vibration and kept open for the run.
 SDL_Haptic* rumbleDevice() {
@@ -91,6 +92,29 @@ int Device::vibrationCount() {
 }
 
 bool Device::isAllowedURL(std::string_view url) {
+  if (!hasSafeLinkForm(url)) return false;
+  for (const auto& [name, address] : links)
+    if (address == url) return true;
+  return false;
+}
+
+void Device::setConfiguredLinks(const std::map<std::string, std::string>& configured) {
+  links.clear();
+  for (const auto& [name, address] : configured) {
+    if (hasSafeLinkForm(address))
+      links[name] = address;
+    else
+      Log::warning("The link \"" + name + "\" (\"" + printable(address) +
+                   "\") is not a safe https:// or store address; it will not be opened");
+  }
+}
+
+std::string Device::configuredLink(std::string_view name) {
+  const auto it = links.find(std::string(name));
+  return it == links.end() ? std::string() : it->second;
+}
+
+bool Device::hasSafeLinkForm(std::string_view url) {
   if (!hasOnlySafeCharacters(url)) return false;
   for (const std::string_view prefix : {"https://", "market://details?id=", "itms-apps://"}) {
     // Something must follow the prefix; for https that is a host, not another slash.

@@ -1,18 +1,25 @@
 // The device around the game: vibration, opening links, quitting, screen sleep.
 //
 // Rules for openURL:
-// - Allowed are "https://HOST..." links and the app-store links "market://details?id=..."
-//   and "itms-apps://..." (schemes in any letter case), each with something after the
-//   prefix (for https a host, so not a slash), and only when every character is a safe URL
-//   character: a letter, a digit or one of -._~:/?#[]@!$&'()*+,;=% , where each % starts a
-//   two-digit hex escape.
-// - Anything else (http:, file:, javascript:, spaces, control characters, other bytes,
-//   empty) is refused with a Log::warning naming it, and openURL returns false.
+// - A children's game opens only the addresses it is configured with (project.json's
+//   "links": the store page, the privacy page): a link is allowed when it is, byte for
+//   byte, one of the configured addresses. Nothing else is, however harmless it looks
+//   ("https://192.168.0.1/", "https://good.example@evil.example", a configured address with
+//   anything added or changed).
+// - A configured address must itself have a safe form: "https://HOST..." or the app-store
+//   links "market://details?id=..." and "itms-apps://..." (schemes in any letter case), each
+//   with something after the prefix (for https a host, so not a slash), and only safe URL
+//   characters: a letter, a digit or one of -._~:/?#[]@!$&'()*+,;=% , where each % starts
+//   a two-digit hex escape. An address without that form is not configured (Log::warning).
+// - A refused link (not configured, or nothing is) gets a Log::warning naming it, and
+//   openURL returns false.
 // - An allowed link goes to SDL_OpenURL (which starts the browser without a shell), or to the
 //   hook of setOpenURLHandler when one is installed.
 #pragma once
 
 #include <functional>
+#include <map>
+#include <string>
 #include <string_view>
 
 namespace tt {
@@ -37,6 +44,13 @@ class Device {
   static bool openURL(std::string_view url);
   // Whether openURL would pass `url` on.
   static bool isAllowedURL(std::string_view url);
+  // Whether `url` has the safe form a configured address needs.
+  static bool hasSafeLinkForm(std::string_view url);
+  // The addresses the game may open, by name ("store", "privacy"); replaces any earlier
+  // ones. ProjectSettings::apply() passes project.json's "links".
+  static void setConfiguredLinks(const std::map<std::string, std::string>& links);
+  // The address configured under `name`, or "" when there is none.
+  static std::string configuredLink(std::string_view name);
   // Sends allowed links to `handler` instead of the system (tests); an empty function
   // restores SDL_OpenURL.
   static void setOpenURLHandler(std::function<bool(std::string_view)> handler);

@@ -6,6 +6,7 @@
 #include "platform/layers.h"
 #include "platform/render/sorting_layers.h"
 #include "platform/scene_data/project_settings.h"
+#include "platform/services/device.h"
 #include "tests/platform/services/temp_directory.h"
 
 namespace tt {
@@ -36,6 +37,11 @@ TEST(ProjectSettingsTest, ShippedFileHasTheSceneListTagsAndLayers) {
   EXPECT_EQ(Layers::NameToLayer("TappableObject"), 9);
   EXPECT_EQ(Layers::NameToLayer("UI"), 5);
   EXPECT_EQ(SortingLayers::index("Drag_Layer"), 3);
+  // The store page and the privacy page are the links the game may open.
+  ASSERT_EQ(s.links.size(), 2u);
+  EXPECT_TRUE(Device::isAllowedURL(s.links.at("store")));
+  EXPECT_TRUE(Device::isAllowedURL(s.links.at("privacy")));
+  Device::setConfiguredLinks({});
   Layers::resetToDefaults();
   SortingLayers::resetToDefaults();
 }
@@ -49,6 +55,11 @@ TEST(ProjectSettingsTest, BrokenFilesAreRefusedNamingTheKey) {
       {R"({"inputAxes": {"Jump": {"keys": ["hyperspace"]}}})", "unknown key name \"hyperspace\""},
       {R"({"scenes": ["A", 3]})", "\"scenes\"[1]: expected text, got 3"},
       {R"({"scnes": []})", "unknown key \"scnes\""},
+      {R"({"links": ["https://a.example"]})", "\"links\": expected {\"name\": address}"},
+      {R"({"links": {"store": 7}})", "\"links\".\"store\": expected text"},
+      {R"({"links": {"store": "http://a.example"}})", "is not a safe https:// or store address"},
+      {R"({"links": {"help": "https://a.example/a b"}})",
+       "\"links\".\"help\": \"https://a.example/a b\" is not a safe"},
       {"{\"tags\": [}", "line 1, column 11: malformed JSON"},
   };
   for (auto& [text, message] : cases) {

@@ -23,6 +23,7 @@ class DeviceTest : public ::testing::Test {
   }
   void TearDown() override {
     Device::setOpenURLHandler({});
+    Device::setConfiguredLinks({});
     Device::clearQuitRequest();
     Log::setEcho(true);
   }
@@ -36,8 +37,13 @@ struct URLCase {
 
 class DeviceOpenURL : public DeviceTest, public ::testing::WithParamInterface<URLCase> {};
 
-TEST_P(DeviceOpenURL, AllowsOnlySafeLinksAndWarnsAboutTheRest) {
+// The form a configured address must have: even configured, nothing else is opened.
+TEST_P(DeviceOpenURL, OnlyASafeFormCanBeConfiguredAndOpened) {
   const URLCase& c = GetParam();
+  EXPECT_EQ(Device::hasSafeLinkForm(c.url), c.allowed);
+  Device::setConfiguredLinks({{"page", c.url}});
+  EXPECT_EQ(Device::configuredLink("page"), c.allowed ? c.url : "");
+  Log::clearCapture();
   EXPECT_EQ(Device::openURL(c.url), c.allowed);
   EXPECT_EQ(Device::isAllowedURL(c.url), c.allowed);
   if (c.allowed) {
@@ -77,7 +83,57 @@ INSTANTIATE_TEST_SUITE_P(
         URLCase{"https://example.com/%", false}, URLCase{"https://example.com/%2", false},
         URLCase{"https://example.com/%zz", false}));
 
+// A children's game opens its own store page and privacy page, exactly, and nothing else.
+TEST_F(DeviceTest, OnlyTheExactConfiguredAddressesOpen) {
+  const std::string store = "https://play.google.com/store/apps/details?id=com.tinytrips.game";
+  const std::string privacy = "https://tinytrips.example/privacy";
+  EXPECT_FALSE(Device::openURL(privacy));  // nothing configured yet
+  Device::setConfiguredLinks({{"store", store}, {"privacy", privacy}});
+  EXPECT_EQ(Device::configuredLink("store"), store);
+  EXPECT_EQ(Device::configuredLink("privacy"), privacy);
+  EXPECT_EQ(Device::configuredLink("help"), "");
+  const std::pair<std::string, bool> attempts[] = {
+      {store, true},
+      {privacy, true},
+      {"https://192.168.0.1/", false},
+      {"https://good.example@evil.example", false},
+      {"https://tinytrips.example@evil.example/privacy", false},
+      {"https://tinytrips.example.evil.example/privacy", false},
+      {"https://evil.example/?https://tinytrips.example/privacy", false},
+      {privacy + "/", false},
+      {privacy + "#top", false},
+      {privacy + "?x=1", false},
+      {privacy.substr(0, privacy.size() - 1), false},
+      {store + "&referrer=ad", false},
+      {"HTTPS://tinytrips.example/privacy", false},
+      {"https://TinyTrips.example/privacy", false},
+      {"http://tinytrips.example/privacy", false},
+      {"https://tinytrips.example/privacy\n", false},
+      {"https://tinytrips.example/%70rivacy", false},
+      {"market://details?id=com.tinytrips.game", false},
+      {"https://example.com", false},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"", false},
+  };
+  for (const auto& [url, allowed] : attempts) {
+    SCOPED_TRACE(url);
+    opened.clear();
+    Log::clearCapture();
+    EXPECT_EQ(Device::openURL(url), allowed);
+    EXPECT_EQ(opened.size(), allowed ? 1u : 0u);
+    EXPECT_EQ(Log::captured().size(), allowed ? 0u : 1u);
+  }
+  // An address without the safe form is not taken into the list.
+  Log::clearCapture();
+  Device::setConfiguredLinks({{"store", store}, {"bad", "javascript:alert(1)"}});
+  EXPECT_EQ(Device::configuredLink("bad"), "");
+  EXPECT_EQ(Log::captured().size(), 1u);
+  EXPECT_FALSE(Device::openURL(privacy));  // the earlier list is replaced
+}
+
 TEST_F(DeviceTest, HandlerDecidesWhetherAnAllowedLinkOpened) {
+  Device::setConfiguredLinks({{"page", "https://example.com"}});
   Device::setOpenURLHandler([](std::string_view) { return false; });
   EXPECT_FALSE(Device::openURL("https://example.com"));
 }
