@@ -8,6 +8,7 @@
 
 #include "platform/run_state.h"
 #include "platform/services/log.h"
+#include "platform/services/small_file.h"
 
 namespace tt {
 
@@ -22,15 +23,33 @@ int64_t sequence = 0;
 std::string openPath;
 std::string queued;  // complete lines waiting for the file
 size_t queuedLines = 0;
+bool tornTail = false;  // the open file's last line has no end yet
+
+// Whether the file ends inside a line (a write cut short by a kill or a crash).
+bool endsInsideALine(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec) || std::filesystem::file_size(path, ec) == 0)
+    return false;
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  if (!file) return false;
+  char last = '\n';
+  const bool read = SDL_RWseek(file, -1, RW_SEEK_END) >= 0 && SDL_RWread(file, &last, 1, 1) == 1;
+  SDL_RWclose(file);
+  return read && last != '\n';
+}
 
 void writeQueued() {
   if (openPath.empty() || queued.empty()) return;
+  // The torn piece stays a line of its own; the next whole line starts after it.
+  if (tornTail) queued.insert(queued.begin(), '\n');
   SDL_RWops* file = SDL_RWFromFile(openPath.c_str(), "ab");
   bool written = false;
   if (file) {
     written = SDL_RWwrite(file, queued.data(), 1, queued.size()) == queued.size();
     written = SDL_RWclose(file) == 0 && written;
   }
+  // A write cut short may itself have left a torn line.
+  tornTail = written ? false : endsInsideALine(openPath);
   if (!written) {
     Log::error("Analytics: could not append to " + openPath + " (" + SDL_GetError() + ")");
   }
@@ -73,15 +92,63 @@ void Analytics::open(const std::string& directory) {
   std::error_code ec;
   std::filesystem::create_directories(directory, ec);
   openPath = (std::filesystem::path(directory) / kFileName).string();
+  tornTail = endsInsideALine(openPath);
 }
 
 void Analytics::close() {
   writeQueued();
   openPath.clear();
+  tornTail = false;
 }
 
 std::string Analytics::filePath() {
   return openPath;
+}
+
+bool Analytics::readFile(const std::string& path, std::vector<AnalyticsRecord>& out, int* skipped,
+                         std::string& error) {
+  std::string text, why;
+  switch (readSmallFile(path, kMaxReadBytes, text, why)) {
+    case SmallFileRead::Read:
+      break;
+    case SmallFileRead::Missing:
+      error = path + ": no such file";
+      return false;
+    default:
+      error = path + ": " + why;
+      return false;
+  }
+  out.clear();
+  int bad = 0;
+  size_t begin = 0;
+  while (begin < text.size()) {
+    size_t end = text.find('\n', begin);
+    if (end == std::string::npos) end = text.size();
+    const std::string_view line(text.data() + begin, end - begin);
+    begin = end + 1;
+    if (line.empty()) continue;
+    const nlohmann::json j = nlohmann::json::parse(line, nullptr, /*allow_exceptions=*/false);
+    AnalyticsRecord r;
+    bool whole = j.is_object() && j.contains("event") && j["event"].is_string() &&
+                 j.contains("parameters") && j["parameters"].is_object() && j.contains("seq") &&
+                 j["seq"].is_number_integer();
+    if (whole) {
+      r.event.name = j["event"].get<std::string>();
+      r.seq = j["seq"].get<int64_t>();
+      for (const auto& [k, v] : j["parameters"].items()) {
+        if (!v.is_string())
+          whole = false;
+        else
+          r.event.parameters[k] = v.get<std::string>();
+      }
+    }
+    if (whole)
+      out.push_back(std::move(r));
+    else
+      ++bad;
+  }
+  if (skipped) *skipped = bad;
+  return true;
 }
 
 std::vector<AnalyticsEvent> Analytics::captured() {

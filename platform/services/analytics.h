@@ -6,12 +6,18 @@
 //   {"event": name, "parameters": {...}, "seq": n}, with n counting the events of the run
 //   from 1. Text that is not valid UTF-8 is written with replacement characters.
 // - Queued lines reach the file on flush(), on close(), and by themselves once kQueueLimit
-//   lines are waiting. The file is only ever appended to.
+//   lines are waiting. The file is only ever appended to. Appends are not synced: a kill or
+//   a crash in the middle of one can leave a torn last line, never harm an earlier one. A
+//   file whose last line is torn gets its line ended before the next append, so the torn
+//   piece stays a line of its own.
+// - readFile() is how the file is read back: it keeps every whole line and skips torn or
+//   garbled ones, counting them.
 // - While initializeOnStartup() is false, analytics is off: customEvent returns
 //   NotInitialized and records nothing. It is true unless setInitializeOnStartup(false).
 // - Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,6 +30,12 @@ struct AnalyticsEvent {
   std::string name;
   std::map<std::string, std::string> parameters;
   bool operator==(const AnalyticsEvent&) const = default;
+};
+
+// One line of "analytics.jsonl".
+struct AnalyticsRecord {
+  AnalyticsEvent event;
+  int64_t seq = 0;
 };
 
 class Analytics {
@@ -48,6 +60,12 @@ class Analytics {
   static void close();
   // The path of the open "analytics.jsonl", or "" when events are only captured.
   static std::string filePath();
+  // The whole lines of an "analytics.jsonl", in order; torn or garbled lines are skipped and
+  // counted in *skipped. False with a message when the file cannot be read (it must be a
+  // regular file of at most kMaxReadBytes).
+  static constexpr size_t kMaxReadBytes = 64u << 20;
+  static bool readFile(const std::string& path, std::vector<AnalyticsRecord>& out, int* skipped,
+                       std::string& error);
 
   // The events recorded in this run (since the last clearCapture), oldest first.
   static std::vector<AnalyticsEvent> captured();

@@ -105,6 +105,47 @@ TEST_F(AnalyticsEvents, TextThatIsNotUtf8IsWrittenNotThrown) {
   EXPECT_EQ(parsed["parameters"].size(), 1u);
 }
 
+// The reader keeps every whole line and skips a torn or garbled one; the next run's lines
+// start after a torn piece instead of being glued to it.
+TEST_F(AnalyticsEvents, ReadingBackSkipsATornLastLineAndTheNextRunStartsANewLine) {
+  const std::string path = dir.file("analytics.jsonl");
+  Analytics::open(dir.str());
+  Analytics::customEvent("first", {{"n", "1"}});
+  Analytics::customEvent("second");
+  Analytics::close();
+  {
+    std::ofstream torn(path, std::ios::binary | std::ios::app);
+    torn << R"({"event": "third", "parame)";  // a kill in the middle of a write
+  }
+  std::vector<AnalyticsRecord> records;
+  int skipped = -1;
+  std::string error;
+  ASSERT_TRUE(Analytics::readFile(path, records, &skipped, error)) << error;
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].event, (AnalyticsEvent{"first", {{"n", "1"}}}));
+  EXPECT_EQ(records[0].seq, 1);
+  EXPECT_EQ(records[1].event.name, "second");
+  EXPECT_EQ(skipped, 1);
+
+  Analytics::clearCapture();
+  Analytics::open(dir.str());
+  Analytics::customEvent("after");
+  Analytics::close();
+  ASSERT_TRUE(Analytics::readFile(path, records, &skipped, error)) << error;
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[2].event.name, "after");
+  EXPECT_EQ(skipped, 1);
+
+  // Lines that are whole JSON but not events are skipped too; what is not a file is refused.
+  std::ofstream(path, std::ios::binary | std::ios::app) << "[1, 2]\n{\"event\": 3}\n\n";
+  ASSERT_TRUE(Analytics::readFile(path, records, &skipped, error)) << error;
+  EXPECT_EQ(records.size(), 3u);
+  EXPECT_EQ(skipped, 3);
+  EXPECT_FALSE(Analytics::readFile(dir.file("none.jsonl"), records, &skipped, error));
+  EXPECT_FALSE(Analytics::readFile(dir.str(), records, &skipped, error));
+  EXPECT_NE(error.find("a directory"), std::string::npos) << error;
+}
+
 TEST_F(AnalyticsEvents, UnwritableFileIsLoggedAndDropped) {
   Analytics::open(dir.str());
   std::filesystem::create_directory(dir.file("analytics.jsonl"));

@@ -1,12 +1,5 @@
 // Kills a process in the middle of writing preferences, again and again, and checks that
 // the file always parses and holds every write the process had finished.
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -16,77 +9,12 @@
 #include "platform/services/log.h"
 #include "platform/services/prefs.h"
 #include "temp_directory.h"
-
-extern char** environ;
+#include "writer_process.h"
 
 namespace tt {
 namespace {
 
-// The prefs_writer child, with its stdout on a pipe.
-class WriterProcess {
- public:
-  WriterProcess(const std::string& directory, long firstIndex) {
-    int fds[2];
-    EXPECT_EQ(::pipe(fds), 0);
-    readEnd_ = fds[0];
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addclose(&actions, fds[1]);
-    const std::string first = std::to_string(firstIndex);
-    char* argv[] = {const_cast<char*>(TT_TOOL_prefs_writer), const_cast<char*>(directory.c_str()),
-                    const_cast<char*>(first.c_str()), nullptr};
-    EXPECT_EQ(posix_spawn(&pid_, TT_TOOL_prefs_writer, &actions, nullptr, argv, environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(fds[1]);
-  }
-  ~WriterProcess() {
-    killAndWait();
-    ::close(readEnd_);
-  }
-
-  // Reads output until a first complete line arrives (the child is writing), or times out.
-  bool waitForFirstWrite(int timeoutMs) {
-    while (output_.find('\n') == std::string::npos) {
-      pollfd p{readEnd_, POLLIN, 0};
-      if (::poll(&p, 1, timeoutMs) <= 0 || !readSome()) return false;
-    }
-    return true;
-  }
-
-  void killAndWait() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGKILL);
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-    pid_ = -1;
-    while (readSome()) {
-    }
-  }
-
-  // The last index the child reported as written, or -1.
-  long lastCompleted() const {
-    const size_t end = output_.rfind('\n');
-    if (end == std::string::npos) return -1;
-    const size_t previous = end == 0 ? std::string::npos : output_.rfind('\n', end - 1);
-    const size_t begin = previous == std::string::npos ? 0 : previous + 1;
-    return std::stol(output_.substr(begin, end - begin));
-  }
-
- private:
-  bool readSome() {
-    char buffer[4096];
-    const ssize_t got = ::read(readEnd_, buffer, sizeof buffer);
-    if (got <= 0) return false;
-    output_.append(buffer, size_t(got));
-    return true;
-  }
-
-  pid_t pid_ = -1;
-  int readEnd_ = -1;
-  std::string output_;
-};
+using test::WriterProcess;
 
 TEST(PrefsCrashSafety, EveryCompletedWriteSurvivesAKillAtAnyMoment) {
   Log::setEcho(false);
@@ -99,7 +27,7 @@ TEST(PrefsCrashSafety, EveryCompletedWriteSurvivesAKillAtAnyMoment) {
   constexpr int kKills = 40;
   for (int round = 0; round < kKills; ++round) {
     {
-      WriterProcess writer(dir.str(), completed + 1);
+      WriterProcess writer(TT_TOOL_prefs_writer, dir.str(), completed + 1);
       ASSERT_TRUE(writer.waitForFirstWrite(10000)) << "the writer never wrote, round " << round;
       std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
       writer.killAndWait();
