@@ -111,7 +111,7 @@ def confetti(name, pos, seed, order=40, count=60):
         "type": "ParticleSystem", "sprite": "ui/minigame_confetti.svg", "playOnAwake": False,
         "duration": 0.4, "emissionRate": 0, "burstCount": count, "startLifetime": 2.2,
         "startSpeed": 6, "startSize": 0.22, "spread": 160, "gravity": [0, -5],
-        "startColor": [1, 0.75, 0.8, 1], "endColor": [0.6, 0.85, 1, 0], "randomSeed": seed,
+        "startColor": [1, 0.78, 0.25, 1], "endColor": [0.45, 0.7, 1, 0.2], "randomSeed": seed,
         "maxParticles": 200, "sortingOrder": order}])
 
 
