@@ -121,6 +121,18 @@ TEST_F(Darts, ListsOfDifferentLengthsAreReportedAndTrimmed) {
   EXPECT_EQ(game().lives.size(), 2u);
 }
 
+TEST_F(Darts, AFingerOnTheBedroomsBoardOpensTheGame) {
+  load("1_Bed Chamber");
+  frames(2);
+  tt::Transform& view = tt::Camera::main()->transform();
+  view.setPosition({8.0f, view.position().y, view.position().z});
+  frames(2);
+  tapWorld(object("DartBoard").transform().position());
+  seconds(1.0f);
+  EXPECT_EQ(sceneName(), kScene);
+  EXPECT_EQ(GameManager::currentSceneToReturnTo, "1_Bed Chamber");
+}
+
 TEST_F(Darts, TheBedroomBoardOpensTheGameOnceAndRemembersTheBedroom) {
   load("1_Bed Chamber");
   frames(2);

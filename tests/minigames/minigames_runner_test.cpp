@@ -1,0 +1,132 @@
+// The minigames through the headless runner, as a recorded play session would drive them: an
+// input timeline of taps at the buttons' screen places, a seed, and the run's state dump.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/json.h"
+#include "platform/scene_data/text_file.h"
+#include "shell/app.h"
+#include "tests/platform/services/temp_directory.h"
+
+namespace {
+
+constexpr int kWidth = 1920, kHeight = 1080;
+
+// Screen pixels (y up) of a point `x`, `y` reference pixels from an anchor of the 1080-high
+// reference canvas.
+tt::Json uiPoint(float x, float y, float anchorX = 0.5f, float anchorY = 0.5f) {
+  const float s = kHeight / 1080.0f;
+  return tt::Json::array({kWidth * anchorX + x * s, kHeight * anchorY + y * s});
+}
+
+void tap(tt::Json& timeline, int frame, const tt::Json& pos) {
+  timeline.push_back({{"frame", frame}, {"touch", "down"}, {"pos", pos}});
+  timeline.push_back({{"frame", frame + 2}, {"touch", "up"}, {"pos", pos}});
+}
+
+tt::Json run(const tt::test::TempDirectory& dir, const std::string& scene, int frames,
+             const tt::Json& timeline, uint64_t seed, const std::string& name) {
+  tt::AppOptions o;
+  o.headless = true;
+  o.scene = scene;
+  o.frames = frames;
+  o.seed = seed;
+  o.width = kWidth;
+  o.height = kHeight;
+  o.inputFile = dir.file(name + ".input.json");
+  std::string error;
+  EXPECT_TRUE(tt::writeTextFile(o.inputFile, timeline.dump(), error)) << error;
+  o.dump = dir.file(name + ".dump.json");
+  EXPECT_EQ(tt::runApp(o), 0);
+  std::string text;
+  EXPECT_TRUE(tt::readTextFile(o.dump, text, error)) << error;
+  return tt::Json::parse(text);
+}
+
+const tt::Json& componentOf(const tt::Json& dump, const std::string& path,
+                            const std::string& type) {
+  for (const tt::Json& o : dump["objects"])
+    if (o["path"] == path)
+      for (const tt::Json& c : o["components"])
+        if (c["type"] == type) return c;
+  static const tt::Json none;
+  ADD_FAILURE() << "no " << type << " on " << path;
+  return none;
+}
+
+std::vector<std::string> reported(const tt::Json& dump, const std::string& event) {
+  std::vector<std::string> out;
+  for (const tt::Json& e : dump["analytics"])
+    if (e["parameters"].contains(event)) out.push_back(e["parameters"][event]);
+  return out;
+}
+
+// The hangman's letter button of `letter`: three rows of 9, 9 and 8, 135 apart, the panel
+// centred 300 below the middle.
+tt::Json letterPoint(char letter) {
+  const std::string rows[] = {"ABCDEFGHI", "JKLMNOPQR", "STUVWXYZ"};
+  for (int r = 0; r < 3; ++r) {
+    const size_t i = rows[r].find(letter);
+    if (i == std::string::npos) continue;
+    const float x = (static_cast<float>(i) - (rows[r].size() - 1) / 2.0f) * 135;
+    return uiPoint(x, -300 + 135 - r * 135.0f);
+  }
+  return uiPoint(0, 0);
+}
+
+TEST(MinigamesThroughTheRunner, HangmanSpelledFromATimelineWinsTheSeededWord) {
+  tt::test::TempDirectory dir;
+  const tt::Json quiet = tt::Json::array();
+  const tt::Json first = run(dir, "14. Hangman Scene", 5, quiet, 11, "word");
+  const std::string word = componentOf(first, "Main Camera", "HangmanScript")["wordChoosen"];
+  ASSERT_FALSE(word.empty());
+
+  tt::Json timeline = tt::Json::array();
+  tap(timeline, 232, uiPoint(0, -45));  // the start button, once the pop-up is open
+  int frame = 300;
+  for (char c : word) {
+    tap(timeline, frame, letterPoint(c));
+    frame += 20;
+  }
+  const tt::Json won = run(dir, "14. Hangman Scene", frame + 260, timeline, 11, "won");
+  const tt::Json& game = componentOf(won, "Main Camera", "HangmanScript");
+  EXPECT_EQ(game["wordChoosen"], word);
+  EXPECT_FALSE(game["gameFailed"]);
+  EXPECT_EQ(reported(won, "LevelCompleted"),
+            std::vector<std::string>{"14. Hangman Scene Completed"});
+  // The same seed and timeline give the same run.
+  EXPECT_EQ(run(dir, "14. Hangman Scene", frame + 260, timeline, 11, "again")["objects"],
+            won["objects"]);
+}
+
+TEST(MinigamesThroughTheRunner, DartsThrownFromATimelineEndTheGame) {
+  tt::test::TempDirectory dir;
+  tt::Json timeline = tt::Json::array();
+  for (int k = 0; k < 5; ++k) tap(timeline, 60 + k * 100, uiPoint(-180, 180, 1, 0));
+  const tt::Json dump = run(dir, "DartGameMiniGame", 620, timeline, 5, "darts");
+  const tt::Json& game = componentOf(dump, "Main Camera", "DartGameScript");
+  EXPECT_TRUE(game["resetActive"]) << "won or lost";
+  const size_t ends =
+      reported(dump, "LevelCompleted").size() + reported(dump, "LevelFailed").size();
+  EXPECT_EQ(ends, 1u);
+}
+
+TEST(MinigamesThroughTheRunner, MemoryStartsFromItsPopUpAndShowsTheCards) {
+  tt::test::TempDirectory dir;
+  tt::Json timeline = tt::Json::array();
+  tap(timeline, 45, uiPoint(0, -67));
+  const tt::Json dump = run(dir, "10. Memory Matching Game", 120, timeline, 3, "memory");
+  EXPECT_TRUE(componentOf(dump, "Main Camera", "MemoryMatchingScript")["stop"])
+      << "memorising: taps wait";
+  int faceUp = 0;
+  for (const tt::Json& o : dump["objects"]) {
+    const std::string path = o["path"];
+    if (path.find("/Face") != std::string::npos && o["activeSelf"] == true) ++faceUp;
+  }
+  EXPECT_EQ(faceUp, 12);
+  EXPECT_EQ(reported(dump, "GameScene"), std::vector<std::string>{"10. Memory Matching Game"});
+}
+
+}  // namespace
