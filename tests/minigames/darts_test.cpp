@@ -84,6 +84,35 @@ TEST_F(Darts, TheLastDartWithALifeLeftWinsAndPlayAgainRestoresEverything) {
   EXPECT_EQ(game().arrow.size(), 4u);
 }
 
+// Five darts, three lives: the game ends at the third miss even on the last dart, else after
+// the fifth throw however many hit.
+TEST_F(Darts, HitsAndMissesDecideTheEndAsTheTableSays) {
+  struct Case {
+    std::string throws;  // H hit, M miss
+    bool won;
+    size_t livesLeft;
+    size_t dartsLeft;
+  };
+  const Case cases[] = {{"HHHHH", true, 3, 0},
+                        {"MMM", false, 0, 2},
+                        {"HHHMM", true, 1, 0},
+                        {"MMHHM", false, 0, 0},
+                        {"HMHMH", true, 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.throws);
+    startGame();
+    for (char t : c.throws) {
+      aim(t == 'H');
+      throwDart();
+    }
+    EXPECT_TRUE(game().resetActive);
+    EXPECT_EQ(object("Canvas/VictoryPopUp").activeSelf(), c.won);
+    EXPECT_EQ(object("Canvas/TryAgainPopUp").activeSelf(), !c.won);
+    EXPECT_EQ(game().lives.size(), c.livesLeft);
+    EXPECT_EQ(game().arrow.size(), c.dartsLeft);
+  }
+}
+
 TEST_F(Darts, ADartInTheBoardsCornerIsAMiss) {
   startGame();
   // Inside the square round the board, outside its circle.

@@ -119,6 +119,28 @@ TEST_F(Hangman, EveryWrongLetterCostsTheSameAndTheLastOneShowsTheWord) {
   EXPECT_EQ(GameManager::sceneCounter, 0) << "a loss does not count towards an advert";
 }
 
+// The game is lost on the wrong letter after which the fill, compared in double precision, is
+// 0.1 or less; a fill that comes out just above 0.1 in single precision (1 - 0.9, 1 - 2 x
+// 0.45) still goes on.
+TEST_F(Hangman, TheWrongLetterThatLosesFollowsTheHealthStep) {
+  struct Case {
+    float step;
+    size_t losingLetter;
+  };
+  for (const Case& c :
+       {Case{0.15f, 7}, Case{0.3f, 3}, Case{0.45f, 3}, Case{0.9f, 2}, Case{0.2f, 5}}) {
+    SCOPED_TRACE(c.step);
+    load(kScene, 5);
+    game().timerDifference = c.step;
+    seconds(4.4f);
+    const std::string wrong = wrongLetters();
+    size_t pressed = 0;
+    while (!game().gameFailed && pressed < wrong.size())
+      game().AlphabetButtonPressed({wrong[pressed++]});
+    EXPECT_EQ(pressed, c.losingLetter);
+  }
+}
+
 TEST_F(Hangman, PlayAgainReopensTheSceneFromScratch) {
   startGame(5);
   for (char c : wrongLetters().substr(0, 8)) press(c);

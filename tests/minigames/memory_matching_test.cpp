@@ -139,6 +139,32 @@ TEST_F(MemoryMatching, TheTimerRunningOutLosesThenPlayAgainAndLeave) {
   EXPECT_EQ(sceneName(), "1_Bed Chamber");
 }
 
+// The timer is lost at the step that brings the fill to 0 or below, a fill of exactly 0
+// included; the timer stands still while time is paused.
+TEST_F(MemoryMatching, TheTimerEmptiesAtTheStepTheTableSays) {
+  struct Case {
+    float step;
+    int losingStep;
+  };
+  for (const Case& c : {Case{0.25f, 4}, Case{0.5f, 2}, Case{1.0f, 1}, Case{0.3f, 4}}) {
+    SCOPED_TRACE(c.step);
+    load(kScene);
+    frames(1);
+    game().timerDifference = c.step;
+    game().StartGame();
+    seconds(0.5f + 5.0f);  // the pop-up closes, the cards are shown and turned
+    const float wait = game().timerSpeed;
+    tt::Time::setTimeScale(0);
+    seconds(wait * 3);
+    tt::Time::setTimeScale(1);
+    EXPECT_EQ(component<tt::Image>("Canvas/Timer/Fill").fillAmount, 1.0f) << "paused";
+    seconds(wait * (c.losingStep - 1) + 0.05f);
+    EXPECT_FALSE(game().gameFailed);
+    seconds(wait);
+    EXPECT_TRUE(game().gameFailed);
+  }
+}
+
 TEST_F(MemoryMatching, BackWithoutASceneToReturnToGoesToTheSelectionScreen) {
   startGame();
   tapUi("Canvas/BackButton");
