@@ -264,7 +264,8 @@ TEST_F(AudioSourceTest, VolumeChangesReachThePlayingMixerChannel) {
   EXPECT_EQ(playingChannelVolume(), 0);
 
   // Many overlapping one-shots get more channels instead of cutting each other off.
-  for (int i = 0; i < 40; ++i) s->PlayOneShot(clipOf(1, "pop"));
+  // The pops last long enough that none ends while the loop runs on a loaded machine.
+  for (int i = 0; i < 40; ++i) s->PlayOneShot(clipOf(20, "pop"));
   int playing = 0;
   for (int i = 0; i < Mix_AllocateChannels(-1); ++i) playing += Mix_Playing(i);
   EXPECT_EQ(playing, 41);
