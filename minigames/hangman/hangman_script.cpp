@@ -68,6 +68,7 @@ static const tt::Registration<HangmanScript> kType(
       t.state("count", &HangmanScript::count);
       t.state("gameFailed", &HangmanScript::gameFailed);
       t.state("hintShown", &HangmanScript::hintShown);
+      t.state("wordFound", &HangmanScript::wordFound);
       t.op("StartGame", &HangmanScript::StartGame);
       t.op("AlphabetButtonPressed", &HangmanScript::AlphabetButtonPressed);
       t.op("BackButtonPressed", &HangmanScript::BackButtonPressed);
@@ -267,7 +268,7 @@ void HangmanScript::AlphabetButtonPressed(std::string letter) {
   auto it =
       std::find_if(arrayOfAlphabets.begin(), arrayOfAlphabets.end(),
                    [&](const tt::Ref<tt::GameObject>& b) { return b && b->name() == letter; });
-  if (it == arrayOfAlphabets.end()) return;
+  if (it == arrayOfAlphabets.end() || wordFound) return;
   tt::GameObject* button = it->get();
 
   bool hit = false;
@@ -291,6 +292,9 @@ void HangmanScript::AlphabetButtonPressed(std::string letter) {
     if (count == wordLength) {
       count = 0;
       if (!gameFailed) {
+        // The letters left would still drain the health during the celebration.
+        wordFound = true;
+        SetLettersInteractable(false);
         if (completePS) {
           completePS->transform().setPosition({0, 0, 0});
           completePS->Play();

@@ -66,6 +66,7 @@ class HangmanScript : public tt::Component {
   int count = 0;
   bool gameFailed = false;
   bool hintShown = false;
+  bool wordFound = false;  // the word is complete: the letters left take no more presses
 
   // Bound to UI buttons.
   void StartGame();

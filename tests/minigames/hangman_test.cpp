@@ -64,6 +64,11 @@ TEST_F(Hangman, AWonGameCheersAndReturnsToTheSceneItCameFrom) {
   for (char c : distinct) press(c);
   for (size_t i = 0; i < word.size(); ++i) EXPECT_EQ(slotText(int(i)), std::string(1, word[i]));
   EXPECT_FLOAT_EQ(health().fillAmount, 1.0f);
+  // A letter pressed during the celebration changes nothing.
+  const char other = wrongLetters()[0];
+  EXPECT_FALSE(component<tt::Button>("Canvas/Alphabet/" + std::string(1, other)).interactable);
+  game().AlphabetButtonPressed({other});
+  EXPECT_FLOAT_EQ(health().fillAmount, 1.0f);
   seconds(3.5f);
   EXPECT_FALSE(object("Rope").activeSelf());
   EXPECT_EQ(component<tt::Animator>("Chick").currentStateName(), "HappyAnimation");
