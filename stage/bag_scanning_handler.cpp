@@ -1,0 +1,149 @@
+#include "stage/bag_scanning_handler.h"
+
+#include "core/sound_manager.h"
+#include "items/interactable.h"
+#include "items/placing_object_data.h"
+#include "platform/anim/animator.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/component_type.h"
+#include "platform/services/log.h"
+#include "platform/tween.h"
+#include "stage/station_picture.h"
+
+static const tt::Registration<BagScanningHandler> kType(
+    "BagScanningHandler", [](tt::ComponentTable<BagScanningHandler>& t) {
+      t.setting("conveyer", &BagScanningHandler::conveyer);
+      t.setting("point", &BagScanningHandler::point);
+      t.setting("exit", &BagScanningHandler::exit);
+      t.setting("conveyerSpeed", &BagScanningHandler::conveyerSpeed);
+      t.setting("conveyerSound", &BagScanningHandler::conveyerSound);
+      t.setting("crossMark", &BagScanningHandler::crossMark);
+      t.setting("bagsOnScreen", &BagScanningHandler::bagsOnScreen);
+      t.setting("bagPoint", &BagScanningHandler::bagPoint);
+      t.setting("alarmSound", &BagScanningHandler::alarmSound);
+      t.setting("beepSound", &BagScanningHandler::beepSound);
+      t.state("index", &BagScanningHandler::index);
+      t.state("initScale", &BagScanningHandler::initScale);
+    });
+
+namespace {
+void setDraggable(tt::GameObject& bag, bool allow) {
+  if (auto* item = bag.getComponent<Interactable>()) item->isAllowToDrag = allow;
+}
+}  // namespace
+
+void BagScanningHandler::OnEnable() {
+  if (auto* area = gameObject().getComponent<PlacingObjectData>())
+    area->OnObjectPlaced.add(this, &BagScanningHandler::OnObjectPlaced);
+}
+
+void BagScanningHandler::OnDisable() {
+  if (auto* area = gameObject().getComponent<PlacingObjectData>())
+    area->OnObjectPlaced.remove(this, &BagScanningHandler::OnObjectPlaced);
+}
+
+void BagScanningHandler::beltRunning(bool on) {
+  if (conveyer)
+    if (auto* animator = conveyer->getComponent<tt::Animator>()) animator->setEnabled(on);
+  if (SoundManager* sound = SoundManager::instance.get()) {
+    if (on)
+      sound->PlayLoop(conveyerSound);
+    else
+      sound->StopLoop();
+  }
+}
+
+void BagScanningHandler::park(tt::GameObject* picture) {
+  if (!picture) return;
+  tt::Transform* home = transform().parent();
+  stage::parkStationPicture(*picture, home, bagPoint.get());
+}
+
+void BagScanningHandler::OnObjectPlaced(tt::Transform* parentX) {
+  if (!parentX || parentX->childCount() == 0) return;
+  tt::GameObject& bag = parentX->child(0)->gameObject();
+  tt::Log::info(bag.name());
+  initScale = bag.transform().localScale();
+
+  // Each run keeps its own picture: a second bag placed meanwhile takes over `index`, not
+  // the first bag's picture.
+  tt::Ref<tt::GameObject> picture;
+  index = stage::findStationPicture(bagsOnScreen, bag.name());
+  if (index >= 0) {
+    picture = bagsOnScreen[index];
+    stage::attachStationPicture(*picture, bag.transform());
+  }
+
+  beltRunning(true);
+  setDraggable(bag, false);
+  if (!point) return;
+  tt::Ref<BagScanningHandler> self(this);
+  tt::Ref<tt::GameObject> bagRef(&bag);
+  tt::tween::move(bag.transform(), point->transform().position(), conveyerSpeed)
+      .setEase(tt::Ease::InOutSine)
+      .onComplete([self, bagRef, picture] {
+        if (!self || !bagRef) return;
+        self->beltRunning(false);
+        SoundManager* sound = SoundManager::instance.get();
+        if (bagRef->compareTag("ContainsWeapon")) {
+          if (sound) sound->PlayEffect(self->alarmSound);
+          if (self->crossMark) self->crossMark->setActive(true);
+        } else if (sound) {
+          sound->PlayEffect(self->beepSound);
+        }
+        self->StartSequence(self->WaitForScan(bagRef, picture));
+      });
+}
+
+tt::Sequence BagScanningHandler::WaitForScan(tt::Ref<tt::GameObject> bag,
+                                             tt::Ref<tt::GameObject> picture) {
+  co_await tt::Wait(1.0f);
+  if (!bag) co_return;
+  if (bag->compareTag("ContainsWeapon")) {
+    if (crossMark) crossMark->setActive(false);
+    GoBack(bag, picture);
+  } else {
+    MoveOn(bag, picture);
+  }
+}
+
+void BagScanningHandler::GoBack(tt::Ref<tt::GameObject> bag, tt::Ref<tt::GameObject> picture) {
+  if (!bag) return;
+  tt::Transform* start = transform().child(0);
+  beltRunning(true);
+  const tt::Vec3 to = start ? start->position() : bag->transform().position();
+  tt::Ref<BagScanningHandler> self(this);
+  tt::tween::move(bag->transform(), to, conveyerSpeed)
+      .setEase(tt::Ease::InOutSine)
+      .onComplete([self, bag, picture] {
+        if (!self) return;
+        self->beltRunning(false);
+        self->park(picture.get());
+        // Still on the placing point: placed again, it is scanned again.
+        if (bag) setDraggable(*bag, true);
+      });
+}
+
+void BagScanningHandler::MoveOn(tt::Ref<tt::GameObject> bag, tt::Ref<tt::GameObject> picture) {
+  if (!bag) return;
+  beltRunning(true);
+  const tt::Vec3 to = exit ? exit->transform().position() : bag->transform().position();
+  tt::Ref<BagScanningHandler> self(this);
+  tt::tween::move(bag->transform(), to, conveyerSpeed)
+      .setEase(tt::Ease::InOutSine)
+      .onComplete([self, bag, picture] {
+        if (!self) return;
+        self->beltRunning(false);
+        if (bag) {
+          bag->transform().setParent(nullptr, true);
+          bag->transform().setLocalScale(self->initScale);
+          self->StartSequence(self->DelayDrag(bag));
+        }
+        self->park(picture.get());
+      });
+}
+
+tt::Sequence BagScanningHandler::DelayDrag(tt::Ref<tt::GameObject> bag) {
+  co_await tt::Wait(1.0f);
+  if (bag) setDraggable(*bag, true);
+}

@@ -1,0 +1,43 @@
+// The record player: a disk dropped into its slot turns to its playing picture and plays its
+// own tune with the music effect; taken out, everything stops and the disk looks as before.
+// The slot carries the placing area (its first child is the point); the slot's parent
+// carries the audio source that plays.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/game_object.h"
+#include "platform/ref.h"
+
+namespace tt {
+class AudioClip;
+class AudioSource;
+class ParticleSystem;
+}  // namespace tt
+
+class MusicDiskPlacementScript : public tt::Component {
+ public:
+  // Pictures per disk kind, matched to a disk by equal tag; each entry is an object whose
+  // sprite renderer holds the picture.
+  std::vector<tt::Ref<tt::GameObject>> diskSprite;         // playing
+  std::vector<tt::Ref<tt::GameObject>> defaultDiskSprite;  // resting
+  std::vector<std::shared_ptr<tt::AudioClip>> musicClip;   // tune per entry of diskSprite
+  tt::Ref<tt::ParticleSystem> musicPS;
+  tt::Ref<tt::GameObject> disk;  // the disk put in last
+  bool isObjectPlaced = false;   // music is playing
+
+  void OnObjectPlaced(tt::Transform* parentX);
+  // Plays the disk already lying in the player (called by name after the start).
+  void StartMusic();
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  tt::AudioSource* player() const;
+  void play(tt::GameObject& newDisk);
+};
