@@ -384,6 +384,103 @@ void playChimes(Clip& out, std::initializer_list<int> notes, double at, double s
 }
 
 // ---------------------------------------------------------------------------------------------
+// Instruments of the lounge and the voices the disk tunes are played on
+// ---------------------------------------------------------------------------------------------
+
+// Plucked string (Karplus-Strong): a burst of seeded noise circulating in a delay line one period
+// long, averaged each pass, so the high partials die first as on a real string.
+Clip pluck(double hz, double len, uint32_t seed, double damping = 0.996) {
+  Noise noise(seed);
+  size_t period = std::max<size_t>(2, static_cast<size_t>(std::lround(kRate / hz)));
+  std::vector<double> line(period);
+  for (double& v : line) v = noise.next();
+  Clip out = silence(len);
+  size_t at = 0;
+  for (size_t i = 0; i < out.size(); ++i) {
+    size_t next = (at + 1) % period;
+    double v = line[at];
+    line[at] = damping * 0.5 * (line[at] + line[next]);
+    out[i] = v;
+    at = next;
+  }
+  fade(out, 0.001, 0.02);
+  return lowpassed(out, 3500);
+}
+
+// Marimba bar: a warm fundamental with the tuned fourth partial of a real bar, soft mallet.
+Clip marimba(double hz, double len) {
+  return render(len, [=](double t) {
+    return std::sin(kTwoPi * hz * t) * perc(t, 0.003, 0.28) +
+           0.3 * std::sin(kTwoPi * 4.0 * hz * t) * perc(t, 0.002, 0.06);
+  });
+}
+
+// Brassy tone: harmonics whose brightness follows the loudness, with a slight scoop up into the
+// note, as lips find the pitch.
+Clip brass(double hz, double len) {
+  Osc osc;
+  Biquad tone;
+  return render(len, [&](double t) {
+    double env = adsr(t, len * 0.75, 0.03, 0.15, 0.75, 0.06);
+    double f = hz * glide(0.96, 1.0, t / 0.05) * (1.0 + 0.004 * std::sin(kTwoPi * 5.5 * t));
+    tone.set(Filter::kLowpass, 500 + 2600 * env, 0.9);
+    return tone.process(osc.harmonics(f, 12)) * env;
+  });
+}
+
+// Felt piano: a few slightly stretched partials, each decaying faster than the one below, with
+// a short hammer knock.
+Clip pianoNote(double hz, double len) {
+  Clip out = render(len, [=](double t) {
+    double sum = 0.0;
+    for (int k = 1; k <= 5; ++k) {
+      double f = hz * k * (1.0 + 0.0004 * k * k);
+      sum += std::sin(kTwoPi * f * t) * perc(t, 0.002, 0.9 / k) / k;
+    }
+    return sum;
+  });
+  mix(out, woodKnock(hz * 2.0, 0.04, static_cast<uint32_t>(hz)), 0.0, 0.08);
+  return out;
+}
+
+// Round drum skin: a low tone dropping a little in pitch as the head relaxes, and a thud of noise.
+Clip drumHit(double hz, double len, uint32_t seed) {
+  Clip out = silence(len);
+  mix(out, thump(hz * 1.6, hz, len), 0.0, 1.0);
+  mix(out,
+      filteredNoise(len * 0.5, seed, Filter::kLowpass, 0.8, fixed(900),
+                    [](double t) { return perc(t, 0.001, 0.03); }),
+      0.0, 0.45);
+  return out;
+}
+
+// Tambourine jingles: bright band of noise with the jingles' shimmer, and a soft hand slap.
+Clip jingles(double len, uint32_t seed) {
+  Clip out = filteredNoise(len, seed, Filter::kHighpass, 0.7, fixed(5000), [=](double t) {
+    return perc(t, 0.002, len * 0.3) * (0.7 + 0.3 * std::sin(kTwoPi * 42 * t));
+  });
+  mix(out,
+      filteredNoise(0.06, seed + 1, Filter::kBandpass, 1.0, fixed(700),
+                    [](double t) { return perc(t, 0.001, 0.015); }),
+      0.0, 0.5);
+  return out;
+}
+
+// A tune: (midi note, start beat, length in beats) played by `voice`, looping seamlessly.
+struct TuneNote {
+  int midi;
+  double beat;
+  double beats;
+};
+
+template <class Voice>
+void playTune(Clip& out, std::initializer_list<TuneNote> notes, double beatSeconds, double gain,
+              Voice voice) {
+  for (const TuneNote& n : notes)
+    mix(out, voice(midiHz(n.midi), n.beats * beatSeconds), n.beat * beatSeconds, gain, true);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Clips
 // ---------------------------------------------------------------------------------------------
 
@@ -764,6 +861,360 @@ Clip makeSplash() {
   return lowpassed(out, 4500);
 }
 
+// --- the lounge: record disks, cassette, instruments, the hidden game --------------------------
+
+Clip makeTuneSunny() {
+  // Disk 1, "sunny day": a bouncy marimba tune in G major over a plucked bass, 4 bars of 4/4 at
+  // 120 bpm, 8 s in all.
+  constexpr double kBeat = 0.5;
+  Clip out = silence(8.0);
+  playTune(out,
+           {{67, 0, 1},
+            {71, 1, 1},
+            {74, 2, 1},
+            {71, 3, 1},  // G
+            {72, 4, 1},
+            {76, 5, 1},
+            {74, 6, 1.5},
+            {72, 7.5, 0.5},  // C
+            {71, 8, 1},
+            {74, 9, 1},
+            {79, 10, 1},
+            {78, 11, 1},  // G  D
+            {76, 12, 1},
+            {74, 13, 1},
+            {71, 14, 2}},  // C  G
+           kBeat, 0.5, [](double hz, double len) { return marimba(hz, std::max(len, 0.8)); });
+  constexpr int kBass[] = {43, 48, 43, 48};
+  for (int bar = 0; bar < 4; ++bar)
+    for (int b = 0; b < 4; b += 2) {
+      int note = kBass[bar] + (b == 2 ? 7 : 0);
+      mix(out, pluck(midiHz(note), 0.9, 1100 + bar * 4 + b), bar * 2.0 + b * kBeat, 0.35, true);
+    }
+  for (int beat = 1; beat < 16; beat += 2)
+    mix(out, tick(3200, 1200 + beat), beat * kBeat, 0.12, true);
+  return out;
+}
+
+Clip makeTuneWaltz() {
+  // Disk 2, "teddy waltz": a music-box waltz in F major, 3/4 at one bar per 1.2 s, 8 bars.
+  constexpr double kBeat = 0.4;
+  Clip out = silence(9.6);
+  playTune(out,
+           {{72, 0, 2},
+            {77, 2, 1},
+            {81, 3, 3},
+            {79, 6, 1},
+            {77, 7, 1},
+            {76, 8, 1},
+            {74, 9, 3},
+            {79, 12, 2},
+            {77, 14, 1},
+            {76, 15, 1},
+            {74, 16, 1},
+            {72, 17, 1},
+            {70, 18, 1},
+            {72, 19, 1},
+            {74, 20, 1},
+            {77, 21, 3}},
+           kBeat, 0.5, [](double hz, double len) { return chime(hz, std::max(len, 1.0)); });
+  constexpr int kRoots[] = {41, 41, 46, 48, 46, 41, 48, 41};
+  for (int bar = 0; bar < 8; ++bar) {
+    mix(out, softNote(midiHz(kRoots[bar]), 1.0), bar * 1.2, 0.35, true);
+    mix(out, softNote(midiHz(kRoots[bar] + 16), 0.35), bar * 1.2 + kBeat, 0.15, true);
+    mix(out, softNote(midiHz(kRoots[bar] + 19), 0.35), bar * 1.2 + 2 * kBeat, 0.15, true);
+  }
+  return out;
+}
+
+Clip makeTuneMarch() {
+  // Disk 3, "toy parade": a brassy march in C major with a drum, 2/4 at 120 bpm, 8 bars.
+  constexpr double kBeat = 0.5;
+  Clip out = silence(8.0);
+  playTune(out, {{67, 0, 0.5}, {72, 0.5, 0.5}, {72, 1, 0.5},   {72, 1.5, 0.5},  {76, 2, 1},
+                 {72, 3, 1},   {74, 4, 0.5},   {76, 4.5, 0.5}, {77, 5, 0.5},    {74, 5.5, 0.5},
+                 {79, 6, 2},   {79, 8, 0.5},   {77, 8.5, 0.5}, {76, 9, 0.5},    {74, 9.5, 0.5},
+                 {72, 10, 1},  {76, 11, 1},    {74, 12, 0.5},  {71, 12.5, 0.5}, {67, 13, 1},
+                 {72, 14, 2}},
+           kBeat, 0.4, [](double hz, double len) { return brass(hz, len * 0.95); });
+  for (int beat = 0; beat < 16; ++beat) {
+    mix(out, drumHit(beat % 2 == 0 ? 70 : 95, 0.3, 1300 + beat), beat * kBeat, 0.35, true);
+    int root = (beat / 4) % 2 == 0 ? 48 : 43;
+    mix(out, pluck(midiHz(root + (beat % 2 ? 7 : 0)), 0.45, 1350 + beat), beat * kBeat, 0.25, true);
+  }
+  return out;
+}
+
+Clip makeTuneCassette() {
+  // The cassette's song, unlocked by the hidden game: a sing-along of piano and plucked bass in
+  // D major, swinging a little, 4 bars of 4/4 at 100 bpm.
+  constexpr double kBeat = 0.6;
+  Clip out = silence(9.6);
+  playTune(out,
+           {{74, 0, 1},
+            {78, 1, 0.66},
+            {81, 1.66, 0.34},
+            {83, 2, 1},
+            {81, 3, 1},
+            {79, 4, 1},
+            {78, 5, 0.66},
+            {76, 5.66, 0.34},
+            {74, 6, 2},
+            {76, 8, 1},
+            {78, 9, 0.66},
+            {79, 9.66, 0.34},
+            {81, 10, 1},
+            {86, 11, 1},
+            {83, 12, 1},
+            {81, 13, 0.66},
+            {78, 13.66, 0.34},
+            {74, 14, 2}},
+           kBeat, 0.45, [](double hz, double len) { return pianoNote(hz, std::max(len, 1.2)); });
+  constexpr int kRoots[] = {50, 55, 50, 45};
+  for (int bar = 0; bar < 4; ++bar)
+    for (int b = 0; b < 4; ++b) {
+      int note = kRoots[bar] + (b % 2 ? 7 : 0);
+      mix(out, pluck(midiHz(note), 0.6, 1400 + bar * 4 + b), (bar * 4 + b) * kBeat, 0.3, true);
+    }
+  return out;
+}
+
+Clip makeDrum() {
+  // Boom-ba-boom on a toy drum.
+  Clip out = silence(0.9);
+  mix(out, drumHit(80, 0.45, 1501), 0.0, 1.0);
+  mix(out, drumHit(110, 0.3, 1502), 0.2, 0.6);
+  mix(out, drumHit(80, 0.45, 1503), 0.38, 0.9);
+  return out;
+}
+
+Clip makeXylophone() {
+  // A run up the C major scale and a last high note.
+  Clip out = silence(1.2);
+  constexpr int kNotes[] = {72, 74, 76, 77, 79, 84};
+  for (int i = 0; i < 6; ++i)
+    mix(out, woodKnock(midiHz(kNotes[i]), 0.5, 1600 + i), i * 0.1, i == 5 ? 0.8 : 0.6);
+  return out;
+}
+
+Clip makeGuitar() {
+  // A strummed G major chord, low string to high, 15 ms apart.
+  Clip out = silence(1.6);
+  constexpr int kStrings[] = {43, 47, 50, 55, 59, 67};
+  for (int i = 0; i < 6; ++i)
+    mix(out, pluck(midiHz(kStrings[i]), 1.5, 1700 + i, 0.997), i * 0.015, 0.35);
+  return out;
+}
+
+Clip makeTrumpet() {
+  // "Ta-ta-taa!": two short notes and a long one up the chord.
+  Clip out = silence(1.2);
+  mix(out, brass(midiHz(67), 0.16), 0.0, 0.7);
+  mix(out, brass(midiHz(72), 0.16), 0.2, 0.7);
+  mix(out, brass(midiHz(76), 0.7), 0.4, 0.8);
+  return out;
+}
+
+Clip makeTambourine() {
+  // Shake-shake-hit.
+  Clip out = silence(0.8);
+  mix(out, jingles(0.25, 1801), 0.0, 0.6);
+  mix(out, jingles(0.25, 1803), 0.15, 0.6);
+  mix(out, jingles(0.45, 1805), 0.32, 1.0);
+  return out;
+}
+
+Clip makePiano() {
+  // A little rising phrase ending on a soft chord.
+  Clip out = silence(1.6);
+  constexpr int kNotes[] = {60, 64, 67};
+  for (int i = 0; i < 3; ++i) mix(out, pianoNote(midiHz(kNotes[i]), 1.3), i * 0.16, 0.5);
+  for (int note : {72, 76, 79}) mix(out, pianoNote(midiHz(note), 1.1), 0.5, 0.3);
+  return out;
+}
+
+Clip makeNumberDing() {
+  // A number found: a bright two-note "ding-ding" rising a fifth.
+  Clip out = silence(0.8);
+  mix(out, bell(midiHz(84), 0.6, 3.5, 0.9), 0.0, 0.5);
+  mix(out, bell(midiHz(91), 0.7, 3.5, 0.9), 0.12, 0.6);
+  return out;
+}
+
+Clip makeCassetteUnlock() {
+  // The hidden game won: a sparkling glissando up two octaves landing on a ringing chord.
+  Clip out = silence(2.0);
+  for (int i = 0; i < 12; ++i) {
+    constexpr int kScale[] = {0, 2, 4, 7, 9};
+    int note = 72 + 12 * (i / 5) + kScale[i % 5];
+    mix(out, bell(midiHz(note), 0.5, 3.5, 0.8), i * 0.04, 0.3);
+  }
+  playChimes(out, {84, 88, 91, 96}, 0.55, 0.0, 1.3, 0.3);
+  return lowpassed(out, 7000);
+}
+
+// --- the kitchen -------------------------------------------------------------------------------
+
+Clip makeSizzle() {
+  // A pan frying: a bed of bright noise with seeded crackles popping out of it. Everything is
+  // stationary noise, so the loop point cannot be heard; the crackles wrap at the end.
+  Clip out = silence(2.0);
+  Noise bed(1901);
+  Biquad band;
+  band.set(Filter::kBandpass, 4200, 0.6);
+  for (double& v : out) v = 0.35 * band.process(bed.next());
+  Noise pops(1902);
+  for (int i = 0; i < 40; ++i) {
+    double at = pops.unit() * 2.0;
+    mix(out,
+        filteredNoise(0.03, 1910 + i, Filter::kHighpass, 0.8, fixed(2500),
+                      [](double t) { return perc(t, 0.0005, 0.006); }),
+        at, 0.4 + 0.4 * pops.unit(), true);
+  }
+  return out;
+}
+
+Clip makeCoffee() {
+  // The coffee machine: a pump hums, coffee gurgles into the cup, then a little "ding".
+  Clip out = silence(1.8);
+  Osc pump;
+  mix(out, render(1.2, [&](double t) { return 0.3 * pump.harmonics(95, 6) * swell(t / 1.2, 0.2); }),
+      0.0, 0.6);
+  Noise when(2001);
+  for (int i = 0; i < 10; ++i) {
+    double hz = 300 + when.unit() * 400;
+    mix(out, bubble(hz, hz * 1.8, 0.06), 0.2 + i * 0.09 + when.unit() * 0.04, 0.4);
+  }
+  mix(out, bell(midiHz(88), 0.6, 3.5, 0.8), 1.2, 0.35);
+  return out;
+}
+
+Clip makeWaterRun() {
+  // Water running from the tap into the sink: low and high bands of noise, slowly wandering in
+  // level; all of it wraps, so it loops without a seam.
+  Clip out = silence(2.0);
+  Noise n(2101);
+  Biquad low, high;
+  low.set(Filter::kBandpass, 600, 0.8);
+  high.set(Filter::kBandpass, 2500, 1.0);
+  for (size_t i = 0; i < out.size(); ++i) {
+    double t = timeAt(i);
+    double wander = 1.0 + 0.15 * std::sin(kTwoPi * 1.5 * t) + 0.1 * std::sin(kTwoPi * 3.5 * t);
+    double x = n.next();
+    out[i] = (0.6 * low.process(x) + 0.4 * high.process(x)) * wander;
+  }
+  return out;
+}
+
+Clip makeTvShow() {
+  // The television's cartoon: a perky xylophone loop over a bass, 4 s.
+  constexpr double kBeat = 0.25;
+  Clip out = silence(4.0);
+  playTune(out,
+           {{79, 0, 1},
+            {76, 1, 1},
+            {79, 2, 1},
+            {84, 3, 1},
+            {83, 4, 2},
+            {79, 6, 2},
+            {77, 8, 1},
+            {74, 9, 1},
+            {77, 10, 1},
+            {81, 11, 1},
+            {79, 12, 4}},
+           kBeat, 0.35, [](double hz, double len) { return woodKnock(hz, 0.4, 2200); });
+  for (int beat = 0; beat < 16; beat += 2)
+    mix(out, pluck(midiHz(beat < 8 ? 48 : 43), 0.5, 2210 + beat), beat * kBeat, 0.3, true);
+  return out;
+}
+
+// --- the terminal ------------------------------------------------------------------------------
+
+Clip makeBeltLoop() {
+  // The baggage belt: a soft motor hum with the rollers ticking by, 2 s; every part fits whole
+  // cycles into the loop.
+  Clip out = silence(2.0);
+  for (size_t i = 0; i < out.size(); ++i) {
+    double t = timeAt(i);
+    out[i] = 0.4 * std::sin(kTwoPi * 60 * t) + 0.2 * std::sin(kTwoPi * 120 * t) +
+             0.08 * std::sin(kTwoPi * 181 * t);
+  }
+  for (int k = 0; k < 8; ++k) mix(out, tick(900, 2300 + k), k * 0.25, 0.25, true);
+  return out;
+}
+
+Clip makeXrayBeep() {
+  // Bag cleared: a friendly high "bip-bip".
+  Clip out = silence(0.5);
+  for (int k = 0; k < 2; ++k)
+    mix(out,
+        render(0.12,
+               [](double t) {
+                 return std::sin(kTwoPi * 1320 * t) * adsr(t, 0.08, 0.005, 0.05, 0.8, 0.02);
+               }),
+        k * 0.17, 0.6);
+  return out;
+}
+
+Clip makeAlarm() {
+  // Something forbidden in the bag: a silly "wah-wah" rather than a siren, so nobody is scared.
+  Clip out = silence(1.2);
+  Osc osc;
+  Biquad wah;
+  mix(out,
+      render(1.1,
+             [&](double t) {
+               double u = std::fmod(t, 0.55) / 0.55;
+               double f = glide(420, 300, u);
+               wah.set(Filter::kLowpass, 400 + 1800 * swell(u, 0.3), 2.0);
+               return wah.process(osc.harmonics(f, 10)) * swell(u, 0.15);
+             }),
+      0.0, 0.8);
+  return out;
+}
+
+Clip makeScannerHum() {
+  // The body scanner scanning: a gentle rising-and-falling shimmer, 2 s, loop-safe.
+  Clip out = silence(2.0);
+  for (size_t i = 0; i < out.size(); ++i) {
+    double t = timeAt(i);
+    double sweep = 0.5 + 0.5 * std::sin(kTwoPi * 0.5 * t);
+    out[i] = 0.3 * std::sin(kTwoPi * 330 * t) + 0.2 * std::sin(kTwoPi * 495 * t) * sweep +
+             0.1 * std::sin(kTwoPi * 990 * t) * (1.0 - sweep);
+  }
+  return out;
+}
+
+Clip makeDingDong() {
+  // The departure board's announcement chime.
+  Clip out = silence(1.6);
+  mix(out, chime(midiHz(76), 1.2), 0.0, 0.5);
+  mix(out, chime(midiHz(72), 1.3), 0.45, 0.5);
+  return out;
+}
+
+Clip makeGlassSlide() {
+  // The glass door gliding: a smooth airy swish with a soft stop.
+  Clip out = silence(1.0);
+  mix(out,
+      filteredNoise(
+          0.9, 2401, Filter::kBandpass, 1.5, [](double t) { return glide(900, 1800, t / 0.9); },
+          [](double t) { return swell(t / 0.9, 0.4); }),
+      0.0, 0.5);
+  mix(out, thump(120, 70, 0.2), 0.85, 0.4);
+  return out;
+}
+
+Clip makePlaneWhoosh() {
+  // A plane taking off outside: a long swelling roar that fades into the distance.
+  constexpr double kLen = 2.5;
+  return lowpassed(
+      filteredNoise(
+          kLen, 2501, Filter::kLowpass, 0.8, [](double t) { return glide(400, 1800, t / kLen); },
+          [](double t) { return swell(t / kLen, 0.45); }),
+      2500);
+}
+
 Clip makeBgMusic() {
   // Original 16-bar music-box lullaby in C major, 3/4 at one bar per second. Melody on tines, a
   // soft "oom-pah-pah" of root, fifth and octave below. Everything ringing past the end wraps to
@@ -1029,6 +1480,29 @@ const ClipEntry kClips[] = {
     {"fanfare.wav", makeFanfare, false},
     {"dart_hit.wav", makeDartHit, false},
     {"dart_miss.wav", makeDartMiss, false},
+    {"tune_sunny.wav", makeTuneSunny, true},
+    {"tune_waltz.wav", makeTuneWaltz, true},
+    {"tune_march.wav", makeTuneMarch, true},
+    {"tune_cassette.wav", makeTuneCassette, true},
+    {"drum.wav", makeDrum, false},
+    {"xylophone.wav", makeXylophone, false},
+    {"guitar.wav", makeGuitar, false},
+    {"trumpet.wav", makeTrumpet, false},
+    {"tambourine.wav", makeTambourine, false},
+    {"piano.wav", makePiano, false},
+    {"number_ding.wav", makeNumberDing, false},
+    {"cassette_unlock.wav", makeCassetteUnlock, false},
+    {"sizzle.wav", makeSizzle, true},
+    {"coffee.wav", makeCoffee, false},
+    {"water_run.wav", makeWaterRun, true},
+    {"tv_show.wav", makeTvShow, true},
+    {"belt_loop.wav", makeBeltLoop, true},
+    {"xray_beep.wav", makeXrayBeep, false},
+    {"alarm.wav", makeAlarm, false},
+    {"scanner_hum.wav", makeScannerHum, true},
+    {"ding_dong.wav", makeDingDong, false},
+    {"glass_slide.wav", makeGlassSlide, false},
+    {"plane_whoosh.wav", makePlaneWhoosh, false},
 };
 
 }  // namespace
