@@ -67,8 +67,9 @@ def kitchen_bg():
     s.rect(0, 0, 2000, 34, "#FFF8EC", None)
     s.line(0, 34, 2000, 34, "#E9D6B5", 4)
     # Tiled splashback behind the counter, the stove and the fridge.
-    tiles(s, 0, 420, 1290, 650, "#CFEBE0", "#FFFFFF")
-    s.rect(0, 410, 1290, 12, "#9FD0C0", "#6E9E90", sw=3)
+    tiles(s, 0, 420, 1200, 650, "#CFEBE0", "#FFFFFF")
+    s.rect(0, 410, 1200, 12, "#9FD0C0", "#6E9E90", sw=3)
+    s.rect(1196, 410, 12, 240, "#9FD0C0", "#6E9E90", sw=3)
     # Window over the sink.
     window(s, 330, 135, 300, 230)
     # Painted café curtain valance.
@@ -79,9 +80,9 @@ def kitchen_bg():
         s.circle(x, 128, 5, WHITE, None, opacity=0.9)
     s.rect(292, 104, 376, 10, "#C98F5E", True, sw=3, rx=5)
     # Dining corner: a wainscot like the lounge's.
-    s.rect(1290, 470, 710, 180, "#F6E2C6", None)
-    s.line(1290, 470, 2000, 470, "#E2C59E", 5)
-    for x in range(1330, 2000, 110):
+    s.rect(1208, 470, 792, 180, "#F6E2C6", None)
+    s.line(1208, 470, 2000, 470, "#E2C59E", 5)
+    for x in range(1230, 2000, 110):
         s.rect(x, 500, 80, 120, "#F9EAD3", "#E6CDA8", sw=3, rx=6)
     # Skirting and floor: warm checker tiles.
     s.rect(0, 632, 2000, 22, "#E9D3B2", "#C9AE88", sw=3)

@@ -209,10 +209,15 @@ def write_child_animations():
                      [{"from": "child_hop", "to": "child_idle", "exitTime": 1}])
 
 
-def character_template(name, sex, dress_on, pants_on):
-    art = "characters/" + name
-    layer = "Character_Layer"
-    # Draw order inside the figure: body, arms (under the clothes), pants, top.
+# Tops each child has: the three everyday ones, then the travel clothes of the terminal (a coat
+# and a sun-hat outfit); the folded garments of a place name the index they stand for.
+TOPS = 5
+PANTS = 3
+
+
+def figure_parts(art, layer="Character_Layer"):
+    """The body and both arms of a figure drawn in the children's frame, with the hands that
+    hold things."""
     parts = [obj("Body", components=[sprite(art + "_body.svg", 10, layer)])]
     for side, sign in (("Left", -1), ("Right", 1)):
         hand = obj(side + "Hand", (sign * HAND[0], HAND[1]), tag="handObject",
@@ -226,39 +231,63 @@ def character_template(name, sex, dress_on, pants_on):
         parts.append(obj(side + "Arm_3", components=[
             sprite("%s_%s_arm.svg" % (art, side.lower()), 11 if side == "Left" else 12, layer)],
             children=[hand]))
-    dresses, pants = [], []
-    if sex == "boy":
-        for i in range(1, 4):
-            parts.append(obj("Pants%d" % i, active=(i == pants_on),
-                             components=[sprite("%s_pants%d.svg" % (art, i), 13, layer)]))
-            pants.append("Figure/Pants%d" % i)
-        for i in range(1, 4):
-            parts.append(obj("Shirt%d" % i, active=(i == dress_on),
-                             components=[sprite("%s_shirt%d.svg" % (art, i), 14, layer)]))
-            dresses.append("Figure/Shirt%d" % i)
-    else:
-        for i in range(1, 4):
-            parts.append(obj("Dress%d" % i, active=(i == dress_on),
-                             components=[sprite("%s_dress%d.svg" % (art, i), 14, layer)]))
-            dresses.append("Figure/Dress%d" % i)
+    return parts
+
+
+def character_root(name, parts, dresses, pants, is_male, is_female, **manager):
     return {
-        "name": name.capitalize(),
+        "name": name,
         "tag": "Character",
         "layer": "InteractableObject",
         "components": [
             box(1.1, 2.9, 0, -0.05),
             {"type": "SortOrderScript"},
             animator(CHARACTER_CONTROLLER),
-            {"type": "CharacterManager",
-             "isMale": sex == "boy", "isFemale": sex == "girl",
-             "AutoGetParts": True,
-             "arrayOfDress": dresses, "arrayOfPants": pants,
-             "tappingSound": "audio/giggle.wav",
-             "bounceSound": "audio/bounce.wav",
-             "arrayOfObjectPlacedSounds": PLACE_SOUNDS},
+            dict({"type": "CharacterManager",
+                  "isMale": is_male, "isFemale": is_female,
+                  "AutoGetParts": True,
+                  "arrayOfDress": dresses, "arrayOfPants": pants,
+                  "tappingSound": "audio/giggle.wav",
+                  "bounceSound": "audio/bounce.wav",
+                  "arrayOfObjectPlacedSounds": PLACE_SOUNDS}, **manager),
         ],
         "children": [obj("Figure", children=parts)],
     }
+
+
+def character_template(name, sex, dress_on, pants_on):
+    art = "characters/" + name
+    layer = "Character_Layer"
+    # Draw order inside the figure: body, arms (under the clothes), pants, top.
+    parts = figure_parts(art, layer)
+    dresses, pants = [], []
+    if sex == "boy":
+        for i in range(1, PANTS + 1):
+            parts.append(obj("Pants%d" % i, active=(i == pants_on),
+                             components=[sprite("%s_pants%d.svg" % (art, i), 13, layer)]))
+            pants.append("Figure/Pants%d" % i)
+        for i in range(1, TOPS + 1):
+            parts.append(obj("Shirt%d" % i, active=(i == dress_on),
+                             components=[sprite("%s_shirt%d.svg" % (art, i), 14, layer)]))
+            dresses.append("Figure/Shirt%d" % i)
+    else:
+        for i in range(1, TOPS + 1):
+            parts.append(obj("Dress%d" % i, active=(i == dress_on),
+                             components=[sprite("%s_dress%d.svg" % (art, i), 14, layer)]))
+            dresses.append("Figure/Dress%d" % i)
+    return character_root(name.capitalize(), parts, dresses, pants, sex == "boy", sex == "girl")
+
+
+def guest_template(name):
+    """A grown-up of a place (the cook, the pilot), put together like the children from
+    characters/<name>_body, _left_arm, _right_arm and _uniform. Children's clothes do not fit
+    them, so they are neither boy nor girl to the garments."""
+    art = "characters/" + name
+    parts = figure_parts(art)
+    parts.append(obj("Uniform", components=[sprite(art + "_uniform.svg", 14, "Character_Layer")]))
+    write_json("assets/templates/%s.json" % name,
+               character_root(name.capitalize(), parts, ["Figure/Uniform"], [], False, False))
+    return "templates/%s.json" % name
 
 
 def write_characters():
@@ -545,6 +574,19 @@ class Scene:
         # Hands come first among the places an item may go.
         self.item_areas[:0] = self.hands
         self.bar = (bar_path, children, len(spots), bar_y)
+
+    def guest(self, name, template, pos, stand_areas):
+        """A grown-up (see `guest_template`) standing on the floor at `pos` (its feet 1.46
+        below), who can be moved about and given things like the children."""
+        self.add({"template": template, "position": [r(pos[0]), r(pos[1]), 0],
+                  "overrides": {".": {"CharacterManager": {
+                      "arrayOfAreasToCollideWith": stand_areas, "isOnGround": True}}}})
+        self.character_paths.append(name)
+        hands = ["%s/Figure/%sArm_3/%sHand#CircleCollider2D" % (name, side, side)
+                 for side in ("Left", "Right")]
+        self.hands.extend(hands)
+        self.item_areas[:0] = hands
+        return name
 
     def sort_order_manager(self):
         return self.add(obj("SortOrderManager", components=[
