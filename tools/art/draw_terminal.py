@@ -141,20 +141,20 @@ def departure_boards():
 
 
 def luggage_scale():
-    s = Svg(170, 210)
-    s.shadow(80, 204, 78, 5)
-    s.rect(8, 174, 150, 30, "#D5DADF", STEEL_LINE, rx=8)
-    s.rect(14, 168, 140, 12, "#EDF0F3", STEEL_LINE, rx=5, sw=3)
-    s.rect(108, 80, 26, 94, "#B9C4CE", STEEL_LINE, rx=6)
-    s.circle(121, 50, 42, WHITE, "#4F7AAB", sw=6)
+    s = Svg(240, 210)
+    s.shadow(110, 204, 106, 5)
+    s.rect(8, 174, 170, 30, "#D5DADF", STEEL_LINE, rx=8)
+    s.rect(14, 168, 160, 12, "#EDF0F3", STEEL_LINE, rx=5, sw=3)
+    s.rect(178, 80, 28, 124, "#B9C4CE", STEEL_LINE, rx=6)
+    s.circle(192, 50, 42, WHITE, "#4F7AAB", sw=6)
     for a in range(-90, 91, 30):
         r = math.radians(a - 90)
-        s.line(121 + 32 * math.cos(r), 50 + 32 * math.sin(r), 121 + 38 * math.cos(r),
+        s.line(192 + 32 * math.cos(r), 50 + 32 * math.sin(r), 192 + 38 * math.cos(r),
                50 + 38 * math.sin(r), "#4D4A57", 3)
-    s.path("M121 50 L%s %s A36 36 0 0 1 %s %s Z" % (121 + 36 * math.cos(math.radians(-30)),
-                                                  50 + 36 * math.sin(math.radians(-30)),
-                                                  121 + 36, 50), "#F7B4A8", None, opacity=0.6)
-    s.rect(94, 112, 54, 32, "#2A2933", "#4D4A57", rx=6, sw=3)
+    s.path("M192 50 L%s %s A36 36 0 0 0 %s %s Z" % (192 + 36 * math.cos(math.radians(-150)),
+                                                  50 + 36 * math.sin(math.radians(-150)),
+                                                  192 - 36, 50), "#F7B4A8", None, opacity=0.6)
+    s.rect(166, 112, 52, 32, "#2A2933", "#4D4A57", rx=6, sw=3)
     s.save(T + "luggage_scale.svg")
 
     s = Svg(14, 80)
@@ -180,6 +180,11 @@ def xray():
     for x in (40, 580):
         s.rect(x - 8, 112, 16, 14, "#7F8F9C", None, rx=3)
     s.save(T + "xray_belt.svg")
+
+    s = Svg(600, 20)
+    for x in range(0, 600, 30):
+        s.line(x + 4, 4, x + 14, 16, "#6E6A7A", 4)
+    s.save(T + "xray_belt_stripes.svg")
 
     s = Svg(220, 200)
     s.rect(6, 6, 208, 190, "#E3E8EE", STEEL_LINE, rx=18)
@@ -289,13 +294,16 @@ def gift_stand():
 
 
 def display_case():
-    s = Svg(200, 170)
-    s.rect(6, 6, 188, 158, "#E2AC74", True, rx=10)
-    s.rect(18, 18, 164, 120, "#FFF8EC", "#D2BFA2", rx=6, sw=3)
-    s.rect(18, 98, 164, 10, "#D29A62", True, rx=3, sw=3)
-    s.rect(12, 142, 176, 16, "#D29A62", True, rx=5, sw=3)
-    s.circle(172, 150, 6, "#4D4A57", None)
-    s.rect(170, 150, 4, 8, "#4D4A57", None)
+    s = Svg(200, 340)
+    s.shadow(100, 336, 94, 4)
+    for x in (10, 176):
+        s.rect(x, 6, 14, 200, "#D29A62", True, rx=5, sw=3)
+    s.rect(6, 0, 188, 16, "#E2AC74", True, rx=6, sw=3)
+    s.rect(6, 196, 188, 140, "#E2AC74", True, rx=10)
+    s.rect(18, 206, 164, 98, "#FFF8EC", "#D2BFA2", rx=6, sw=3)
+    s.rect(18, 292, 164, 8, "#D29A62", True, rx=3, sw=2)
+    s.rect(12, 310, 176, 20, "#D29A62", True, rx=5, sw=3)
+    s.circle(172, 320, 6, "#4D4A57", None)
     s.save(T + "display_case.svg")
 
     s = Svg(170, 120)
