@@ -52,13 +52,12 @@ def write_animations():
         loop=True)
     write_controller("scanner_light", [("scanner_scan", "anim/scanner_scan.anim.json")],
                      "scanner_scan")
-    # The display case's lock: a key put in turns it and the glass slides (the case's glass
+    # The display case's key: put in the lock it turns, and the glass slides (the key's glass
     # behaviour answers the clip's first event; the second one lets the view pan again).
-    write_clip("case_lock_turn", 0.4, [curve("Key", "rotation", keys((0, 0), (0.2, 25), (0.4, 0)))],
+    write_clip("key_turn", 0.4, [curve("", "rotation", keys((0, 0), (0.2, 25), (0.4, 0)))],
                [event(0.0, "StartActivity"), event(0.05, "StopActivity")])
-    write_controller("case_lock", [("case_lock_still", None),
-                                   ("case_lock_turn", "anim/case_lock_turn.anim.json")],
-                     "case_lock_still")
+    write_controller("key", [("key_still", None), ("key_turn", "anim/key_turn.anim.json")],
+                     "key_still")
     # The plane taxis, takes off across the window, and is back on the runway a moment later.
     write_clip("plane_takeoff", 4.0, [
         curve("Art", "position", keys((0, [0, 0]), (1.2, [2.5, 0]), (2.6, [7.5, 1.6]),
@@ -79,20 +78,15 @@ def gift_stand(s):
     # The display case: a key turned in its lock slides the glass up (and down again).
     case = (-14.0, top + 1.7)
     s.add(obj("DisplayCase", case, [sprite(T + "display_case.svg", ORDER_FURNITURE + 1)]))
-    s.area("CaseShelf", (case[0], case[1] - 1.26), (1.6, 0.9), [(-0.4, 0.36), (0.4, 0.3)],
-           "DisplayCase", offset=(0, 0.4))
+    shelf = s.area("CaseShelf", (case[0], case[1] - 1.26), (1.6, 0.9), [(-0.4, 0.36), (0.4, 0.3)],
+                   "DisplayCase", offset=(0, 0.4))
+    shelf["components"][0]["enabled"] = False  # behind the closed glass
     # The glass's own positions are fixed (closed 2.0, open 3.88 above its rail).
     s.add(obj("GlassRail", (case[0] - 0.5, case[1] - 0.85 - 2.0), children=[
         obj("Glass", (0.5, 2.0), [sprite(T + "case_glass.svg", ORDER_FURNITURE + 6)])]))
     s.area("CaseLock", (case[0] + 0.72, case[1] - 1.5), (0.7, 0.6), [(0, 0)], None,
-           arrayOfObjectPlacedSounds=["audio/lamp_switch.wav"])
-    lock = s.find("CaseLock")
-    lock["components"] += [
-        {"type": "Animator", "controller": "anim/case_lock.controller.json"},
-        {"type": "UperRightGLass", "glass": "GlassRail/Glass", "placingObjectsInsideGlass": "CaseShelf",
-         "glassSound": "audio/glass_slide.wav"}]
-    lock["components"][1]["isManualMode"] = True
-    lock["components"][1]["sortingOrderOfPlacingObject"] = ORDER_FURNITURE + 7
+           arrayOfObjectPlacedSounds=["audio/lamp_switch.wav"], clipToPlay="anim/key_turn.anim.json",
+           isManualMode=True, sortingOrderOfPlacingObject=ORDER_FURNITURE + 7)
 
     # The fish scale on the counter.
     scale = (-11.2, top + 0.84)
@@ -159,19 +153,21 @@ def hall(s):
 def security(s):
     # The x-ray belt: a bag put at its start rides into the scanner, its x-ray picture on
     # the screen above riding along with it.
-    s.add(obj("XrayScreen", (BELT[0], 5.0 - 1.9), [sprite(T + "xray_screen.svg", ORDER_FURNITURE)]))
-    pictures = [obj(name, (BELT_START, SCREEN_Y), [sprite(T + "xray_%s.svg" % art, ORDER_FURNITURE + 1)],
-                    active=False) for name, art, _, _, _ in BAGS]
-    s.add(obj("XrayPictures", children=pictures))
-    s.add(obj("XrayBelt", BELT, [
+    # Everything of the belt sits in one group: the pictures come back to it after a run.
+    group = []
+    group.append(obj("XrayScreen", (BELT[0], 5.0 - 1.9), [sprite(T + "xray_screen.svg", ORDER_FURNITURE)]))
+    group += [obj(name, (BELT_START, SCREEN_Y), [sprite(T + "xray_%s.svg" % art, ORDER_FURNITURE + 1)],
+                  active=False) for name, art, _, _, _ in BAGS]
+    belt = "Security/XrayBelt"
+    group.append(obj("XrayBelt", BELT, [
         sprite(T + "xray_belt.svg", ORDER_FURNITURE),
         box(1.8, 1.6, BELT_START - BELT[0], 0.9),
-        {"type": "PlacingObjectData", "objectForReference_SP": "XrayBelt#SpriteRenderer",
-         "arrayOfPoints": ["XrayBelt/P1"], "arrayOfObjectPlacedSounds": PLACE_SOUNDS},
-        {"type": "BagScanningHandler", "conveyer": "XrayBelt/Stripes",
-         "point": "XrayBelt/ScanPoint", "exit": "XrayBelt/ExitPoint", "conveyerSpeed": 1.6,
-         "conveyerSound": "audio/belt_loop.wav", "crossMark": "CrossMark",
-         "bagsOnScreen": ["XrayPictures/%s" % b[0] for b in BAGS], "bagPoint": "BagPicturePark",
+        {"type": "PlacingObjectData", "objectForReference_SP": belt + "#SpriteRenderer",
+         "arrayOfPoints": [belt + "/P1"], "arrayOfObjectPlacedSounds": PLACE_SOUNDS},
+        {"type": "BagScanningHandler", "conveyer": belt + "/Stripes",
+         "point": belt + "/ScanPoint", "exit": belt + "/ExitPoint", "conveyerSpeed": 1.6,
+         "conveyerSound": "audio/belt_loop.wav", "crossMark": "Security/CrossMark",
+         "bagsOnScreen": ["Security/%s" % b[0] for b in BAGS], "bagPoint": "Security/BagPicturePark",
          "alarmSound": "audio/alarm.wav", "beepSound": "audio/xray_beep.wav"}], [
         obj("P1", (BELT_START - BELT[0], BAG_ON_BELT - BELT[1])),
         obj("ScanPoint", (SCANNER_X - BELT[0], BAG_ON_BELT - BELT[1])),
@@ -179,11 +175,15 @@ def security(s):
         obj("Stripes", (0, 0.34), [sprite(T + "xray_belt_stripes.svg", ORDER_FURNITURE + 1),
                                    {"type": "Animator", "enabled": False,
                                     "controller": "anim/xray_belt.controller.json"}])]))
-    s.item_areas.append("XrayBelt#BoxCollider2D")
-    s.add(obj("BagPicturePark", (BELT_START, SCREEN_Y)))
-    s.add(obj("XrayTunnel", (SCANNER_X, BAG_ON_BELT + 0.35), [sprite(T + "xray_tunnel.svg", ORDER_FURNITURE + 8)]))
-    s.add(obj("CrossMark", (SCANNER_X, BAG_ON_BELT + 0.1), [sprite(T + "cross_mark.svg", ORDER_FURNITURE + 9)],
-              active=False))
+    group.append(obj("BagPicturePark", (BELT_START, SCREEN_Y)))
+    # Cleared bags wait at the end of the belt: whatever is let go there stays on it.
+    group.append(obj("BeltEnd", (BELT_EXIT + 0.2, BAG_ON_BELT), [box(1.6, 0.9, 0, 0.1)], tag="Ground"))
+    group.append(obj("XrayTunnel", (SCANNER_X, BAG_ON_BELT + 0.35),
+                     [sprite(T + "xray_tunnel.svg", ORDER_FURNITURE + 8)]))
+    group.append(obj("CrossMark", (SCANNER_X, BAG_ON_BELT + 0.1),
+                     [sprite(T + "cross_mark.svg", ORDER_FURNITURE + 9)], active=False))
+    s.add(obj("Security", (0, 0), children=group))
+    s.item_areas.append(belt + "#BoxCollider2D")
 
     # The body scanner: its light pulses and it hums while a child stands in it.
     scanner = (15.8, standing(3.9, -2.2))
@@ -212,8 +212,11 @@ def items(s):
     s.point_item("TicketBlue", "ticket_blue", (0.84, 0.46), "DeskTop", 0, ORDER_FURNITURE)
     s.point_item("TicketPink", "ticket_pink", (0.84, 0.46), "DeskTop", 1, ORDER_FURNITURE)
     s.point_item("Passport", "passport", (0.54, 0.68), "DeskTop", 2, ORDER_FURNITURE)
-    s.point_item("Key", "key", (0.7, 0.4), "GiftCounter", 0, ORDER_FURNITURE,)
-    s.find("GiftCounter/P1/Key")["components"][3]["animationToTrigger"] = "anim/case_lock_turn.anim.json"
+    key = s.point_item("Key", "key", (0.7, 0.4), "GiftCounter", 0, ORDER_FURNITURE)
+    key["components"] += [
+        {"type": "Animator", "controller": "anim/key.controller.json"},
+        {"type": "UperRightGLass", "glass": "GlassRail/Glass", "placingObjectsInsideGlass": "CaseShelf",
+         "glassSound": "audio/glass_slide.wav"}]
     for i, (name, art) in enumerate((("SnowGlobe", "snow_globe"), ("ToyPlane", "toy_plane"))):
         o = s.point_item(name, art, (0.64, 0.76) if i == 0 else (0.96, 0.56), "CaseShelf", i,
                          ORDER_FURNITURE + 1)

@@ -1,0 +1,166 @@
+// A location as the game loads it: the real scene file, the project settings and the input
+// timelines of its scripted visits, run headless frame by frame without drawing. Class-level
+// game state and the preferences store are fresh for each test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/game_manager.h"
+#include "items/character_manager.h"
+#include "items/interactable.h"
+#include "items/item_mover.h"
+#include "items/sort_order_manager.h"
+#include "items/sort_order_script.h"
+#include "platform/app/input_timeline.h"
+#include "platform/assets.h"
+#include "platform/audio/audio_system.h"
+#include "platform/engine.h"
+#include "platform/input/input.h"
+#include "platform/input/input_system.h"
+#include "platform/layers.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/physics_world.h"
+#include "platform/scene_data/project_settings.h"
+#include "platform/scene_data/scene_loader.h"
+#include "platform/services/log.h"
+#include "platform/services/prefs.h"
+#include "platform/services/random.h"
+#include "platform/time.h"
+#include "stage/camera_controller.h"
+#include "stage/tap_activity.h"
+#include "tests/common/test_paths.h"
+
+namespace location_test {
+
+inline const std::string& projectRoot() {
+  static const std::string root = tt::testing::testDataDir() + "/..";
+  return root;
+}
+
+inline void resetClassLevelState() {
+  GameManager::resetGlobalState();
+  CameraController::stop = false;
+  ItemMover::selectedItem.reset();
+  tt::Input::reset();
+  tt::Time::setTimeScale(1);
+  tt::Log::clearCapture();
+  tt::Prefs::close();
+}
+
+class LocationScene : public ::testing::Test {
+ protected:
+  explicit LocationScene(std::string scene) : scene_(std::move(scene)), engine(config()) {
+    resetClassLevelState();
+    tt::Log::setEcho(false);
+    std::string error;
+    EXPECT_TRUE(tt::ProjectSettings::load(projectRoot() + "/project.json", settings, error))
+        << error;
+    tt::Assets::setRoot(projectRoot() + "/assets");
+    tt::Random::seed(tt::Random::kDefaultSeed);
+    tt::InputSystem::addTo(engine);
+    tt::PhysicsWorld::of(engine);
+    tt::AudioSystem::ensure(engine);
+    settings.apply();
+    tt::SceneLoader::install(engine, tt::SceneFiles(projectRoot()), &settings);
+  }
+  ~LocationScene() override {
+    resetClassLevelState();
+    tt::Log::setEcho(true);
+  }
+
+  static tt::EngineConfig config() {
+    tt::EngineConfig c;
+    c.headless = true;
+    c.width = 1920;
+    c.height = 1080;
+    return c;
+  }
+
+  void load() {
+    std::string error;
+    ASSERT_TRUE(engine.loadSceneNow(scene_, &error)) << error;
+    frames(1);
+  }
+  // Loads a scripted visit from tests/fixtures/input/.
+  void visit(const std::string& file) {
+    std::string error;
+    ASSERT_TRUE(tt::InputTimeline::load(tt::testing::testDataDir() + "/fixtures/input/" + file,
+                                        timeline, error))
+        << error;
+    playing = true;
+  }
+  // Runs until the visit's frame `frame` has been played.
+  void playTo(int frame) {
+    while (tt::Time::frameCount() < frame) frames(1);
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      if (playing) timeline.apply(tt::Time::frameCount() + 1);
+      engine.step(engine.config().frameTime);
+    }
+  }
+  // By path, inactive objects too (below an active root).
+  tt::GameObject& object(const std::string& path) {
+    const size_t slash = path.find('/');
+    tt::GameObject* g = engine.find(path.substr(0, slash));
+    if (g && slash != std::string::npos) {
+      tt::Transform* t = g->transform().find(path.substr(slash + 1));
+      g = t ? &t->gameObject() : nullptr;
+    }
+    if (!g) ADD_FAILURE() << "no object " << path;
+    static tt::GameObject* none = nullptr;
+    return g ? *g : *none;
+  }
+  template <class T>
+  T& component(const std::string& path) {
+    T* c = object(path).getComponent<T>();
+    if (!c) ADD_FAILURE() << path << " has no such component";
+    return *c;
+  }
+  std::string parentPath(const std::string& path) {
+    tt::Transform* p = object(path).transform().parent();
+    return p ? p->gameObject().path() : "";
+  }
+  // What a child can touch answers: every draggable and every tappable thing is a touch
+  // candidate on its physics layer, every loose item fits somewhere, and every item on the
+  // floor and every character takes part in the floor sorting. Returns the counts.
+  std::pair<int, int> expectTouchablesWired() {
+    int items = 0, activities = 0;
+    for (Interactable* item : engine.findObjectsOfType<Interactable>(true)) {
+      ++items;
+      const tt::GameObject& g = item->gameObject();
+      EXPECT_TRUE(g.getComponent<SortOrderScript>()) << g.path();
+      EXPECT_TRUE(g.getComponent<tt::Collider2D>()) << g.path();
+      EXPECT_EQ(tt::Layers::LayerToName(g.layer()), "InteractableObject") << g.path();
+      EXPECT_FALSE(item->arrayOfAreasToCollideWith.empty()) << g.path() << " fits nowhere";
+      if (!item->isOnGround && !dynamic_cast<CharacterManager*>(item)) continue;
+      bool listed = false;
+      for (auto& sorted : SortOrderManager::instance->arrayOfInteractableObjects)
+        listed |= sorted.get() == &g;
+      EXPECT_TRUE(listed) << g.path() << " is not sorted with the floor";
+    }
+    for (tt::TapActivity* a : engine.findObjectsOfType<tt::TapActivity>(true)) {
+      ++activities;
+      const tt::GameObject& g = a->gameObject();
+      EXPECT_TRUE(g.getComponent<SortOrderScript>()) << g.path();
+      EXPECT_TRUE(g.getComponent<tt::Collider2D>()) << g.path();
+      EXPECT_EQ(tt::Layers::LayerToName(g.layer()), "TappableObject") << g.path();
+    }
+    return {items, activities};
+  }
+  bool logged(const std::string& text) const {
+    for (const auto& line : tt::Log::captured())
+      if (line.text == text) return true;
+    return false;
+  }
+
+  std::string scene_;
+  tt::ProjectSettings settings;
+  tt::Engine engine;
+  tt::InputTimeline timeline;
+  bool playing = false;
+};
+
+}  // namespace location_test
