@@ -11,7 +11,7 @@
 #include "platform/game_object.h"
 #include "platform/math.h"
 #include "platform/ref.h"
-#include "stage/tap_activity.h"
+#include "core/tap_activity.h"
 
 namespace tt {
 class AnimationClip;
@@ -20,7 +20,7 @@ class ParticleSystem;
 class Sprite;
 }  // namespace tt
 
-class PlayDrumSoundScript : public tt::TapActivity {
+class PlayDrumSoundScript : public TapActivity {
  public:
   // Keys of the preferences store.
   static constexpr const char* kInstrumentPlayedKey = "InstrumentPlayed";

@@ -22,6 +22,7 @@
 #include "platform/layers.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_world.h"
+#include "platform/run_state.h"
 #include "platform/scene_data/project_settings.h"
 #include "platform/scene_data/scene_loader.h"
 #include "platform/services/log.h"
@@ -29,7 +30,7 @@
 #include "platform/services/random.h"
 #include "platform/time.h"
 #include "stage/camera_controller.h"
-#include "stage/tap_activity.h"
+#include "core/tap_activity.h"
 #include "tests/common/test_paths.h"
 
 namespace location_test {
@@ -40,12 +41,7 @@ inline const std::string& projectRoot() {
 }
 
 inline void resetClassLevelState() {
-  GameManager::resetGlobalState();
-  CameraController::stop = false;
-  ItemMover::selectedItem.reset();
-  tt::Input::reset();
-  tt::Time::setTimeScale(1);
-  tt::Log::clearCapture();
+  tt::RunState::reset();
   tt::Prefs::close();
 }
 
@@ -141,7 +137,7 @@ class LocationScene : public ::testing::Test {
         listed |= sorted.get() == &g;
       EXPECT_TRUE(listed) << g.path() << " is not sorted with the floor";
     }
-    for (tt::TapActivity* a : engine.findObjectsOfType<tt::TapActivity>(true)) {
+    for (TapActivity* a : engine.findObjectsOfType<TapActivity>(true)) {
       ++activities;
       const tt::GameObject& g = a->gameObject();
       EXPECT_TRUE(g.getComponent<SortOrderScript>()) << g.path();

@@ -28,11 +28,11 @@ DISKS = [("DiskYellow", "DiskYellow", "yellow", "audio/tune_sunny.wav"),
 
 # The instruments: (name, art, size, position, sound, marked for the hidden game).
 INSTRUMENTS = [
-    ("Drum", "drum", (1.2, 1.1), (16.9, -3.45), "audio/drum.wav", True),
-    ("Xylophone", "xylophone", (1.8, 0.9), (14.6, -3.95), "audio/xylophone.wav", True),
+    ("Drum", "drum", (1.2, 1.1), (16.9, -2.75), "audio/drum.wav", True),
+    ("Xylophone", "xylophone", (1.8, 0.9), (14.6, -2.85), "audio/xylophone.wav", True),
     ("Guitar", "guitar", (1.0, 2.1), (19.35, -1.15), "audio/guitar.wav", True),
-    ("Trumpet", "trumpet", (1.5, 0.7), (10.8, -3.6), "audio/trumpet.wav", True),
-    ("Tambourine", "tambourine", (0.9, 0.9), (7.4, -4.05), "audio/tambourine.wav", True),
+    ("Trumpet", "trumpet", (1.5, 0.7), (10.8, -2.95), "audio/trumpet.wav", True),
+    ("Tambourine", "tambourine", (0.9, 0.9), (7.4, -2.85), "audio/tambourine.wav", True),
     ("Piano", "toy_piano", (1.9, 1.6), (17.0, -1.4), "audio/piano.wav", False),
 ]
 CASSETTE = (-1.6, -0.66)
@@ -163,14 +163,14 @@ def notes_effect(order, seed=5):
 
 
 def lounge(s):
-    s.add(obj("Rug", (6.5, -3.7), [sprite(K + "rug.svg", ORDER_RUG)]))
+    s.add(obj("Rug", (7.0, -3.25), [sprite(K + "rug.svg", ORDER_RUG)]))
     lamp = (1.3, standing(4.2))
     s.add(obj("LampGlow", (1.3, lamp[1] + 1.45), [sprite(B + "lamp_glow.svg", ORDER_GLOW)],
               active=False, scale=[1.1, 1.1, 1]))
     s.add(obj("RoomLight", (2.5, 0.5), [sprite(B + "room_warm_light.svg", ORDER_WALL_DECOR - 1)],
               active=False))
     s.switcher("FloorLamp", lamp, [sprite(K + "floor_lamp_off.svg", ORDER_FURNITURE),
-                                   box(1.2, 1.2, 0, 1.5), box(0.6, 3.0, 0, -0.6)],
+                                   box(1.2, 1.2, 0, 1.5), box(0.8, 3.0, 0, -0.6)],
                [obj("On", components=[sprite(K + "floor_lamp_on.svg", ORDER_FURNITURE + 1)],
                     active=False)],
                arrayOfToTurnOn=["FloorLamp/On", "LampGlow", "RoomLight"],
@@ -242,10 +242,10 @@ def record_player(s):
 def instruments(s):
     number_pictures = [K + "number_%d.svg" % n for n in range(1, 7)]
     for name, art, (w, h), pos, sound, marked in INSTRUMENTS:
-        order = world_order(pos[1] - h / 2) if pos[1] < -2.3 else ORDER_FURNITURE + 1
-        layer = "Default_Layer" if pos[1] < -2.3 else "Default"
+        order = world_order(pos[1] - h / 2) if pos[1] - h / 2 < -2.3 else ORDER_FURNITURE + 1
+        layer = "Default_Layer" if pos[1] - h / 2 < -2.3 else "Default"
         s.tappable(obj(name, pos, [
-            box(w * 0.95, h * 0.95),
+            box(max(w * 0.95, 0.8), max(h * 0.95, 0.8)),
             {"type": "SortOrderScript"},
             {"type": "Animator", "controller": "anim/%s.controller.json" % art},
             {"type": "PlayDrumSoundScript",

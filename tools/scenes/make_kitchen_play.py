@@ -28,22 +28,22 @@ first = Visit()
 to_the_lounge(first, 30)
 first.drag(110, (11.35, 2.07), (12.3, -0.1))   # the yellow disk into the player
 first.drag(240, (12.3, -0.17), (11.35, 2.0))   # and back onto its shelf
-first.tap(320, (16.9, -3.45))                  # drum
-first.tap(420, (14.6, -3.95))                  # xylophone
-first.tap(520, (10.8, -3.6))                   # trumpet
+first.tap(320, (16.9, -2.75))                  # drum
+first.tap(420, (14.6, -2.85))                  # xylophone
+first.tap(520, (10.8, -2.95))                   # trumpet
 first.tap(620, (17.0, -1.4))                   # piano: not in the hidden game
-first.tap(720, (16.9, -3.45))                  # drum again: counted already
+first.tap(720, (16.9, -2.75))                  # drum again: counted already
 first.write("kitchen_play.json")
 
 hidden = Visit(540)
 to_the_lounge(hidden, 30)
-for i, spot in enumerate(((16.9, -3.45), (14.6, -3.95), (10.8, -3.6), (17.0, -1.4), (16.9, -3.45))):
+for i, spot in enumerate(((16.9, -2.75), (14.6, -2.85), (10.8, -2.95), (17.0, -1.4), (16.9, -2.75))):
     hidden.tap(110 + 30 * i, spot)             # drum, xylophone, trumpet, piano, drum again
 hidden.write("kitchen_hidden_first.json")
 
 more = Visit(540)
 to_the_lounge(more, 30)
-more.tap(110, (16.9, -3.45))                   # drum, counted on the first visit
+more.tap(110, (16.9, -2.75))                   # drum, counted on the first visit
 more.tap(140, (19.35, -1.15))                  # guitar
-more.tap(170, (7.4, -4.05))                    # tambourine: the fifth
+more.tap(170, (7.4, -2.85))                    # tambourine: the fifth
 more.write("kitchen_hidden_second.json")

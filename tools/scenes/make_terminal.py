@@ -21,12 +21,12 @@ B = "bedroom/"
 FLOOR_Y = -2.15
 
 # The bags: (object name, picture, size, floor position, holds something forbidden).
-BAGS = [("RedSuitcase", "suitcase_red", (1.2, 1.0), (-6.2, -3.3), False),
-        ("BlueSuitcase", "suitcase_blue", (0.92, 1.2), (-1.9, -3.9), False),
-        ("GreenBackpack", "backpack_green", (0.86, 0.98), (4.2, -3.9), True),
-        ("YellowBag", "bag_yellow", (1.12, 0.72), (7.2, -3.1), False),
-        ("PinkCase", "case_pink", (0.76, 0.88), (13.4, -3.7), False),
-        ("PurpleDuffel", "duffel_purple", (1.22, 0.72), (-11.6, -3.8), True)]
+BAGS = [("RedSuitcase", "suitcase_red", (1.2, 1.0), (-6.2, -2.75), False),
+        ("BlueSuitcase", "suitcase_blue", (0.92, 1.2), (-1.9, -2.65), False),
+        ("GreenBackpack", "backpack_green", (0.86, 0.98), (4.2, -2.75), True),
+        ("YellowBag", "bag_yellow", (1.12, 0.72), (7.2, -2.9), False),
+        ("PinkCase", "case_pink", (0.76, 0.88), (13.4, -2.8), False),
+        ("PurpleDuffel", "duffel_purple", (1.22, 0.72), (-11.6, -2.9), True)]
 
 BELT = (10.6, FLOOR_Y + 0.65)
 BELT_TOP = BELT[1] + 0.47
@@ -208,7 +208,7 @@ def items(s):
         o = s.floor_item(name, art, size, pos)
         if weapon:
             o["tag"] = "ContainsWeapon"
-    s.floor_item("Trolley", "trolley", (1.8, 1.5), (5.9, -3.3))
+    s.floor_item("Trolley", "trolley", (1.8, 1.5), (5.9, -2.5))
     s.point_item("TicketBlue", "ticket_blue", (0.84, 0.46), "DeskTop", 0, ORDER_FURNITURE)
     s.point_item("TicketPink", "ticket_pink", (0.84, 0.46), "DeskTop", 1, ORDER_FURNITURE)
     s.point_item("Passport", "passport", (0.54, 0.68), "DeskTop", 2, ORDER_FURNITURE)
