@@ -123,7 +123,7 @@ TEST_F(Terminal, ScriptedVisitRunsEveryMachine) {
   EXPECT_TRUE(item("YellowBag").isAllowToDrag);
 
   // The backpack hides scissors: the alarm, the red cross, and back to the start.
-  playTo(1550);
+  playTo(1510);
   EXPECT_TRUE(object("Security/CrossMark").activeSelf());
   EXPECT_NEAR(object("Security/XrayBelt/P1/GreenBackpack").transform().position().x, 10.6f, 1e-3f);
   playTo(1690);

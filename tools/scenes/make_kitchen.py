@@ -179,8 +179,12 @@ def lounge(s):
     sofa = s.add(obj("Sofa", (5.0, standing(1.9, -2.25)), [sprite(K + "sofa.svg", ORDER_FURNITURE)]))
     for i, x in enumerate((-1.35, 0.0, 1.35)):
         s.seat(sofa, "Seat%d" % (i + 1), (x, 1.3), (1.2, 1.6), (0, 0.15))
-    # The dart board opens the darts game once it is built; until then it only hangs there.
-    s.add(obj("DartBoard", (5.0, 2.55), [sprite(K + "dart_board.svg", ORDER_WALL_DECOR)]))
+    # The dart board above the sofa opens the darts game.
+    s.tappable(obj("DartBoard", (5.0, 2.55), [
+        sprite(K + "dart_board.svg", ORDER_WALL_DECOR),
+        circle(0.66),
+        {"type": "SortOrderScript"},
+        {"type": "DartSceneLoaded"}], layer="TappableObject"))
 
     s.state_changer("Picture", (8.9, 2.6),
                     [sprite(B + "frame_pic3.svg", ORDER_WALL_DECOR), box(1.6, 1.2)],
