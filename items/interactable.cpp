@@ -141,7 +141,7 @@ bool Interactable::dropAtReleasePoint() {
         if (area->isTouchedObjectReset) {
           tt::Ref<Interactable> self(this);
           tt::tween::scale(transform(), 0.0f, 0.25f).onComplete([self] {
-            if (self) self->ResetMe();
+            if (self) self->FlyHome();
           });
           return true;
         }
@@ -230,7 +230,7 @@ void Interactable::examineHitsBelow(const std::vector<tt::Collider2D*>& hits) {
         if (area->isTouchedObjectReset) {
           tt::Ref<Interactable> self(this);
           tt::tween::scale(transform(), 0.0f, 0.25f).onComplete([self] {
-            if (self) self->ResetMe();
+            if (self) self->FlyHome();
           });
         }
         if (area->clipToPlay) playClipOn(gameObject(), area->clipToPlay);
@@ -362,6 +362,31 @@ void Interactable::DetectNearestGround(bool onGround) {
 
 // ---------------------------------------------------------------------------------------
 // Going home
+
+void Interactable::FlyHome() {
+  const tt::Vec3 from = transform().position();
+  tt::Tweens& tweens = tt::Engine::current().tweens();
+  const int travels = tweens.countOf(gameObject());
+  ResetMe();
+  // Home is put away in a closed locker, or a full home area dropped it on from there.
+  if (!gameObject().activeInHierarchy() || tweens.countOf(gameObject()) > travels) return;
+  const tt::Vec3 home = transform().position();
+  const tt::Vec3 size = transform().localScale();
+  // Over everything on the way, then back among the things round its home.
+  std::vector<std::pair<tt::SpriteRenderer*, std::string>> layers;
+  for (auto* s : gameObject().getComponentsInChildren<tt::SpriteRenderer>()) {
+    layers.emplace_back(s, s->sortingLayerName);
+    s->sortingLayerName = sortingLayer::kDragLayer;
+  }
+  transform().setPosition(from);
+  transform().setLocalScale(size * kFlyHomeStartScale);
+  tt::tween::scale(transform(), size, kFlyHomeSeconds);
+  tt::Ref<Interactable> self(this);
+  tt::tween::move(transform(), home, kFlyHomeSeconds).onComplete([self, layers] {
+    if (!self) return;
+    for (const auto& [sprite, layer] : layers) sprite->sortingLayerName = layer;
+  });
+}
 
 void Interactable::ResetMe() {
   // A home area that is full drops the item from its last point, and that drop may end in

@@ -66,6 +66,11 @@ class Interactable : public tt::Component {
   virtual void InteractedWith();
   // Puts the item back where it started (immediately, no tween).
   void ResetMe();
+  // The same, seen: from where it is the item flies home over everything, growing back to
+  // its size on the way (sent home by the basket).
+  void FlyHome();
+  static constexpr float kFlyHomeSeconds = 0.6f;
+  static constexpr float kFlyHomeStartScale = 0.3f;
   // onGround true: stay if a ground strip is under the item; otherwise drop onto the nearest
   // ground strip below it in 0.5 s. Nothing below: the item stays where it is.
   void DetectNearestGround(bool onGround);

@@ -60,6 +60,11 @@ void ObjectGenerator::StartActivity() {
   }
 
   if (currentIndexToActive >= itemCount || currentIndexToActive < 0) currentIndexToActive = 0;
+  // A toy a child carried off stays where it was put: the next one still at the dispenser
+  // is handed out, and when every toy is out in the room, none.
+  const int next = nextAtHand(currentIndexToActive);
+  if (next < 0) return;
+  currentIndexToActive = next;
   if (itemCount > 0 && arrayOfObjectsHolding[currentIndexToActive]) {
     tt::GameObject& item = *arrayOfObjectsHolding[currentIndexToActive];
     item.transform().setParent(nullptr);
@@ -89,6 +94,27 @@ void ObjectGenerator::StartActivity() {
   currentIndexToActive += 1;
   if (auto* collider = gameObject().getComponent<tt::Collider2D>()) collider->setEnabled(false);
   Invoke("ResetObject", 0.5f);
+}
+
+int ObjectGenerator::nextAtHand(int from) const {
+  const int count = static_cast<int>(arrayOfObjectsHolding.size());
+  for (int k = 0; k < count; ++k) {
+    const int i = (from + k) % count;
+    const tt::GameObject* item = arrayOfObjectsHolding[i].get();
+    if (!item) continue;
+    if (!item->activeSelf()) return i;
+    const tt::Vec3 at = item->transform().position();
+    if (instantiationPoint &&
+        tt::distance(at, instantiationPoint->transform().position()) <= kAtHandDistance)
+      return i;
+    if (const auto* collider = gameObject().getComponent<tt::Collider2D>()) {
+      const tt::Rect b = collider->bounds();
+      if (at.x >= b.min.x - kAtHandDistance && at.x <= b.max.x + kAtHandDistance &&
+          at.y >= b.min.y - kAtHandDistance && at.y <= b.max.y + kAtHandDistance)
+        return i;
+    }
+  }
+  return -1;
 }
 
 void ObjectGenerator::StopActivity() {

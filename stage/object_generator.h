@@ -30,4 +30,11 @@ class ObjectGenerator : public TapActivity {
   void ResetObject();
 
   void Start() override;
+
+ private:
+  // How near the dispenser (or its chute) a toy still counts as at the dispenser: dropped
+  // there untaken, or sent home into it.
+  static constexpr float kAtHandDistance = 1.0f;
+  // The first toy from `from` on, going round, that is still at the dispenser; -1 when none.
+  int nextAtHand(int from) const;
 };

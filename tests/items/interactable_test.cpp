@@ -236,7 +236,7 @@ TEST_F(InteractableTest, FallingIntoAnAreaWithoutPointsTravelsOnTheDragLayer) {
   EXPECT_EQ(spriteOf(*cup)->sortingLayerName, "Default");
 }
 
-TEST_F(InteractableTest, ADisposalAreaShrinksTheItemAwayAndSendsItHome) {
+TEST_F(InteractableTest, ADisposalAreaShrinksTheItemAwayAndSendsItFlyingHome) {
   auto* bin = makeArea("Bin", {0, 0, 0}, {2, 2}, 1, 1, 70, [](PlacingObjectData& a) {
     a.isTouchedObjectReset = true;
     a.gameObject().setTag("trash");
@@ -254,8 +254,14 @@ TEST_F(InteractableTest, ADisposalAreaShrinksTheItemAwayAndSendsItHome) {
   seconds(0.2f);
   EXPECT_EQ(placed.size(), 1u);  // the move completes before the shrink
   EXPECT_EQ(can->transform().parent(), nullptr);
+  // On its way home, seen: between the bin and home, growing back.
+  EXPECT_GT(can->transform().position().x, 0.2f);
+  EXPECT_LT(can->transform().position().x, 5.0f);
+  EXPECT_GT(can->transform().localScale().x, 0.2f);
+  seconds(Interactable::kFlyHomeSeconds);
   EXPECT_EQ(can->transform().position(), tt::Vec3(5, 3, 0));
   EXPECT_EQ(can->transform().localScale(), tt::Vec3(1, 1, 1));
+  EXPECT_EQ(spriteOf(*can)->sortingLayerName, "Default_Layer");
   EXPECT_EQ(can->lastInteractedWithObject.get(), nullptr);
 }
 

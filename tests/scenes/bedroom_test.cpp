@@ -272,7 +272,7 @@ TEST_F(Bedroom, ScriptedVisitDressesLilyFillsHerHandAndTidiesUp) {
 // The dispenser hands out its toys in turn, each straight into the finger. A toy that
 // comes round again from a shelf point draws below the dispenser; it must still be the one
 // the finger takes (this used to recurse until the stack overflowed).
-TEST_F(Bedroom, DispenserPutsEachToyInTheFingerEvenOneComingRoundFromAShelf) {
+TEST_F(Bedroom, DispenserPutsEachToyInTheFingerAndLeavesTheOnesTakenWhereTheyWerePut) {
   load();
   tt::Camera* camera = tt::Camera::main();
   ASSERT_NE(camera, nullptr);
@@ -314,15 +314,25 @@ TEST_F(Bedroom, DispenserPutsEachToyInTheFingerEvenOneComingRoundFromAShelf) {
   EXPECT_LT(yoyo->getComponent<SortOrderScript>()->GetHighestSortingOrder(),
             object("Dispenser").getComponent<SortOrderScript>()->GetHighestSortingOrder());
 
-  // Two more toys onto the floor, then round again: the yoyo leaves its shelf for the finger.
+  // Two more toys onto the floor. Every toy is out in the room now: a tap hands out none,
+  // and the yoyo stays on the shelf the child put it on.
   lookAt(right);
-  EXPECT_EQ(drag(dispenser, {13, -3, 0}), generator.arrayOfObjectsHolding[1].get());
+  tt::GameObject* duck = generator.arrayOfObjectsHolding[1].get();
+  EXPECT_EQ(drag(dispenser, {13, -3, 0}), duck);
   EXPECT_EQ(drag(dispenser, {15, -3, 0}), generator.arrayOfObjectsHolding[2].get());
-  EXPECT_EQ(drag(dispenser, {11, -3, 0}), yoyo);
-  EXPECT_FALSE(yoyo->transform().parent());
+  EXPECT_EQ(drag(dispenser, {11, -3, 0}), nullptr);
+  ASSERT_TRUE(yoyo->transform().parent());
+  EXPECT_EQ(yoyo->transform().parent()->gameObject().path(), "ShelfASpots/P3");
   EXPECT_FALSE(ItemMover::selectedItem);
   EXPECT_FALSE(CameraController::stop);
-  EXPECT_EQ(generator.currentIndexToActive, 1);
+
+  // The duck brought back to the dispenser is the next one handed out.
+  const tt::Vec3 chute = object("Dispenser/Chute").transform().position();
+  EXPECT_EQ(drag(duck->transform().position(), chute), duck);
+  EXPECT_EQ(drag(dispenser, {12, -3, 0}), duck);
+  EXPECT_FALSE(ItemMover::selectedItem);
+  EXPECT_FALSE(CameraController::stop);
+  EXPECT_EQ(generator.currentIndexToActive, 2);
 }
 
 // Where an item may rest once every finger is gone and every travel has ended.
@@ -474,6 +484,27 @@ TEST_F(Bedroom, AGarmentPutOnAfterTheRoomWasReSortedDrawsOverTheBody) {
       EXPECT_GT(worn.sortingOrder, body.sortingOrder) << g->path() << " is drawn under the body";
     }
   }
+}
+
+// The basket sends a toy home: it used to vanish there and pop up at home; now it is seen
+// flying back over the room.
+TEST_F(Bedroom, TheBasketSendsAToyHomeFlyingOverTheRoom) {
+  load();
+  auto& ball = component<Interactable>("Ball");
+  const tt::Vec3 home = ball.transform().position();
+  const tt::Vec3 basket = object("Basket/P1").transform().position();
+  releaseAt(ball, basket + tt::Vec3(0, 0.3f, 0));
+  frames(18);  // into the basket (0.25 s) and a little way back
+  const tt::Vec3 flying = ball.transform().position();
+  EXPECT_TRUE(ball.gameObject().activeInHierarchy());
+  EXPECT_LT(flying.x, basket.x - 0.5f) << "not on its way yet";
+  EXPECT_GT(flying.x, home.x + 0.5f) << "already home";
+  EXPECT_GT(ball.transform().localScale().x, 0.2f) << "too small to be seen";
+  frames(45);
+  EXPECT_NEAR(ball.transform().position().x, home.x, 1e-3f);
+  EXPECT_NEAR(ball.transform().position().y, home.y, 1e-3f);
+  EXPECT_NEAR(ball.transform().localScale().x, 1, 1e-3f);
+  EXPECT_EQ(component<tt::SpriteRenderer>("Ball").sortingLayerName, "Default_Layer");
 }
 
 }  // namespace
