@@ -1,5 +1,7 @@
 #include "stage/camera_controller.h"
 
+#include <algorithm>
+
 #include "core/main_script.h"
 #include "core/pointer.h"
 #include "platform/component_type.h"
@@ -38,6 +40,14 @@ void CameraController::Start() {
   myCamera = tt::Camera::main();
   ChangeBg();
   SetCameraRelatedSettings();
+  // A scene's starting view is chosen for one screen shape; on a wider screen it could show
+  // beyond the room's edge until the first pan, so it is moved inside the limits at once.
+  if (myCamera && bgTransform && minimum_CameraX <= maximum_CameraX) {
+    tt::Transform& view = myCamera->transform();
+    const tt::Vec3 at = view.position();
+    const float x = std::clamp(at.x, minimum_CameraX, maximum_CameraX);
+    if (x != at.x) view.setPosition({x, at.y, at.z});
+  }
 }
 
 void CameraController::ChangeBg() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/main_script.h"
 #include "platform/render/sprite_renderer.h"
 #include "tests/common/stage_scene.h"
@@ -151,6 +153,25 @@ TEST_F(CameraPan, ADisabledControllerDoesNothing) {
   frames(1);
   EXPECT_FALSE(pan->onTouchMove);
   EXPECT_FLOAT_EQ(cameraPosition().x, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A view set up beyond the room's edge (a wide screen showing more than the scene's start was
+// chosen for) starts inside the limits; one inside them stays where it is.
+TEST_F(CameraPan, AStartingViewBeyondTheEdgeIsMovedInside) {
+  for (float start : {-20.0f, 3.0f, 20.0f}) {
+    SCOPED_TRACE(start);
+    cameraObject->transform().setPosition({start, 0, -10});
+    CameraController* pan = makeScene(30);
+    EXPECT_NEAR(cameraPosition().x, std::clamp(start, pan->minimum_CameraX, pan->maximum_CameraX),
+                1e-4);
+    EXPECT_EQ(cameraPosition().z, -10);
+    tt::Destroy(pan);
+    frames(1);
+  }
 }
 
 }  // namespace

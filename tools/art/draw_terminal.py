@@ -79,7 +79,9 @@ def entrance(s):
         s.line(a + 20, y0 + 30, a + 60, y0 + 120, WHITE, 10, 0.6)
     s.rect(x0 + 20, y0 - 24, 70, 18, "#6FBF7A", "#4F8F58", sw=3, rx=4)
     s.poly([(x0 + 40, y0 - 15), (x0 + 62, y0 - 21), (x0 + 62, y0 - 9)], WHITE, None)
-    s.ellipse((x0 + x1) / 2, 720, 170, 26, "#9E7C60", None, opacity=0.5)
+    s.rect(x0 - 10, 690, x1 - x0 + 20, 40, "#B9C4CE", "#8E9EAB", sw=3, rx=12)
+    for x in range(x0 + 10, x1, 30):
+        s.line(x, 698, x, 722, "#A3AFBA", 3)
 
 
 def terminal_bg():

@@ -99,9 +99,9 @@ def gift_stand(s):
         obj("P1", (0, -0.23)),
         obj("Needle", (0, 0.42), [sprite(T + "needle.svg", ORDER_FURNITURE + 2)])]))
     s.item_areas.append("FishScale#BoxCollider2D")
-    s.add(obj("FishCrate", (-9.5, standing(0.9, -2.6)), [sprite(T + "fish_crate.svg", ORDER_FURNITURE + 2,
+    s.add(obj("FishCrate", (-9.75, standing(0.9, -2.6)), [sprite(T + "fish_crate.svg", ORDER_FURNITURE + 2,
                                                                "Default")]))
-    s.area("FishCrateTop", (-9.5, standing(0.9, -2.6)), (1.6, 0.9), [(-0.4, 0.45), (0.4, 0.45)], "FishCrate",
+    s.area("FishCrateTop", (-9.75, standing(0.9, -2.6)), (1.6, 0.9), [(-0.4, 0.45), (0.4, 0.45)], "FishCrate",
            offset=(0, 0.45))
 
 

@@ -14,7 +14,7 @@ v = Visit()
 v.tap_pixel(5, [960, WALL])                     # the view holds still until a first tap
 v.drag(20, (-1.9, -2.65), (-0.6, -1.2))          # the blue suitcase onto the luggage scale
 v.drag(420, (-0.61, -1.23), (-2.5, -3.0))       # taken off once the needle is out
-v.drag(500, (-9.9, -1.7), (-11.2, 0.0))         # a fish onto the fish scale
+v.drag(500, (-10.15, -1.7), (-11.2, 0.0))         # a fish onto the fish scale
 # The red suitcase let go beside the scale's spot, and caught again while it slides there.
 v.drag(880, (-6.2, -2.75), (-0.1, -1.1))
 v.drag(907, (-0.1, -1.1), (-3.0, -3.4))
