@@ -92,6 +92,8 @@ def kitchen_bg():
             s.poly([(x, y), (x + 60, y), (x + 60, y + 58), (x, y + 58)], "#F8E5C6", None, opacity=0.75)
         s.line(0, y, 2000, y, "#D8B58A", 2, opacity=0.7)
     s.rect(1985, 640, 15, 360, "#C9AE88", None)
+    # The doorway between the kitchen and the lounge: half a pillar on each side of the seam.
+    s.rect(1968, 30, 40, 626, "#F6E7D2", "#D8C1A0", sw=4)
     s.save(K + "bg_left.svg")
 
 
@@ -123,6 +125,7 @@ def lounge_bg():
         for x in range(((j * 137) % 300) - 300, 2000, 300):
             s.line(x, y, x, y + 50, "#B27A48", 3, opacity=0.5)
     s.rect(0, 640, 15, 360, "#C9AE88", None)
+    s.rect(-8, 30, 40, 626, "#F6E7D2", "#D8C1A0", sw=4)
     s.save(K + "bg_right.svg")
 
 
