@@ -20,7 +20,8 @@ constexpr int kMouseButtons = 3;
 constexpr size_t kKeys = static_cast<size_t>(Key::Count);
 
 struct QueuedEvent {
-  enum class Kind { Touch, MouseButton, MouseMove, Key, VirtualButton } kind;
+  enum class Kind { Touch, MouseButton, MouseMove, Key, VirtualButton };
+  Kind kind = Kind::Touch;
   int id = 0;  // finger or mouse button
   TouchPhase phase = TouchPhase::Began;
   bool down = false;
@@ -331,33 +332,38 @@ void Input::setVirtualAxis(std::string_view axis, float value) {
   state().pendingAxes[std::string(axis)] = std::clamp(value, -1.f, 1.f);
 }
 void Input::setVirtualButton(std::string_view button, bool down) {
-  QueuedEvent e{QueuedEvent::Kind::VirtualButton};
+  QueuedEvent e;
+  e.kind = QueuedEvent::Kind::VirtualButton;
   e.down = down;
   e.name = std::string(button);
   enqueue(std::move(e));
 }
 
 void Input::injectTouch(int fingerId, TouchPhase phase, Vec2 p) {
-  QueuedEvent e{QueuedEvent::Kind::Touch};
+  QueuedEvent e;
+  e.kind = QueuedEvent::Kind::Touch;
   e.id = fingerId;
   e.phase = phase;
   e.position = p;
   enqueue(std::move(e));
 }
 void Input::injectMouse(int button, bool down, Vec2 p) {
-  QueuedEvent e{QueuedEvent::Kind::MouseButton};
+  QueuedEvent e;
+  e.kind = QueuedEvent::Kind::MouseButton;
   e.id = button;
   e.down = down;
   e.position = p;
   enqueue(std::move(e));
 }
 void Input::injectMouseMove(Vec2 p) {
-  QueuedEvent e{QueuedEvent::Kind::MouseMove};
+  QueuedEvent e;
+  e.kind = QueuedEvent::Kind::MouseMove;
   e.position = p;
   enqueue(std::move(e));
 }
 void Input::injectKey(Key key, bool down) {
-  QueuedEvent e{QueuedEvent::Kind::Key};
+  QueuedEvent e;
+  e.kind = QueuedEvent::Kind::Key;
   e.key = key;
   e.down = down;
   enqueue(std::move(e));

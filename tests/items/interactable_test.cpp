@@ -427,7 +427,9 @@ TEST(InteractableTable, PlacementSoundChoice) {
       areaSounds = {play_test::PlayScene::clip("a1"), play_test::PlayScene::clip("a2")};
     item->PlayARandomPlaceOrItemSound(areaSounds, c.areaLoops, areaSource);
     EXPECT_EQ(scene.effects->oneShotCount(), c.effectShots) << c.label;
-    if (areaSource) EXPECT_EQ(areaSource->isPlaying(), c.areaSourcePlays) << c.label;
+    if (areaSource) {
+      EXPECT_EQ(areaSource->isPlaying(), c.areaSourcePlays) << c.label;
+    }
     EXPECT_EQ(item->myAudioSource ? item->myAudioSource->isPlaying() : false, c.itemSourcePlays)
         << c.label;
   }

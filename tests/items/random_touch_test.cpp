@@ -247,9 +247,10 @@ TEST(RandomTouch, EveryItemEndsInAValidPlaceAfterManySeededGestures) {
       EXPECT_LE(std::abs(p.y), 5.0f + 1e-3f)
           << "seed " << seed << ": " << item->gameObject().name();
       // Dropped on the ground an item keeps its drag scale; anywhere else it has its own.
-      if (place == "area" || place == "point" || place == "start")
+      if (place == "area" || place == "point" || place == "start") {
         EXPECT_NEAR(item->transform().localScale().x, item->originalScale.x, 1e-3f)
             << "seed " << seed << ": " << item->gameObject().name() << " at " << place;
+      }
     }
   }
   tt::Log::setEcho(true);

@@ -94,8 +94,9 @@ TEST_F(CollidersFollowTheirTransform, EveryWayOfPlacingAnObject) {
     Vec2 mid = (c.min + c.max) * 0.5f;
     EXPECT_EQ(Physics2D::OverlapPoint(mid), box);
     // The old place is empty unless the new one covers it.
-    if (!Rect{c.min, c.max}.contains({1.9f, 0.4f}))
+    if (!Rect{c.min, c.max}.contains({1.9f, 0.4f})) {
       EXPECT_EQ(Physics2D::OverlapPoint({1.9f, 0.4f}), nullptr);
+    }
     engine.forEachRoot([](GameObject& r) { Destroy(&r); });
     engine.runFrames(1);
   }

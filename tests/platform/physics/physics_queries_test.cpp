@@ -74,7 +74,9 @@ TEST_F(PhysicsQueries, RaycastOrderDistanceAndTheStartInsideRule) {
       EXPECT_NEAR(hits[i].distance, c.distances[i], 1e-3f) << c.hits[i];
     RaycastHit2D first = Physics2D::Raycast(c.origin, c.direction, c.distance);
     EXPECT_EQ(static_cast<bool>(first), !c.hits.empty());
-    if (first) EXPECT_EQ(first.collider, hits.front().collider);
+    if (first) {
+      EXPECT_EQ(first.collider, hits.front().collider);
+    }
   }
 }
 

@@ -90,7 +90,9 @@ TEST_F(RenderFixture, ParticleLoopingGravityStopPlayAndDrawing) {
   EXPECT_TRUE(ps->isPlaying());
   EXPECT_GT(ps->particleCount(), 15);
   for (const auto& p : ps->particles()) {
-    if (p.age > 0.2f) EXPECT_LT(p.velocity.y, 0);  // gravity has turned them round
+    if (p.age > 0.2f) {
+      EXPECT_LT(p.velocity.y, 0);
+    }  // gravity has turned them round
   }
   EXPECT_TRUE(near(at({0, 0}), kGreen)) << describe(at({0, 0}));
   ps->Stop();

@@ -39,12 +39,21 @@ TEST_F(SceneLoaderTest, DumpOfALoadedSceneMatchesEverySettingOfTheFile) {
     const Json* d = dumpedObject(dump, path);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ((*d)["parent"], parent.empty() ? Json(nullptr) : Json(parent));
-    if (o.contains("tag")) EXPECT_EQ((*d)["tag"], o["tag"]);
-    if (o.contains("active")) EXPECT_EQ((*d)["activeSelf"], o["active"]);
-    if (o.contains("position")) EXPECT_EQ((*d)["localPosition"], o["position"]);
-    if (o.contains("scale")) EXPECT_EQ((*d)["scale"], o["scale"]);
-    if (o.contains("rotation"))
+    if (o.contains("tag")) {
+      EXPECT_EQ((*d)["tag"], o["tag"]);
+    }
+    if (o.contains("active")) {
+      EXPECT_EQ((*d)["activeSelf"], o["active"]);
+    }
+    if (o.contains("position")) {
+      EXPECT_EQ((*d)["localPosition"], o["position"]);
+    }
+    if (o.contains("scale")) {
+      EXPECT_EQ((*d)["scale"], o["scale"]);
+    }
+    if (o.contains("rotation")) {
       EXPECT_NEAR((*d)["rotationZ"].get<double>(), o["rotation"].get<double>(), 1e-4);
+    }
     if (o.contains("layer")) {
       Json layer = o["layer"].is_string() ? o["layer"] : Json(Layers::LayerToName(o["layer"]));
       EXPECT_EQ((*d)["layer"], layer);
