@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "core/durations.h"
 #include "core/names.h"
+#include "items/drop_probe.h"
 #include "items/placing_object_data.h"
 #include "items/thread_renderer.h"
 #include "platform/component_type.h"
 #include "platform/engine.h"
 #include "platform/physics/collider_2d.h"
-#include "platform/physics/physics_2d.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/services/log.h"
@@ -37,7 +38,6 @@ static const tt::Registration<AttacherObjects> kType(
     "Interactable");
 
 namespace {
-constexpr float kTravelSeconds = 0.25f;
 // The turn a tethered item takes when it hangs on a point.
 const tt::Vec3 kHangingEuler{0, 0, -160};
 }  // namespace
@@ -74,11 +74,10 @@ void AttacherObjects::Update() {
 }
 
 void AttacherObjects::InteractedWith() {
-  float radius = boundsArea * 0.25f;
-  if (auto* sprite = gameObject().getComponent<tt::SpriteRenderer>())
-    radius = sprite->bounds().size().x * 0.25f;
-  const tt::Vec3 here = transform().position();
-  const auto colliders = tt::Physics2D::OverlapCircleAll({here.x, here.y}, radius);
+  auto* sprite = gameObject().getComponent<tt::SpriteRenderer>();
+  const float width = sprite ? sprite->bounds().size().x : boundsArea;
+  const auto colliders =
+      drop::underReleasePoint(transform().position().xy(), drop::releaseRadius(width));
 
   for (size_t i = 0; i < colliders.size(); ++i) {
     int listIndex = -1;
@@ -105,12 +104,13 @@ void AttacherObjects::InteractedWith() {
     transform().setLocalScale(originalScale);
     ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(),
                                          sortingLayer::kDefaultLayer);
-    tt::tween::rotate(transform(), kHangingEuler, kTravelSeconds);
+    tt::tween::rotate(transform(), kHangingEuler, duration::kTravelToPoint);
     tt::Ref<PlacingObjectData> areaRef(area);
     tt::Ref<tt::GameObject> pointRef(&point->gameObject());
-    tt::tween::move(transform(), point->position(), kTravelSeconds).onComplete([areaRef, pointRef] {
-      if (areaRef && pointRef) areaRef->PlayObjectPlacedEvent(&pointRef->transform());
-    });
+    tt::tween::move(transform(), point->position(), duration::kTravelToPoint)
+        .onComplete([areaRef, pointRef] {
+          if (areaRef && pointRef) areaRef->PlayObjectPlacedEvent(&pointRef->transform());
+        });
     return;
   }
   ResetAttacherObject();
@@ -121,7 +121,7 @@ void AttacherObjects::ResetAttacherObject() {
   transform().setParent(initParent ? &initParent->transform() : nullptr, true);
   transform().setLocalScale(originalScale);
   transform().setLocalRotation(originalRotation);
-  tt::tween::moveLocal(transform(), initialPosition, kTravelSeconds).onComplete([] {
+  tt::tween::moveLocal(transform(), initialPosition, duration::kTravelToPoint).onComplete([] {
     for (tt::GameObject* g : tt::Engine::current().findGameObjectsWithTag(tag::kThread))
       if (auto* line = g->getComponent<tt::LineRenderer>())
         line->sortingLayerName = sortingLayer::kDefaultLayer;

@@ -5,9 +5,11 @@
 #include <cstdlib>
 
 #include "core/character_bar.h"
+#include "core/durations.h"
 #include "core/names.h"
 #include "core/sound_manager.h"
 #include "items/attacher_objects.h"
+#include "items/drop_probe.h"
 #include "items/item_mover.h"
 #include "items/placing_object_data.h"
 #include "items/resting_place.h"
@@ -54,12 +56,10 @@ static const tt::Registration<CharacterManager> kType(
 
 namespace {
 
+// A character looks a little wider around its release point than the finger's pick.
 constexpr float kReleaseRadius = 0.15f;
 constexpr float kNeighbourSearchRadius = 2.0f;
 constexpr float kNeighbourDistance = 0.1f;
-constexpr float kTravelToPointSeconds = 0.25f;
-constexpr float kTravelDownSeconds = 0.5f;
-const tt::Vec2 kDown{0, -3};
 
 tt::Vec2 flat(tt::Vec3 v) {
   return {v.x, v.y};
@@ -140,13 +140,12 @@ void CharacterManager::InteractedWith() {
 }
 
 bool CharacterManager::dropAtReleasePoint(bool& groundFound) {
-  const auto colliders =
-      tt::Physics2D::OverlapCircleAll(flat(transform().position()), kReleaseRadius);
+  const auto colliders = drop::underReleasePoint(flat(transform().position()), kReleaseRadius);
   for (tt::Collider2D* collider : colliders) {
     if (!collider) continue;
     auto* anyArea = collider->gameObject().getComponent<PlacingObjectData>();
     if (!anyArea) {
-      if (collider->gameObject().compareTag(tag::kGround)) {
+      if (drop::isGround(*collider)) {
         isOnGround = true;
         groundFound = true;
       }
@@ -174,11 +173,9 @@ bool CharacterManager::dropAtReleasePoint(bool& groundFound) {
 }
 
 bool CharacterManager::dropBelow(bool& groundFound) {
-  const auto hits = tt::Physics2D::RaycastAll(flat(transform().position()), kDown);
-  for (const tt::RaycastHit2D& hit : hits) {
-    if (!hit.collider) continue;
-    if (!hit.collider->gameObject().getComponent<PlacingObjectData>()) {
-      if (hit.collider->gameObject().compareTag(tag::kGround)) {
+  for (tt::Collider2D* collider : drop::straightBelow(flat(transform().position()))) {
+    if (!collider->gameObject().getComponent<PlacingObjectData>()) {
+      if (drop::isGround(*collider)) {
         isOnGround = true;
         groundFound = true;
       }
@@ -186,20 +183,22 @@ bool CharacterManager::dropBelow(bool& groundFound) {
     }
     int listIndex = -1;
     PlacingObjectData* area =
-        arrayOfAreasToCollideWith.empty() ? nullptr : listedArea(hit.collider, &listIndex, false);
+        arrayOfAreasToCollideWith.empty() ? nullptr : listedArea(collider, &listIndex, false);
     isOnGround = false;
     if (!area) continue;
     tt::Log::info("We raycasted and get an area with points or nor..");
     if (!area->hasPoints()) {
       transform().setParent(&area->transform(), true);
       transform().setLocalScale(originalScale);
+      tt::Ref<CharacterManager> self(this);
       tt::Ref<PlacingObjectData> areaRef(area);
       const tt::Vec3 here = transform().position();
-      tt::tween::move(transform(), {here.x, area->transform().position().y, 0}, kTravelDownSeconds)
-          .onComplete([this, areaRef] {
-            if (areaRef)
-              ChangeMySortingOrderAccordingToPlace(areaRef->getSortingOrderToPlace(),
-                                                   sortingLayer::kDefaultLayer);
+      tt::tween::move(transform(), {here.x, area->transform().position().y, 0},
+                      duration::kTravelDown)
+          .onComplete([self, areaRef] {
+            if (self && areaRef)
+              self->ChangeMySortingOrderAccordingToPlace(areaRef->getSortingOrderToPlace(),
+                                                         sortingLayer::kDefaultLayer);
           });
       lastInteractedWithObject = &area->gameObject();
       return true;
@@ -219,14 +218,16 @@ void CharacterManager::travelToPoint(PlacingObjectData& area, int pointIndex) {
                               area.myAudioSource.get());
   transform().setParent(point, true);
   transform().setLocalScale(originalScale);
+  tt::Ref<CharacterManager> self(this);
   tt::Ref<PlacingObjectData> areaRef(&area);
   tt::Ref<tt::GameObject> pointRef(&point->gameObject());
-  tt::tween::move(transform(), point->position(), kTravelToPointSeconds)
-      .onComplete([this, areaRef, pointRef] {
+  tt::tween::move(transform(), point->position(), duration::kTravelToPoint)
+      .onComplete([self, areaRef, pointRef] {
         if (!areaRef) return;
         if (pointRef) areaRef->PlayObjectPlacedEvent(&pointRef->transform());
-        ChangeMySortingOrderAccordingToPlace(areaRef->getSortingOrderToPlace(),
-                                             sortingLayer::kDefaultLayer);
+        if (self)
+          self->ChangeMySortingOrderAccordingToPlace(areaRef->getSortingOrderToPlace(),
+                                                     sortingLayer::kDefaultLayer);
       });
   if (area.clipToPlay) playClipOn(gameObject(), area.clipToPlay);
   lastInteractedWithObject = &area.gameObject();

@@ -3,14 +3,15 @@
 #include <limits>
 #include <string>
 
+#include "core/durations.h"
 #include "core/names.h"
 #include "items/character_manager.h"
+#include "items/drop_probe.h"
 #include "items/placing_object_data.h"
 #include "platform/component_type.h"
 #include "platform/engine.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/collider_2d.h"
-#include "platform/physics/physics_2d.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/services/log.h"
@@ -36,12 +37,6 @@ static const tt::Registration<ClothAttacherObjects> kType(
       t.op("DressSprite", &ClothAttacherObjects::DressSprite);
     },
     "Interactable");
-
-namespace {
-constexpr float kTravelToPointSeconds = 0.25f;
-constexpr float kTravelDownSeconds = 0.5f;
-const tt::Vec2 kDown{0, -3};
-}  // namespace
 
 void ClothAttacherObjects::Start() {
   Interactable::Start();
@@ -79,20 +74,23 @@ void ClothAttacherObjects::placeAtAreaPoint(PlacingObjectData& area, int pointIn
   ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), sortingLayer::kDefaultLayer);
   tt::Ref<PlacingObjectData> areaRef(&area);
   tt::Ref<tt::GameObject> pointRef(&point->gameObject());
-  tt::tween::move(transform(), point->position(), kTravelToPointSeconds)
+  tt::tween::move(transform(), point->position(), duration::kTravelToPoint)
       .onComplete([areaRef, pointRef] {
         if (areaRef && pointRef) areaRef->PlayObjectPlacedEvent(&pointRef->transform());
       });
-  if (area.isTouchedObjectReset)
-    tt::tween::scale(transform(), 0.0f, kTravelToPointSeconds).onComplete([this] { ResetMe(); });
+  if (area.isTouchedObjectReset) {
+    tt::Ref<ClothAttacherObjects> self(this);
+    tt::tween::scale(transform(), 0.0f, duration::kTravelToPoint).onComplete([self] {
+      if (self) self->ResetMe();
+    });
+  }
   if (area.clipToPlay) playClipOn(clipTarget, area.clipToPlay);
 }
 
 void ClothAttacherObjects::InteractedWith() {
-  float radius = boundsArea * 0.25f;
-  if (mySpriteRenderer) radius = mySpriteRenderer->bounds().size().x * 0.25f;
+  const float width = mySpriteRenderer ? mySpriteRenderer->bounds().size().x : boundsArea;
   const tt::Vec3 here = transform().position();
-  const auto colliders = tt::Physics2D::OverlapCircleAll({here.x, here.y}, radius);
+  const auto colliders = drop::underReleasePoint(here.xy(), drop::releaseRadius(width));
 
   // At the release point: a character to dress, an area to go into, or home.
   for (size_t i = 0; i < colliders.size(); ++i) {
@@ -144,9 +142,9 @@ void ClothAttacherObjects::InteractedWith() {
   }
 
   // Below the release point.
-  const auto hits = tt::Physics2D::RaycastAll({here.x, here.y}, kDown);
+  const auto hits = drop::straightBelow(here.xy());
   for (size_t i = 0; i < hits.size(); ++i) {
-    tt::Collider2D* collider = hits[i].collider;
+    tt::Collider2D* collider = hits[i];
     if (!collider) continue;
     tt::GameObject& other = collider->gameObject();
     if (other.getComponent<PlacingObjectData>()) {
@@ -157,7 +155,7 @@ void ClothAttacherObjects::InteractedWith() {
       if (!area->hasPoints()) {
         placeInAreaWithoutPoints(*area);
         tt::tween::move(transform(), {here.x, area->transform().position().y, 0},
-                        kTravelDownSeconds);
+                        duration::kTravelDown);
         return;
       }
       const int pointIndex = FindNearestAvailableChildPointInArea(listIndex);
@@ -191,8 +189,10 @@ void ClothAttacherObjects::GoToGround() {
     }
   }
   if (!nearest) return;
-  tt::tween::moveY(transform(), nearest->transform().position().y, kTravelDownSeconds)
-      .onComplete([this] { ChangeMySortingOrderAccordingToWorld(); });
+  tt::tween::moveY(transform(), nearest->transform().position().y, duration::kTravelDown)
+      .onComplete([self = tt::Ref<ClothAttacherObjects>(this)] {
+        if (self) self->ChangeMySortingOrderAccordingToWorld();
+      });
 }
 
 void ClothAttacherObjects::resetDressSprite(tt::GameObject* startDress) {

@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <limits>
 
+#include "core/durations.h"
 #include "core/names.h"
 #include "core/sound_manager.h"
 #include "items/character_manager.h"
+#include "items/drop_probe.h"
 #include "items/placing_object_data.h"
 #include "items/resting_place.h"
 #include "items/sort_order_manager.h"
@@ -28,8 +30,6 @@
 #include "platform/ui/canvas.h"
 
 namespace {
-constexpr tt::Vec2 kDown{0, -3};
-
 tt::Vec2 flatPosition(const tt::Transform& t) {
   return t.position().xy();
 }
@@ -103,11 +103,11 @@ void Interactable::InteractedWith() {
 bool Interactable::dropAtReleasePoint() {
   tt::Vec2 position = flatPosition(transform());
   std::vector<tt::Collider2D*> colliders =
-      tt::Physics2D::OverlapCircleAll(position, boundsArea * 0.25f);
+      drop::underReleasePoint(position, drop::releaseRadius(boundsArea));
 
   if (DetectOnlyGroundWithinSomething) {
     for (tt::Collider2D* c : colliders) {
-      if (c->gameObject().compareTag(tag::kGround)) {
+      if (drop::isGround(*c)) {
         ChangeMySortingOrderAccordingToWorld();
         return true;
       }
@@ -140,7 +140,7 @@ bool Interactable::dropAtReleasePoint() {
         placeAtPoint(*area, point);
         if (area->isTouchedObjectReset) {
           tt::Ref<Interactable> self(this);
-          tt::tween::scale(transform(), 0.0f, 0.25f).onComplete([self] {
+          tt::tween::scale(transform(), 0.0f, duration::kTravelToPoint).onComplete([self] {
             if (self) self->FlyHome();
           });
           return true;
@@ -178,21 +178,17 @@ void Interactable::dropBelow() {
     DetectNearestGround(false);
     return;
   }
-  std::vector<tt::RaycastHit2D> hits = tt::Physics2D::RaycastAll(flatPosition(transform()), kDown);
+  const std::vector<tt::Collider2D*> hits = drop::straightBelow(flatPosition(transform()));
   if (DetectOnlyGroundWithinNothing) {
-    bool ground = std::any_of(hits.begin(), hits.end(), [](const tt::RaycastHit2D& h) {
-      return h.collider->gameObject().compareTag(tag::kGround);
-    });
+    const bool ground =
+        std::any_of(hits.begin(), hits.end(), [](tt::Collider2D* c) { return drop::isGround(*c); });
     if (ground)
       DetectNearestGround(false);
     else
       ResetMe();
     return;
   }
-  std::vector<tt::Collider2D*> colliders;
-  colliders.reserve(hits.size());
-  for (auto& h : hits) colliders.push_back(h.collider);
-  examineHitsBelow(colliders);
+  examineHitsBelow(hits);
 }
 
 void Interactable::examineHitsBelow(const std::vector<tt::Collider2D*>& hits) {
@@ -214,7 +210,7 @@ void Interactable::examineHitsBelow(const std::vector<tt::Collider2D*>& hits) {
           tt::Ref<Interactable> self(this);
           tt::Ref<PlacingObjectData> areaRef(area);
           tt::Vec3 target(transform().position().x, area->transform().position().y, 0);
-          tt::tween::move(transform(), target, 0.5f).onComplete([self, areaRef] {
+          tt::tween::move(transform(), target, duration::kTravelDown).onComplete([self, areaRef] {
             if (!self) return;
             if (areaRef && areaRef->sortObjectAccordingToPlace)
               areaRef->SortItemsAccordingToPlacingObject();
@@ -229,7 +225,7 @@ void Interactable::examineHitsBelow(const std::vector<tt::Collider2D*>& hits) {
         placeAtPoint(*area, point);
         if (area->isTouchedObjectReset) {
           tt::Ref<Interactable> self(this);
-          tt::tween::scale(transform(), 0.0f, 0.25f).onComplete([self] {
+          tt::tween::scale(transform(), 0.0f, duration::kTravelToPoint).onComplete([self] {
             if (self) self->FlyHome();
           });
         }
@@ -277,7 +273,7 @@ void Interactable::placeAtPoint(PlacingObjectData& area, int pointIndex) {
   tt::Ref<Interactable> self(this);
   tt::Ref<PlacingObjectData> areaRef(&area);
   tt::Ref<tt::GameObject> pointRef(&point->gameObject());
-  tt::tween::move(transform(), point->position(), 0.25f)
+  tt::tween::move(transform(), point->position(), duration::kTravelToPoint)
       .onComplete([self, areaRef, pointRef, isHand, owner] {
         if (!self) return;
         if (areaRef && pointRef) areaRef->PlayObjectPlacedEvent(&pointRef->transform());
@@ -327,9 +323,9 @@ int Interactable::FindNearestAvailableChildPointInArea(int Index) {
 void Interactable::DetectNearestGround(bool onGround) {
   tt::Vec3 me = transform().position();
   if (onGround) {
-    for (tt::Collider2D* c : tt::Physics2D::OverlapCircleAll(me.xy(), 0.1f)) {
+    for (tt::Collider2D* c : drop::underReleasePoint(me.xy(), drop::kTouchRadius)) {
       tt::Log::info(c->gameObject().name());
-      if (c->gameObject().compareTag(tag::kGround)) {
+      if (drop::isGround(*c)) {
         isOnGround = true;
         resting::settle(gameObject());
         ChangeMySortingOrderAccordingToWorld();
@@ -337,23 +333,13 @@ void Interactable::DetectNearestGround(bool onGround) {
       }
     }
   }
-  tt::GameObject* nearest = nullptr;
-  float best = 100;
-  for (auto& hit : tt::Physics2D::RaycastAll(me.xy(), kDown)) {
-    tt::GameObject& g = hit.collider->gameObject();
-    if (!g.compareTag(tag::kGround)) continue;
-    float d = tt::distance(me, g.transform().position());
-    if (d < best) {
-      best = d;
-      nearest = &g;
-    }
-  }
+  tt::GameObject* nearest = drop::nearestGroundBelow(me);
   if (!nearest) return;
   tt::Ref<Interactable> self(this);
   // Down onto the strip, feet on the floor and clear of the screen buttons.
   const tt::Vec3 target =
       resting::restingPosition(gameObject(), {me.x, nearest->transform().position().y, me.z});
-  tt::tween::move(transform(), target, 0.5f).onComplete([self] {
+  tt::tween::move(transform(), target, duration::kTravelDown).onComplete([self] {
     if (!self) return;
     self->isOnGround = true;
     self->ChangeMySortingOrderAccordingToWorld();

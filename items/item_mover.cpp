@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/character_bar.h"
+#include "core/durations.h"
 #include "core/main_script.h"
 #include "core/names.h"
 #include "core/pan_lock.h"
@@ -222,7 +223,7 @@ void ItemMover::OnTouchEnded() {
 
 // The release: a short wait lets the character bar take a character back first.
 tt::Sequence ItemMover::X() {
-  co_await tt::Wait(0.05f);
+  co_await tt::Wait(duration::kDropDelay);
   if (tt::GameObject* g = selectedItem.get()) {
     tt::Ref<tt::GameObject> released(g);
     selectedItem = nullptr;

@@ -1,5 +1,6 @@
 #include "stage/character_bar_controller.h"
 
+#include "core/durations.h"
 #include "core/main_script.h"
 #include "core/names.h"
 #include "core/pointer.h"
@@ -63,7 +64,6 @@ static const tt::Registration<CharacterBarController> kType(
 
 namespace {
 
-constexpr float kStepAsideSeconds = 0.25f;
 // The value an occupied point gets in the search for a free one.
 constexpr float kTakenDistance = 100;
 
@@ -381,7 +381,7 @@ void CharacterBarController::makeRoomFor(tt::Transform& dragged) {
     tt::Transform* target = pointAt(to);
     if (!standing || !target) return;
     standing->transform().setParent(target, true);
-    tt::tween::moveLocalX(standing->transform(), 0, kStepAsideSeconds);
+    tt::tween::moveLocalX(standing->transform(), 0, duration::kTravelToPoint);
   };
   if (nearest < firstFree)
     for (int k = nearest; k < firstFree; ++k) stepAside(k, k + 1);
