@@ -1,9 +1,8 @@
 #include "platform/anim/animation_clip.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 
+#include "platform/anim/animation_asset.h"
 #include "platform/field_codec.h"
 #include "platform/render/sprite.h"
 
@@ -209,27 +208,8 @@ std::shared_ptr<AnimationClip> AnimationClip::fromJson(const Json& json, std::st
 
 std::shared_ptr<AnimationClip> AnimationClip::load(const std::string& assetPath,
                                                    std::string& error) {
-  auto fail = [&](const std::string& why) {
-    error = "animation clip \"" + assetPath + "\": " + why;
-    return nullptr;
-  };
-  std::string file = Assets::resolve(assetPath);
-  if (file.empty()) return fail("not a valid asset path");
-  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-  if (!rw) return fail("cannot open " + file + ": " + SDL_GetError());
-  std::string text;
-  Sint64 size = SDL_RWsize(rw);
-  if (size > 0) {
-    text.resize(static_cast<size_t>(size));
-    text.resize(SDL_RWread(rw, text.data(), 1, text.size()));
-  }
-  SDL_RWclose(rw);
-  Json json = Json::parse(text, nullptr, false);
-  if (json.is_discarded()) return fail("not valid JSON");
-  std::string why;
-  auto clip = fromJson(json, clipNameOf(assetPath), why);
-  if (!clip) return fail(why);
-  return clip;
+  return loadAnimationAsset<AnimationClip>(assetPath, "animation clip", clipNameOf(assetPath),
+                                           error);
 }
 
 }  // namespace tt

@@ -1,7 +1,6 @@
 #include "platform/anim/animator_controller.h"
 
-#include <SDL.h>
-
+#include "platform/anim/animation_asset.h"
 #include "platform/field_codec.h"
 
 namespace tt {
@@ -143,27 +142,8 @@ std::shared_ptr<AnimatorController> AnimatorController::fromJson(const Json& jso
 
 std::shared_ptr<AnimatorController> AnimatorController::load(const std::string& assetPath,
                                                              std::string& error) {
-  auto fail = [&](const std::string& why) {
-    error = "animator controller \"" + assetPath + "\": " + why;
-    return nullptr;
-  };
-  std::string file = Assets::resolve(assetPath);
-  if (file.empty()) return fail("not a valid asset path");
-  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-  if (!rw) return fail("cannot open " + file + ": " + SDL_GetError());
-  std::string body;
-  Sint64 size = SDL_RWsize(rw);
-  if (size > 0) {
-    body.resize(static_cast<size_t>(size));
-    body.resize(SDL_RWread(rw, body.data(), 1, body.size()));
-  }
-  SDL_RWclose(rw);
-  Json json = Json::parse(body, nullptr, false);
-  if (json.is_discarded()) return fail("not valid JSON");
-  std::string why;
-  auto c = fromJson(json, controllerNameOf(assetPath), why);
-  if (!c) return fail(why);
-  return c;
+  return loadAnimationAsset<AnimatorController>(assetPath, "animator controller",
+                                                controllerNameOf(assetPath), error);
 }
 
 }  // namespace tt

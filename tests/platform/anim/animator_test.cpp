@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "tests/common/test_paths.h"
 #include "platform/anim/animation_clip.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controller.h"
@@ -12,7 +12,10 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene_data/text_file.h"
 #include "platform/services/log.h"
+#include "tests/common/test_paths.h"
+#include "tests/platform/services/temp_directory.h"
 
 using namespace tt;
 
@@ -301,6 +304,38 @@ TEST_F(AnimatorTest, ControllerListsClipsInStateOrderAndRejectsBadFiles) {
     EXPECT_FALSE(AnimationClip::fromJson(Json::parse(c.json), "bad", error)) << c.json;
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
   }
+}
+
+TEST(AnimationAssetFiles, ClipsAndControllersShareOneLoaderThatPlacesSyntaxErrors) {
+  test::TempDirectory dir;
+  const std::string old = Assets::root();
+  Assets::setRoot(dir.str());
+  std::string error;
+  ASSERT_TRUE(writeTextFile(dir.file("broken.anim.json"), "{\n  \"curves\": [,]\n}", error));
+  ASSERT_TRUE(writeTextFile(dir.file("broken.controller.json"), "{\"states\": {\n\n  ]", error));
+  struct Case {
+    std::function<bool(std::string&)> load;
+    std::string message;
+  } cases[] = {
+      {[](std::string& e) { return AnimationClip::load("broken.anim.json", e) != nullptr; },
+       "animation clip \"broken.anim.json\": line 2, column 14: malformed JSON"},
+      {[](std::string& e) {
+         return AnimatorController::load("broken.controller.json", e) != nullptr;
+       },
+       "animator controller \"broken.controller.json\": line 3, column 3: malformed JSON"},
+      {[](std::string& e) { return AnimationClip::load("missing.anim.json", e) != nullptr; },
+       "animation clip \"missing.anim.json\": cannot open"},
+      {[](std::string& e) {
+         return AnimatorController::load("../up.controller.json", e) != nullptr;
+       },
+       "animator controller \"../up.controller.json\": not a valid asset path"},
+  };
+  for (const Case& c : cases) {
+    error.clear();
+    EXPECT_FALSE(c.load(error));
+    EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
+  }
+  Assets::setRoot(old);
 }
 
 TEST_F(AnimatorTest, RebindRestoresTheDefaultPoseStateAndParameters) {
