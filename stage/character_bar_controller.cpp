@@ -24,7 +24,7 @@ static const tt::Registration<CharacterBarController> kType(
     "CharacterBarController", [](tt::ComponentTable<CharacterBarController>& t) {
       using C = CharacterBarController;
       t.perRun("instance", &C::instance);
-      t.perRun("current", &C::current);
+      t.perRun("current", &CharacterBar::current);
       t.setting("isScrollingOff", &C::isScrollingOff);
       t.state("isCharacterPanelOpen", &C::isCharacterPanelOpen);
       t.setting("isAutoGetStandingPoints", &C::isAutoGetStandingPoints);
