@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/names.h"
+#include "items/drop_probe.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/physics/collider_2d.h"
@@ -21,8 +21,8 @@ constexpr float kClearance = 0.05f;  // world units left between a toy and a but
 // The span of the floor strips under x: the lowest bottom and the highest top.
 std::optional<tt::Rect> floorUnder(float x, float fromY) {
   std::optional<tt::Rect> floor;
-  for (const tt::RaycastHit2D& hit : tt::Physics2D::RaycastAll({x, fromY + 100}, {0, -1})) {
-    if (!hit.collider || !hit.collider->gameObject().compareTag(tag::kGround)) continue;
+  for (const tt::RaycastHit2D& hit : tt::Physics2D::RaycastAll({x, fromY + 100}, drop::kDown)) {
+    if (!hit.collider || !drop::isGround(*hit.collider)) continue;
     tt::Rect b = hit.collider->bounds();
     if (!floor) {
       floor = b;
