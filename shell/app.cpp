@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 
+#include "core/names.h"
 #include "platform/app/component_listing.h"
 #include "platform/app/monkey.h"
 #include "platform/scene_data/project_settings.h"
@@ -14,7 +15,7 @@ namespace tt {
 
 namespace {
 
-constexpr const char* kStartScene = "Main Menu";
+constexpr const char* kStartScene = scene::kMainMenu;
 
 std::string startScene(const SceneFiles& files, const ProjectSettings& settings) {
   if (files.exists(kStartScene)) return kStartScene;

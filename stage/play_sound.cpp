@@ -1,5 +1,6 @@
 #include "stage/play_sound.h"
 
+#include "core/names.h"
 #include "core/sound_manager.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/component_type.h"
@@ -27,12 +28,12 @@ void playSound::OnTriggerEnter2D(tt::Collider2D& other) {
     doOnce = true;
   };
   // Each tool makes its sound only on the kind of dirt it cleans.
-  if (tool.name() == "mopCollider" && gameObject().compareTag("water")) {
+  if (tool.name() == "mopCollider" && gameObject().compareTag(tag::kWater)) {
     startLoop(mopping);
-  } else if (tool.name() == "brushCollider" && gameObject().compareTag("web")) {
+  } else if (tool.name() == "brushCollider" && gameObject().compareTag(tag::kWeb)) {
     tt::Log::info("web");
     startLoop(brushing);
-  } else if (tool.name() == "sponge" && gameObject().compareTag("dirt")) {
+  } else if (tool.name() == "sponge" && gameObject().compareTag(tag::kDirt)) {
     startLoop(sponging);
   }
 }
