@@ -16,8 +16,8 @@ namespace drop {
 
 // The direction of the downward look.
 inline constexpr tt::Vec2 kDown{0, -1};
-// Radius of the pick under a finger and of the look for a floor strip at a point.
-inline constexpr float kTouchRadius = 0.1f;
+// Radius of the look for a floor strip right at an item's position.
+inline constexpr float kGroundCheckRadius = 0.1f;
 
 // The radius an item looks around its release point with: a quarter of its width.
 inline float releaseRadius(float itemWidth) {

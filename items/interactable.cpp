@@ -323,7 +323,7 @@ int Interactable::FindNearestAvailableChildPointInArea(int Index) {
 void Interactable::DetectNearestGround(bool onGround) {
   tt::Vec3 me = transform().position();
   if (onGround) {
-    for (tt::Collider2D* c : drop::underReleasePoint(me.xy(), drop::kTouchRadius)) {
+    for (tt::Collider2D* c : drop::underReleasePoint(me.xy(), drop::kGroundCheckRadius)) {
       tt::Log::info(c->gameObject().name());
       if (drop::isGround(*c)) {
         isOnGround = true;
