@@ -100,18 +100,28 @@ void SceneLoader::install(Engine& engine, SceneFiles files, const ProjectSetting
     bool checkTags = false;
     SceneLimits limits;
     std::vector<Ref<GameObject>> persistent;  // of the build under way
+    std::vector<std::string> named;           // the project's scenes loaded only by name
   };
-  auto state = std::make_shared<State>(State{std::move(files), {}, false, limits, {}});
+  auto state = std::make_shared<State>(State{std::move(files), {}, false, limits, {}, {}});
   if (settings) {
     state->tags = settings->tags;
     state->checkTags = true;
     engine.setSceneIndex(settings->scenes);
+    state->named = settings->namedScenes;
   }
   engine.setSceneBuilder([state](Engine& e, const std::string& name, std::string& error) {
     state->persistent.clear();
     const std::string label = state->files.labelOf(name);
     if (!state->files.exists(name)) {
-      error = "scene \"" + name + "\" is not built yet: there is no file " + label;
+      // A scene the project lists is one still to come; any other name is a mistake.
+      auto in = [&name](const std::vector<std::string>& list) {
+        return std::find(list.begin(), list.end(), name) != list.end();
+      };
+      const bool listed = !state->checkTags || in(e.sceneNames()) || in(state->named);
+      error = listed
+                  ? "scene \"" + name + "\" is not built yet: there is no file " + label
+                  : "unknown scene \"" + name +
+                        "\": it is not in project.json's scene lists and there is no file " + label;
       return false;
     }
     std::string text;

@@ -507,4 +507,14 @@ TEST_F(Bedroom, TheBasketSendsAToyHomeFlyingOverTheRoom) {
   EXPECT_EQ(component<tt::SpriteRenderer>("Ball").sortingLayerName, "Default_Layer");
 }
 
+// A misspelt scene name is reported as unknown, not as a scene still to come.
+TEST_F(Bedroom, AnUnknownSceneNameIsToldApartFromAListedSceneNotBuiltYet) {
+  std::string error;
+  EXPECT_FALSE(engine.loadSceneNow("1_Bed Chamberr", &error));
+  EXPECT_NE(error.find("unknown scene \"1_Bed Chamberr\""), std::string::npos) << error;
+  error.clear();
+  EXPECT_FALSE(engine.loadSceneNow("4_beach", &error));
+  EXPECT_NE(error.find("\"4_beach\" is not built yet"), std::string::npos) << error;
+}
+
 }  // namespace

@@ -171,7 +171,8 @@ def furniture(s):
     s.locker("Nightstand", (-6.6, -1.44), ART + "nightstand_closed.svg", ART + "nightstand_open.svg",
              (1.5, 1.15), ["NightstandDrawer"], ("audio/drawer_open.wav", "audio/drawer_close.wav"),
              offset=(0, -0.08))
-    s.area("NightstandDrawer", (-6.6, -1.44), (1.3, 0.5), [(0.0, 0.36)], "Nightstand",
+    # The drawer's point is low enough that the crayon box stays below the nightstand's top.
+    s.area("NightstandDrawer", (-6.6, -1.44), (1.3, 0.5), [(0.0, 0.13)], "Nightstand",
            offset=(0, 0.3))
     s.area("NightstandTop", (-6.6, -1.44), (1.5, 0.7), [(0.35, 0.9)], "Nightstand",
            offset=(0, 0.93))
