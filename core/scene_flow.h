@@ -13,12 +13,15 @@
 #include <functional>
 #include <string>
 
+#include "core/durations.h"
+#include "core/names.h"
+
 namespace scene_flow {
 
-inline constexpr float kLeaveWait = 0.8f;
-// The scene that lists every location ("Selection", SceneNumber::Selection in core/names.h):
-// where a minigame goes when nothing says where to return.
-inline constexpr int kSelectionSceneNumber = 1;
+inline constexpr float kLeaveWait = duration::kLeaveSceneWait;
+// The scene that lists every location ("Selection"): where a minigame goes when nothing says
+// where to return.
+inline constexpr int kSelectionSceneNumber = static_cast<int>(SceneNumber::Selection);
 
 inline std::function<float()> fadeOutHook;
 inline std::function<void(int)> loadingScreenHook;
