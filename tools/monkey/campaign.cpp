@@ -154,10 +154,16 @@ CampaignFigures runCampaign(const CampaignOptions& o) {
 
       std::vector<Finding> lost;
       bool dumpRead = false;
+      std::string endScene;
       try {
         const tt::Json end = tt::Json::parse(first.dump);
         dumpRead = true;
-        lost = findLostItems(end, &startDumps.at(r.scene), isRegisteredItemType);
+        // Play may have gone on in another scene (a dart board opens the darts game): its
+        // items are judged without the start of the scene the run began in.
+        endScene = end.value("scene", "");
+        const tt::Json& start = startDumps.at(r.scene);
+        lost = findLostItems(end, endScene == start.value("scene", "") ? &start : nullptr,
+                             isRegisteredItemType);
       } catch (const tt::Json::exception&) {
       }
       std::lock_guard<std::mutex> guard(lock);
@@ -175,6 +181,10 @@ CampaignFigures runCampaign(const CampaignOptions& o) {
         figures.sameDumps += same;
       }
       std::cout << r.scene << " seed " << r.seed << ": " << first.events << " events";
+      if (dumpRead && endScene != startDumps.at(r.scene).value("scene", "")) {
+        ++figures.endedElsewhere;
+        std::cout << ", ended in \"" << endScene << "\"";
+      }
       if (!crashed && !sanitizer && dumpRead && lost.empty() && same) {
         std::cout << ", ok" << (again ? " (same dump twice)" : "") << "\n";
       } else {
@@ -197,7 +207,8 @@ CampaignFigures runCampaign(const CampaignOptions& o) {
             << " run(s) of " << o.events << " events at " << o.size << "; events run "
             << figures.eventsRun << ", crashes " << figures.crashes << ", sanitizer reports "
             << figures.sanitizerReports << ", lost items " << figures.lostItems
-            << ", same seed = same dump " << figures.sameDumps << "/" << figures.repeats << "\n";
+            << ", same seed = same dump " << figures.sameDumps << "/" << figures.repeats
+            << "; runs that ended in another scene " << figures.endedElsewhere << "\n";
   if (setUp && figures.passed() && o.workDir.empty()) fs::remove_all(work);
   return figures;
 }

@@ -31,6 +31,7 @@ struct CampaignFigures {
   int lostItems = 0;         // findings of the lost-item check, over all runs
   int repeats = 0;           // seeds run twice
   int sameDumps = 0;         // of which gave the same dump
+  int endedElsewhere = 0;    // runs whose play went on into another scene and ended there
   bool passed() const {
     return runs > 0 && crashes == 0 && sanitizerReports == 0 && lostItems == 0 &&
            sameDumps == repeats;
