@@ -68,9 +68,10 @@ void AttacherObjects::Start() {
   initialPosition = transform().localPosition();
 }
 
-void AttacherObjects::Update() {
+void AttacherObjects::LateUpdate() {
   if (endPoint && endingMovingPoint)
     endPoint->transform().setPosition(endingMovingPoint->transform().position());
+  if (threadUsing) threadUsing->Redraw();
 }
 
 void AttacherObjects::InteractedWith() {

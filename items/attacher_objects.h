@@ -34,5 +34,7 @@ class AttacherObjects : public Interactable {
 
   void OnEnable() override;
   void Start() override;
-  void Update() override;
+  // After the frame's tweens (the glide home on release), the thread's end follows the item,
+  // and the thread is drawn through it at once.
+  void LateUpdate() override;
 };

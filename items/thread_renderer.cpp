@@ -16,7 +16,7 @@ void ThreadRenderer::Start() {
   if (myThreadRenderer) myThreadRenderer->setPositionCount(length);
 }
 
-void ThreadRenderer::Update() {
+void ThreadRenderer::Redraw() {
   if (!myThreadRenderer) return;
   for (int i = 0; i < length && i < static_cast<int>(arrayOfThreadPoints.size()); ++i)
     if (arrayOfThreadPoints[i])

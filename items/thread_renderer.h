@@ -19,5 +19,8 @@ class ThreadRenderer : public tt::Component {
   int length = 0;
 
   void Start() override;
-  void Update() override;
+  // After the frame's tweens, so the thread never trails a frame behind what it is tied to.
+  void LateUpdate() override { Redraw(); }
+  // Puts the line through the thread's points as they are now.
+  void Redraw();
 };

@@ -7,6 +7,7 @@
 #include "items/thread_renderer.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/render/line_renderer.h"
+#include "platform/tween.h"
 #include "tests/common/character_fixture.h"
 
 namespace {
@@ -70,6 +71,16 @@ TEST_F(TetheredItem, ItsThreadRunsFromTheAnchorToTheItemAndFollowsIt) {
   kite->gameObject().setActive(false);
   kite->gameObject().setActive(true);
   EXPECT_EQ(threadCount(), 2);
+}
+
+// Let go, the item glides home in a tween: the thread's end is at the item in every frame,
+// not a frame behind it.
+TEST_F(TetheredItem, ItsThreadKeepsUpWithTheItemInEveryFrameOfAGlide) {
+  tt::tween::move(kite->transform(), {0, 0, 0}, 0.25f);
+  for (int frame = 0; frame < 20; ++frame) {
+    frames(1);
+    EXPECT_EQ(line()->getPosition(2), tail->transform().position()) << "frame " << frame;
+  }
 }
 
 TEST_F(TetheredItem, DraggedPastItsRectangleStaysOnTheEdgeWithTheThreadOnTop) {
