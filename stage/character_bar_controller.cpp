@@ -346,8 +346,12 @@ void CharacterBarController::OnTouchMoved() {
   location.z = 0;
 
   if (tt::GameObject* dragged = ItemMover::selectedItem.get()) {
-    if (dragged->compareTag(tag::kCharacter) && barContains(dragged->transform().position()))
-      makeRoomFor(dragged->transform());
+    if (dragged->compareTag(tag::kCharacter)) {
+      if (barContains(dragged->transform().position()))
+        makeRoomFor(dragged->transform());
+      else
+        closeGaps();  // it has left the bar: the others close up behind it
+    }
     return;
   }
   if (!barContains(location)) return;
@@ -389,6 +393,28 @@ void CharacterBarController::makeRoomFor(tt::Transform& dragged) {
     for (int k = nearest; k > firstFree; --k) stepAside(k, k - 1);
 }
 
+void CharacterBarController::closeGaps() {
+  const int count = static_cast<int>(arrayOfStandingPoints.size());
+  if (count == 0) return;
+  // Everyone standing, in place order; a point holding two (a bar with more characters than
+  // points) gives both, the earlier first.
+  std::vector<tt::Transform*> standing;
+  for (int i = 0; i < count; ++i)
+    if (tt::Transform* point = pointAt(i))
+      for (tt::Transform* child : point->children()) standing.push_back(child);
+  int place = 0;
+  for (tt::Transform* who : standing) {
+    // A missing point is skipped, as the searches skip it.
+    while (place < count - 1 && !pointAt(place)) ++place;
+    tt::Transform* target = pointAt(place);
+    if (target && who->parent() != target) {
+      who->setParent(target, true);
+      tt::tween::moveLocalX(*who, 0, duration::kTravelToPoint);
+    }
+    if (place < count - 1) ++place;
+  }
+}
+
 void CharacterBarController::OnTouchEnded() {
   onTouchMove = false;
   CameraController::stop = false;
@@ -398,7 +424,10 @@ void CharacterBarController::OnTouchEnded() {
   if (dragged->compareTag(tag::kCharacter)) {
     // Without standing points there is no place to take it to: the normal drop follows.
     auto* character = dragged->getComponent<CharacterManager>();
-    if (overBar && character && !arrayOfStandingPoints.empty()) takeBack(*character);
+    if (overBar && character && !arrayOfStandingPoints.empty())
+      takeBack(*character);
+    else if (!overBar)
+      closeGaps();
     return;
   }
   if (overBar)

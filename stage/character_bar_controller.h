@@ -95,5 +95,7 @@ class CharacterBarController : public CharacterBar {
   void setArrows();
   void setStandingCharactersDraggable(bool on);
   void makeRoomFor(tt::Transform& dragged);
+  // Moves everyone standing towards point 0 so that no free point is left between them.
+  void closeGaps();
   void takeBack(CharacterManager& character);
 };

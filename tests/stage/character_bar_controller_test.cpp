@@ -243,4 +243,39 @@ TEST_F(CharacterBar, WithScrollingOffTheBarIsStretchedToTheViewAndCannotScroll) 
   EXPECT_NEAR(sr->bounds().size().x, 2 * kHalfView, 1e-3);
 }
 
+TEST_F(CharacterBar, TheCastClosesUpBehindACharacterTakenOutOfTheBar) {
+  makeBar(4);  // points at x -3, -1, 1, 3
+  std::vector<tt::GameObject*> cast;
+  for (int i = 0; i < 4; ++i) cast.push_back(&standIn(i, "C" + std::to_string(i))->gameObject());
+  openBar();
+
+  // C1 is lifted out of point 1 and carried up into the room.
+  holdOverBar(*cast[1]->getComponent<Interactable>(), -1);
+  bar->onTouchMove = true;
+  bar->OnTouchMoved();
+  EXPECT_EQ(standingPoint(1).childCount(), 0) << "over the bar its place stays open";
+  cast[1]->transform().setPosition({-1, 2, 0});
+  bar->OnTouchMoved();
+  EXPECT_EQ(occupant(0), cast[0]);
+  EXPECT_EQ(occupant(1), cast[2]);
+  EXPECT_EQ(occupant(2), cast[3]);
+  EXPECT_EQ(standingPoint(3).childCount(), 0);
+  seconds(0.3f);
+  EXPECT_NEAR(cast[2]->transform().localPosition().x, 0.0f, 1e-4) << "it glides to its place";
+}
+
+TEST_F(CharacterBar, ACharacterReleasedInTheRoomLeavesNoGapEvenWithoutADragStep) {
+  makeBar(3);
+  std::vector<tt::GameObject*> cast;
+  for (int i = 0; i < 3; ++i) cast.push_back(&standIn(i, "C" + std::to_string(i))->gameObject());
+  openBar();
+
+  holdOverBar(*cast[0]->getComponent<Interactable>(), 0);
+  cast[0]->transform().setPosition({0, 2, 0});
+  bar->OnTouchEnded();
+  EXPECT_EQ(occupant(0), cast[1]);
+  EXPECT_EQ(occupant(1), cast[2]);
+  EXPECT_EQ(standingPoint(2).childCount(), 0);
+}
+
 }  // namespace
