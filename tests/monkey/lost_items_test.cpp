@@ -176,6 +176,15 @@ TEST(LostItems, EachPlaceAnItemMayOrMayNotRestIn) {
          putUnder(e, "Main Camera/Bar/Spot1", {0, -6, 0});
        },
        ""},
+      {"held by a child waiting in the closed bar",
+       [](Json& e, Json&) {
+         e["objects"].push_back(object("Main Camera/Bar/Spot1/Amara", "Main Camera/Bar/Spot1"));
+         Json hand = object("Main Camera/Bar/Spot1/Amara/Hand", "Main Camera/Bar/Spot1/Amara");
+         hand["tag"] = "handObject";
+         e["objects"].push_back(hand);
+         putUnder(e, "Main Camera/Bar/Spot1/Amara/Hand", {0, -6, 0});
+       },
+       ""},
       {"a garment (a kind of item) in mid-air",
        [](Json& e, Json&) {
          find(e, "Toy")["components"][0]["type"] = "ClothAttacherObjects";

@@ -201,8 +201,11 @@ std::vector<Finding> findLostItems(const Json& end, const Json* start, ItemTypeT
     if (anySpriteOnDragLayer(*o, objects, isItemType)) lost("left on a drag layer");
     const float x = at(member(*o, "position"), 0), y = at(member(*o, "position"), 1);
     const Json* parent = objects.parentOf(*o);
-    // The character bar hangs below the view when closed: its children wait outside.
-    const bool inBar = parent && barPoints.count(parent->value("path", ""));
+    // The character bar hangs below the view when closed: what waits in it (a child, and
+    // what that child holds) is outside the world.
+    bool inBar = false;
+    for (const Json* p = parent; p && !inBar; p = objects.parentOf(*p))
+      inBar = barPoints.count(p->value("path", "")) > 0;
     if (knowsWorld && !inBar &&
         (x < world.minX || x > world.maxX || y < world.minY || y > world.maxY))
       lost("outside the world, at (" + std::to_string(x) + ", " + std::to_string(y) + ")");
@@ -225,7 +228,7 @@ std::vector<Finding> findLostItems(const Json& end, const Json* start, ItemTypeT
                         hasComponent(grandparent, "PlacingObjectData") ||
                         parent->value("tag", "") == "handObject" ||
                         (grandparent && grandparent->value("tag", "") == "handObject") ||
-                        parent == home || inBar;
+                        parent == home || (parent && barPoints.count(parent->value("path", "")));
     if (!placed) lost("under " + parent->value("path", "") + ", which is no place for it");
   }
 

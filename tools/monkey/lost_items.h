@@ -5,7 +5,7 @@
 // - it was shown at the start (activeSelf) and is hidden at the end;
 // - any of its sprites is still on a drag layer ("Drag_Layer", "PopUpDrag_Layer");
 // - it lies outside the world (the background, as MainScript measured it), unless it waits
-//   in the character bar;
+//   in the character bar (or is held by a child waiting there);
 // - it lies at the scene root with no floor strip (a collider tagged "Ground") under it,
 //   unless it rests where it started there;
 // - it hangs under something that is not an area, a point of an area, a hand, its home or a
