@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -150,9 +149,11 @@ struct Scene : PlayScene {
     frames(2);
   }
 
-  bool onGround(const Interactable& item) const {
+  // The game's own rule for a drop on the ground: a floor within a quarter of the item's
+  // size of its position.
+  static bool onGround(const Interactable& item) {
     tt::Vec3 p = item.transform().position();
-    for (tt::Collider2D* c : tt::Physics2D::OverlapCircleAll(p.xy(), 0.15f))
+    for (tt::Collider2D* c : tt::Physics2D::OverlapCircleAll(p.xy(), item.boundsArea * 0.25f))
       if (c->gameObject().compareTag("Ground")) return true;
     return false;
   }
@@ -183,23 +184,35 @@ struct Scene : PlayScene {
   }
 };
 
-// Drives one finger (and now and then a second) at random for `events` input events.
+// Drives one finger (and now and then a second) at random for `events` input events. Every
+// draw goes through the game's own generator, the same on every compiler and standard
+// library, and each into its own statement: the order of two draws in one argument list
+// differs between compilers.
 void randomFingers(Scene& s, uint32_t seed, int events) {
-  std::mt19937 rng(seed);
-  auto uniform = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
+  tt::Random::seed(seed);
+  auto uniform = [](float a, float b) { return tt::Random::Range(a, b); };
   auto chance = [&](float p) { return uniform(0, 1) < p; };
+  auto below = [](size_t n) {
+    return static_cast<size_t>(tt::Random::Range(0, static_cast<int>(n)));
+  };
+  auto randomOffset = [&](float half) {
+    float dx = uniform(-half, half);
+    float dy = uniform(-half, half);
+    return tt::Vec3(dx, dy, 0);
+  };
   auto randomWorld = [&] {
     tt::Vec3 cam = s.camera->transform().position();
-    return tt::Vec3(cam.x + uniform(-9.5f, 9.5f), uniform(-4.9f, 4.9f), 0);
+    float x = cam.x + uniform(-9.5f, 9.5f);
+    float y = uniform(-4.9f, 4.9f);
+    return tt::Vec3(x, y, 0);
   };
   bool down = false, second = false;
   for (int e = 0; e < events; ++e) {
     tt::Vec3 at = randomWorld();
     if (!down) {
       if (chance(0.6f)) {  // aim at an item
-        Interactable* target = s.items[rng() % s.items.size()];
-        at = target->transform().position() +
-             tt::Vec3(uniform(-0.2f, 0.2f), uniform(-0.2f, 0.2f), 0);
+        Interactable* target = s.items[below(s.items.size())];
+        at = target->transform().position() + randomOffset(0.2f);
       }
       tt::Input::injectTouch(0, tt::TouchPhase::Began, s.screenOf(at));
       down = true;
@@ -214,7 +227,7 @@ void randomFingers(Scene& s, uint32_t seed, int events) {
       second = !second;
     }
     if (chance(0.01f)) GameManager::gamePaused = !GameManager::gamePaused;
-    s.frames(chance(0.1f) ? 1 + static_cast<int>(rng() % 20) : 1);
+    s.frames(chance(0.1f) ? 1 + static_cast<int>(below(20)) : 1);
   }
   GameManager::gamePaused = false;
   if (second) tt::Input::injectTouch(1, tt::TouchPhase::Ended, {0, 0});
@@ -234,7 +247,6 @@ TEST(RandomTouch, EveryItemEndsInAValidPlaceAfterManySeededGestures) {
   const uint32_t seeds[] = {1, 7, 42, 1234, 99991};
   for (uint32_t seed : seeds) {
     Scene scene;
-    tt::Random::seed(seed);
     randomFingers(scene, seed, 20000);
     EXPECT_FALSE(ItemMover::selectedItem) << "seed " << seed;
     for (Interactable* item : scene.items) {

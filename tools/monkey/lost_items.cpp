@@ -190,7 +190,9 @@ std::vector<Finding> findLostItems(const Json& end, const Json* start, ItemTypeT
       if (o.value("activeSelf", false) && itemComponent(o, isItemType))
         shownAtStart.insert(o.value("path", ""));
 
-  for (const auto& [path, o] : objects.all()) {
+  for (const auto& entry : objects.all()) {
+    const std::string& path = entry.first;
+    const auto& o = entry.second;
     const Json* item = itemComponent(*o, isItemType);
     if (!item) continue;
     auto lost = [&](std::string why) { found.push_back({path, std::move(why)}); };
