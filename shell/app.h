@@ -1,5 +1,5 @@
 // The game's app: the `tinytrips` command line (command_line.h) on the project runner
-// (platform/app/runner.h), starting at the main menu.
+// (platform/app/runner.h), starting at the main menu (or the first built scene without one).
 //
 // Rules:
 // - The first scene: --scene-file, else --scene, else "Main Menu"; while that file does not

@@ -129,7 +129,9 @@ bool parseCommandLine(const std::vector<std::string>& args, AppOptions& out, std
 
 std::string usageText() {
   return "Usage: tinytrips [options]\n\n"
-         "Starts Tiny Trips in a window at the main menu, or runs a scene headless.\n\n" +
+         "Starts Tiny Trips in a window, or runs a scene headless. Without --scene or "
+         "--scene-file\nthe game starts at the main menu, or, while the main menu is not built, "
+         "at the first\nbuilt scene of project.json's list (the bedroom).\n\n" +
          table().describe() +
          "\nThe project (scenes/, assets/, project.json) is found through TINYTRIPS_ROOT, next "
          "to the\nexecutable, or in the source folder of the build. The formats of --input, "

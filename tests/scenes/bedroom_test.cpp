@@ -44,6 +44,7 @@
 #include "stage/enable_disable_items.h"
 #include "stage/locker_object.h"
 #include "stage/object_generator.h"
+#include "stage/state_changer_object.h"
 #include "stage/switcher_object.h"
 #include "tests/common/test_paths.h"
 
@@ -515,6 +516,30 @@ TEST_F(Bedroom, AnUnknownSceneNameIsToldApartFromAListedSceneNotBuiltYet) {
   error.clear();
   EXPECT_FALSE(engine.loadSceneNow("4_beach", &error));
   EXPECT_NE(error.find("\"4_beach\" is not built yet"), std::string::npos) << error;
+}
+
+// Every picture on the wall turns to a new image at a tap; however the taps fall, no two
+// pictures ever show the same image.
+TEST_F(Bedroom, ThePicturesNeverShowTheSameImageAtOnce) {
+  load();
+  const std::vector<std::string> names{"Picture1", "Picture2", "Picture3"};
+  auto shown = [&](const std::string& name) {
+    const auto& sprite = component<tt::SpriteRenderer>(name).sprite;
+    return sprite ? sprite->name() : std::string();
+  };
+  std::mt19937 random(7);
+  for (int tap = 0; tap < 60; ++tap) {
+    const std::string& name = names[random() % names.size()];
+    const std::string before = shown(name);
+    auto& picture = component<StateChangerObject>(name);
+    picture.StartActivity();
+    picture.StopActivity();
+    EXPECT_NE(shown(name), before) << name << " did not change at tap " << tap;
+    for (size_t a = 0; a < names.size(); ++a)
+      for (size_t b = a + 1; b < names.size(); ++b)
+        EXPECT_NE(shown(names[a]), shown(names[b]))
+            << names[a] << " and " << names[b] << " both show it after tap " << tap;
+  }
 }
 
 }  // namespace

@@ -80,6 +80,8 @@ TEST(CommandLineTest, HelpListsEveryOptionAndTheSizeLimit) {
         "--monkey SEED[:EVENTS]", "--list-components", "--help, -h"})
     EXPECT_NE(help.find("  " + std::string(option) + " "), std::string::npos) << option;
   EXPECT_NE(help.find("at most 8192"), std::string::npos);
+  // Where a window starts, also before the main menu is built.
+  EXPECT_NE(help.find("first\nbuilt scene of project.json's list"), std::string::npos) << help;
 }
 
 TEST(CommandLineTest, BadCommandLinesAreRefusedWithAMessage) {

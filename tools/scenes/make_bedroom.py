@@ -97,8 +97,9 @@ def walls(s):
         animated_by="anim/curtains.controller.json", isSpriteBased=False,
         arrayOfAnimatioinClips=["anim/curtains_closed.anim.json", "anim/curtains_open.anim.json"],
         tappingSound="audio/curtain.wav")
-    for i, (x, y, first) in enumerate(((-4.6, 2.4, 0), (5.6, 2.6, 1), (16.5, 2.2, 2))):
-        pics = [ART + "frame_pic%d.svg" % ((first + k) % 3 + 1) for k in range(3)]
+    # Each picture turns between pictures of its own, so two never show the same one.
+    for i, (x, y) in enumerate(((-4.6, 2.4), (5.6, 2.6), (16.5, 2.2))):
+        pics = [ART + "frame_pic%d.svg" % n for n in (i + 1, i + 4)]
         s.state_changer("Picture%d" % (i + 1), (x, y),
                         [sprite(pics[0], ORDER_WALL_DECOR), box(1.6, 1.2, trigger=True)],
                         isSpriteBased=True, arrayOfSpritesToChangeWith=pics[1:] + pics[:1],
