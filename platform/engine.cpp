@@ -349,11 +349,23 @@ void Engine::abandonBuild() {
   building_.reset();
 }
 
+namespace {
+std::vector<std::function<void()>>& sceneStartHooks() {
+  static std::vector<std::function<void()>> hooks;
+  return hooks;
+}
+}  // namespace
+
+void Engine::addSceneStartHook(std::function<void()> hook) {
+  sceneStartHooks().push_back(std::move(hook));
+}
+
 void Engine::endBuild() {
   if (!building_) return;
   for (auto& [t, sub] : subsystems_) sub->sceneUnloading();
   sequences_->clear();
   unloadScene(*active_);
+  for (const auto& hook : sceneStartHooks()) hook();
   active_ = std::move(building_);
   std::vector<GameObject*> roots = active_->roots_;
   for (GameObject* r : roots)

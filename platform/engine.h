@@ -128,6 +128,14 @@ class Engine {
   void setSceneBuilder(SceneBuilder b) { builder_ = std::move(b); }
   void setSceneIndex(std::vector<std::string> names) { sceneNames_ = std::move(names); }
   const std::vector<std::string>& sceneNames() const { return sceneNames_; }
+  // Whether a scene of that name can be built (its file exists). Without an installed
+  // query every name counts as buildable and a failed load says why.
+  void setSceneExistsQuery(std::function<bool(const std::string&)> q) { exists_ = std::move(q); }
+  bool sceneExists(const std::string& name) const { return !exists_ || exists_(name); }
+  // Hooks run at every scene change, after the old scene is gone and before the new one
+  // wakes (game code registers them once at program start, like component tables). They
+  // put per-scene run state back, e.g. time running and no pause.
+  static void addSceneStartHook(std::function<void()> hook);
   // Requests a single-mode load at the end of this frame. Unknown names are logged.
   void loadScene(const std::string& name);
   void loadScene(int number);
@@ -199,6 +207,7 @@ class Engine {
   Tweens tweens_;
   std::vector<std::pair<std::type_index, std::unique_ptr<Subsystem>>> subsystems_;
   SceneBuilder builder_;
+  std::function<bool(const std::string&)> exists_;
   std::vector<std::string> sceneNames_;
   std::string pendingLoad_;
   bool hasPendingLoad_ = false;

@@ -109,6 +109,8 @@ void SceneLoader::install(Engine& engine, SceneFiles files, const ProjectSetting
     engine.setSceneIndex(settings->scenes);
     state->named = settings->namedScenes;
   }
+  engine.setSceneExistsQuery(
+      [state](const std::string& name) { return state->files.exists(name); });
   engine.setSceneBuilder([state](Engine& e, const std::string& name, std::string& error) {
     state->persistent.clear();
     const std::string label = state->files.labelOf(name);

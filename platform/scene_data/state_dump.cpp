@@ -95,6 +95,7 @@ Json StateDump::capture(Engine& engine) {
   d["scene"] = engine.activeScene().name();
   d["frame"] = Time::frameCount();
   d["time"] = number(static_cast<float>(Time::time()));
+  d["timeScale"] = number(Time::timeScale());
   Json objects = Json::array();
   for (Scene* s : {&engine.activeScene(), &engine.persistentScene()})
     for (GameObject* r : s->roots())

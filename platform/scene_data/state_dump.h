@@ -2,7 +2,7 @@
 // JSON. Same scene, input, seed and screen size give the same dump (floats are written with
 // the shortest text that reads back as the same float).
 //
-// {"scene": name, "frame": n, "time": seconds,
+// {"scene": name, "frame": n, "time": seconds, "timeScale": the game's time scale,
 //  "objects": [ depth first over the active scene, then the persistent one:
 //    {"path", "name", "tag", "layer" (name, or number when unnamed), "activeSelf",
 //     "activeInHierarchy", "position" (world), "localPosition", "rotationZ" (world Euler z,

@@ -1,0 +1,37 @@
+#include "core/screen_fader.h"
+
+#include "platform/component_type.h"
+#include "platform/render/gui.h"
+#include "platform/render/screen.h"
+#include "platform/time.h"
+
+void ScreenFader::Awake() {
+  instance = this;
+}
+
+void ScreenFader::sceneLoaded(int direction) {
+  FadingDirection = direction;
+}
+
+void ScreenFader::OnGUI() {
+  a = tt::clamp01(a + FadingDirection * FadingSpeed * tt::Time::unscaledDeltaTime());
+  if (a <= 0) return;
+  tt::Gui::depth = Depth;
+  tt::Color c = FadingColor;
+  c.a = a;
+  tt::Gui::DrawTexture(
+      tt::Rect{{0, 0},
+               {static_cast<float>(tt::Screen::width()), static_cast<float>(tt::Screen::height())}},
+      nullptr, c);
+}
+
+static const tt::Registration<ScreenFader> kType(
+    "ScreenFader", [](tt::ComponentTable<ScreenFader>& t) {
+      t.setting("FadingColor", &ScreenFader::FadingColor);
+      t.setting("FadingSpeed", &ScreenFader::FadingSpeed);
+      t.setting("a", &ScreenFader::a);
+      t.setting("Depth", &ScreenFader::Depth);
+      t.setting("FadingDirection", &ScreenFader::FadingDirection);
+      t.perRun("instance", &ScreenFader::instance);
+      t.op("sceneLoaded", &ScreenFader::sceneLoaded);
+    });

@@ -1,0 +1,55 @@
+#include "shell/concent_and_policy.h"
+
+#include "platform/component_type.h"
+#include "platform/game_object.h"
+#include "platform/services/ads.h"
+#include "platform/services/prefs.h"
+
+namespace {
+void setActive(const tt::Ref<tt::GameObject>& g, bool on) {
+  if (g) g->setActive(on);
+}
+}  // namespace
+
+bool ConcentAndPolicy::personalisedAdsAllowed() {
+  return tt::Prefs::HasKey("ConsentSet") && tt::Prefs::GetInt("ConsentSet") == 1;
+}
+
+void ConcentAndPolicy::Start() {
+  if (!tt::Prefs::HasKey("ConsentSet")) {
+    setActive(consentPanel, true);
+  } else {
+    tt::Ads::InitializeAds(personalisedAdsAllowed());
+    setActive(consentPanel, false);
+  }
+}
+
+void ConcentAndPolicy::Accept() {
+  tt::Prefs::SetInt("ConsentSet", 1);
+  setActive(consentPanel, false);
+  tt::Ads::InitializeAds(true);
+}
+
+void ConcentAndPolicy::Decline() {
+  tt::Prefs::SetInt("ConsentSet", 0);
+  setActive(consentPanel, false);
+  tt::Ads::InitializeAds(false);
+}
+
+void ConcentAndPolicy::ShowPrivacy() {
+  setActive(privacyPanel, true);
+}
+
+void ConcentAndPolicy::PrivacyOkay() {
+  setActive(privacyPanel, false);
+}
+
+static const tt::Registration<ConcentAndPolicy> kType(
+    "ConcentAndPolicy", [](tt::ComponentTable<ConcentAndPolicy>& t) {
+      t.setting("consentPanel", &ConcentAndPolicy::consentPanel);
+      t.setting("privacyPanel", &ConcentAndPolicy::privacyPanel);
+      t.op("Accept", &ConcentAndPolicy::Accept);
+      t.op("Decline", &ConcentAndPolicy::Decline);
+      t.op("ShowPrivacy", &ConcentAndPolicy::ShowPrivacy);
+      t.op("PrivacyOkay", &ConcentAndPolicy::PrivacyOkay);
+    });

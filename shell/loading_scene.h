@@ -1,0 +1,30 @@
+// The loading screen ("LoadingScene"): a bar that fills with its percentage, the one place
+// where a due interstitial advert is shown (at 50 %), and then the scene whose number was
+// stored by LoadScene.
+#pragma once
+
+#include "platform/component.h"
+#include "platform/ref.h"
+
+namespace tt {
+class GameObject;
+class Image;
+class Text;
+}  // namespace tt
+
+class LoadingScene : public tt::Component {
+ public:
+  tt::Ref<tt::Image> LoadingBar;  // a filled image; its fill amount is the progress
+  float LoadingTime = 0.3f;       // fill per second; always 0.3 from the start on
+  bool barFilled = false;         // the next scene has been asked for
+  tt::Ref<tt::Text> percentageText;
+  tt::Ref<tt::GameObject> loadingTextObject;  // caption when no advert is due
+  tt::Ref<tt::GameObject> adsTextObject;      // caption when one is
+
+  // Stores the number and opens the loading screen.
+  static void LoadScene(int sceneNumber);
+  void goToNextScene();
+
+  void Start() override;
+  void Update() override;
+};

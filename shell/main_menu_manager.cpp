@@ -1,0 +1,212 @@
+#include "shell/main_menu_manager.h"
+
+#include "core/analytics_reporter.h"
+#include "core/game_manager.h"
+#include "core/scene_flow.h"
+#include "platform/anim/animator.h"
+#include "platform/audio/audio_source.h"
+#include "platform/component_type.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/input/input.h"
+#include "platform/services/ads.h"
+#include "platform/services/device.h"
+#include "platform/services/log.h"
+#include "platform/services/prefs.h"
+#include "platform/transform.h"
+#include "platform/tween.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_tweens.h"
+#include "shell/concent_and_policy.h"
+#include "shell/parental_gate.h"
+#include "shell/setting_handler.h"
+#include "stage/enable_disable_items.h"
+
+namespace {
+
+void setActive(const tt::Ref<tt::GameObject>& g, bool on) {
+  if (g) g->setActive(on);
+}
+
+void enableButton(const tt::Ref<tt::GameObject>& g, bool on) {
+  if (!g) return;
+  if (auto* b = g->getComponent<tt::Button>()) b->setEnabled(on);
+}
+
+// Moves a piece of the intro: UI elements by their anchored position, others locally.
+tt::Tween& slide(tt::GameObject& g, tt::Vec3 to, float seconds) {
+  if (auto* rect = g.getComponent<tt::RectTransform>())
+    return tt::tween::anchorPos(*rect, {to.x, to.y}, seconds);
+  return tt::tween::moveLocal(g.transform(), to, seconds);
+}
+
+const char* trueFalse(bool b) {
+  return b ? "True" : "False";
+}
+
+}  // namespace
+
+void MainMenuManager::Start() {
+  tt::Device::setScreenSleepTimeout(tt::Device::kScreenSleepNever);
+  tt::Input::multiTouchEnabled = false;
+
+  // Exactly one music object: the one of the latest visit of the menu.
+  if (bgMusic && bgMusic.get() != bgMusicInstance.get()) tt::Destroy(bgMusic.get());
+  bgMusic = bgMusicInstance;
+  if (bgMusicInstance) {
+    tt::Engine::current().dontDestroyOnLoad(bgMusicInstance.get());
+    if (auto* source = bgMusicInstance->getComponent<tt::AudioSource>())
+      source->volume = GameManager::musicState ? GameManager::bgMusicVolume : 0;
+  }
+  setActive(ExitPopBg, false);
+  setActive(blackTexture, false);
+
+  if (tt::Prefs::HasKey("AdsPopUp")) {
+    GameManager::stopEscacpe = true;
+  } else {
+    tt::Prefs::SetInt("AdsPopUp", 1);
+    setActive(playPolicyPanel, true);
+    setActive(exitPopUp, true);
+    GameManager::stopEscacpe = false;
+    AnalyticsReporter::EventReport(analyticsScenes::MainMenu, analyticsGameEvents::EnterInGame,
+                                   "First Time Enter in Game");
+  }
+  introStep(0);
+  // The consent answer is the parent's, written only by the consent dialog; until it is
+  // given, adverts are not personalised.
+  tt::Ads::InitializeAds(ConcentAndPolicy::personalisedAdsAllowed());
+  AnalyticsReporter::EventReportAds(analyticsScenes::MainMenu, analyticsAdsEvents::Banner,
+                                    "Show Banner");
+}
+
+void MainMenuManager::introStep(int step) {
+  tt::Ref<MainMenuManager> self(this);
+  auto next = [self, step] {
+    if (self) self->introStep(step + 1);
+  };
+  switch (step) {
+    case 0:
+      if (ship) {
+        tt::tween::move(ship->transform(), shipTarget, 1).onComplete(next);
+        return;
+      }
+      return next();
+    case 1:
+      if (character) {
+        slide(*character, characterTarget, 1).onComplete(next);
+        return;
+      }
+      return next();
+    case 2:
+      if (title) {
+        slide(*title, titleTarget, 1).onComplete(next);
+        return;
+      }
+      return next();
+    case 3:
+      if (play) {
+        slide(*play, playTarget, 1.4f).onComplete(next);
+        return;
+      }
+      return next();
+    default:
+      for (auto* g : {play.get(), title.get()})
+        if (g)
+          if (auto* animator = g->getComponent<tt::Animator>()) animator->setEnabled(true);
+      for (auto* g : {&play, &SettinBtn, &RateBTN, &policyPanel, &exitBtn}) enableButton(*g, true);
+      return;
+  }
+}
+
+bool MainMenuManager::buttonsBlocked() const {
+  return SettingHandler::isDrag || GameManager::gamePaused || SceneFlow::leaving();
+}
+
+void MainMenuManager::Playbtn() {
+  if (buttonsBlocked()) return;
+  tt::Log::info(std::string("Show Ads On Home: ") + trueFalse(GameManager::showAdsOnHome));
+  tt::Log::info(std::string("Show Ads: ") + trueFalse(GameManager::showAds));
+  setActive(SettinBtn, false);
+  setActive(miniGameBtn, false);
+  StartSequence(SceneFlow::Leave(SceneFlow::kSelection));
+  for (auto* g : {&play, &policyPanel, &RateBTN}) enableButton(*g, false);
+  AnalyticsReporter::EventReport(analyticsScenes::MainMenu, analyticsGameEvents::PlayButtonClicked,
+                                 "MainMenuPlayButton");
+}
+
+void MainMenuManager::openLink(const std::string& link) {
+  if (link.empty()) return;
+  if (ParentalGate* gate = parentalGate.get())
+    gate->Ask(link);
+  else
+    tt::Log::warning("No parental gate in the menu: the link stays closed");
+}
+
+void MainMenuManager::RateUs() {
+  if (buttonsBlocked()) return;
+  openLink(rateLink);
+}
+
+void MainMenuManager::PrivacyOnline() {
+  if (buttonsBlocked()) return;
+  openLink(privacyLink);
+}
+
+void MainMenuManager::PrivacyPanel() {
+  if (buttonsBlocked()) return;
+  GameManager::stopEscacpe = false;
+  setActive(playPolicyPanel, true);
+  setActive(exitPanel, false);
+}
+
+void MainMenuManager::PolicyOk() {
+  if (buttonsBlocked()) return;
+  GameManager::stopEscacpe = true;
+  setActive(playPolicyPanel, false);
+  setActive(exitPanel, false);
+  if (tt::Prefs::GetInt("AdsPopUp") == 1) setActive(exitPopUp, true);
+}
+
+void MainMenuManager::ExitButtonPressed() {
+  GameManager::stopEscacpe = true;
+  tt::Log::info("Exit Button Pressed");
+  setActive(ExitPopBg, true);
+  setActive(blackTexture, true);
+  if (EnableDisableItems* items = EnableDisableItems::instance.get())
+    items->DisableInteractiveItems();
+}
+
+static const tt::Registration<MainMenuManager> kType(
+    "MainMenuManager", [](tt::ComponentTable<MainMenuManager>& t) {
+      t.setting("PakageID", &MainMenuManager::PakageID);
+      t.setting("play", &MainMenuManager::play);
+      t.setting("playPolicyPanel", &MainMenuManager::playPolicyPanel);
+      t.setting("SettinBtn", &MainMenuManager::SettinBtn);
+      t.setting("exitPanel", &MainMenuManager::exitPanel);
+      t.setting("bgMusicInstance", &MainMenuManager::bgMusicInstance);
+      t.setting("title", &MainMenuManager::title);
+      t.setting("RateBTN", &MainMenuManager::RateBTN);
+      t.setting("policyPanel", &MainMenuManager::policyPanel);
+      t.setting("ship", &MainMenuManager::ship);
+      t.setting("character", &MainMenuManager::character);
+      t.setting("miniGameBtn", &MainMenuManager::miniGameBtn);
+      t.setting("exitPopUp", &MainMenuManager::exitPopUp);
+      t.setting("exitBtn", &MainMenuManager::exitBtn);
+      t.setting("ExitPopBg", &MainMenuManager::ExitPopBg);
+      t.setting("blackTexture", &MainMenuManager::blackTexture);
+      t.setting("shipTarget", &MainMenuManager::shipTarget);
+      t.setting("characterTarget", &MainMenuManager::characterTarget);
+      t.setting("titleTarget", &MainMenuManager::titleTarget);
+      t.setting("playTarget", &MainMenuManager::playTarget);
+      t.setting("rateLink", &MainMenuManager::rateLink);
+      t.setting("privacyLink", &MainMenuManager::privacyLink);
+      t.setting("parentalGate", &MainMenuManager::parentalGate);
+      t.staticState("bgMusic", &MainMenuManager::bgMusic);
+      t.op("Playbtn", &MainMenuManager::Playbtn);
+      t.op("RateUs", &MainMenuManager::RateUs);
+      t.op("PrivacyPanel", &MainMenuManager::PrivacyPanel);
+      t.op("PrivacyOnline", &MainMenuManager::PrivacyOnline);
+      t.op("PolicyOk", &MainMenuManager::PolicyOk);
+      t.op("ExitButtonPressed", &MainMenuManager::ExitButtonPressed);
+    });

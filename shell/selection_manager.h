@@ -1,0 +1,39 @@
+// The selection screen ("Selection"): a scrollable row of level buttons, one per place and
+// per numbered minigame, each opening its scene through the loading screen. The first visit
+// runs the scroll bar from start to end by itself before the buttons can be used ("Scroll").
+// A button whose scene is not built yet shows its lock (a child named "Lock") and stays
+// unusable.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/ref.h"
+#include "platform/sequence.h"
+
+namespace tt {
+class AudioClip;
+class GameObject;
+}  // namespace tt
+
+class SelectionManager : public tt::Component {
+ public:
+  tt::Ref<tt::GameObject> scroll;      // the scroll view; its child 1 holds the scroll bar
+  tt::Ref<tt::GameObject> settingBtn;  // hidden once a level is chosen
+  std::vector<int> levels;             // scene number of each level button
+  std::vector<tt::Ref<tt::GameObject>> levelHandler;     // the level buttons
+  std::vector<tt::Ref<tt::GameObject>> interactableObj;  // usable after the demonstration
+  int number = 0;
+  std::shared_ptr<tt::AudioClip> levelSelection;
+
+  void LevelSelection(int index);
+  // Whether the level button at index opens a scene that is built.
+  bool isOpen(int index) const;
+
+  void Start() override;
+
+ private:
+  tt::Sequence MoveScroll();
+  void makeUsable();
+};
