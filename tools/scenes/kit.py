@@ -624,8 +624,19 @@ class Scene:
         self.objects.insert(0, camera)
         return camera
 
-    def canvas(self, margin=24, button_size=150):
-        """The screen buttons: the character-bar button in the bottom-right corner."""
+    def canvas(self, margin=24, button_size=150, shell=True):
+        """The screen buttons: the character-bar button in the bottom-right corner, and (with
+        `shell`) the app shell's overlay: fader, back button, settings button and panel, the
+        drop-down minigame menu and the exit pop-up (tools/scenes/shell_ui.py)."""
+        if shell:
+            from shell_ui import location_overlay
+            shell_objects, shell_buttons = location_overlay()
+            for o in self.objects:
+                if o["name"] == "Main Camera":
+                    for c in o["components"]:
+                        if c["type"] == "EnableDisableItems":
+                            c["buttons"] = c["buttons"] + shell_buttons
+            self.objects.extend(shell_objects)
         return self.add(obj("Canvas", components=[
             {"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1,
              "sortingLayerName": "PopUp_Layer"}], children=[

@@ -1,0 +1,204 @@
+"""The app shell's pieces of scene data: UI building blocks and the overlay every play place
+carries (fader, back button, settings button and panel, drop-down minigame menu, exit
+pop-up). Used by make_shell.py (the menus) and by the play places' scripts.
+
+UI sizes are reference pixels of a 1920 x 1080 canvas scaled by the screen height, so a
+100-pixel button is 10 % of the screen's height on every device.
+"""
+
+BUTTON = 150        # round buttons of the corners: big enough for small fingers
+MARGIN = 28
+PANEL_DIM = [0.18, 0.12, 0.16, 0.55]
+INK = "#5A3A22"
+
+# Minigames of the drop-down menu: scene names opened directly, with their pictures.
+MINIGAMES = [("14. Hangman Scene", "selection/kitchen.svg"),
+             ("10. Memory Matching Game", "selection/bedroom.svg"),
+             ("DartGameMiniGame", "selection/darts.svg")]
+
+
+def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=None, stretch=False):
+    if stretch:
+        return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                "sizeDelta": [0, 0]}
+    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
+            "pivot": list(pivot if pivot else anchor), "anchoredPosition": list(pos),
+            "sizeDelta": list(size)}
+
+
+def image(sprite=None, color=None, **extra):
+    c = {"type": "Image"}
+    if sprite:
+        c["sprite"] = sprite
+    if color is not None:
+        c["color"] = color
+    c.update(extra)
+    return c
+
+
+def text(t, size=48, color=INK, align="MiddleCenter"):
+    return {"type": "Text", "text": t, "fontSize": size, "color": color, "alignment": align}
+
+
+def calls(path, component, operation, argument=None):
+    b = {"target": "%s#%s" % (path, component), "operation": operation}
+    if argument is not None:
+        b["argument"] = argument
+    return b
+
+
+def node(name, components, children=None, active=True, tag=None):
+    o = {"name": name, "components": components}
+    if children:
+        o["children"] = children
+    if not active:
+        o["active"] = False
+    if tag:
+        o["tag"] = tag
+    return o
+
+
+def button(name, path, sprite, anchor, pos, size, on_click, pivot=None, label=None,
+           children=None, enabled=True, interactable=True, tag=None, sound=True):
+    comps = [rect(anchor, pos, size, pivot), image(sprite),
+             {"type": "Button", "onClickCalls": on_click, "enabled": enabled,
+              "interactable": interactable}]
+    if sound:
+        comps.append({"type": "ButtonSound"})
+    kids = list(children or [])
+    if label:
+        kids.append(node("Label", [rect((0.5, 0), (0, -8), (size[0] + 160, 56), (0.5, 1)),
+                                   text(label, 40)]))
+    return node(name, comps, kids, tag=tag)
+
+
+def services(scene_music=None):
+    """GameManager, SoundManager, EventSystem and the fader every scene carries."""
+    sound = {"name": "SoundManager", "components": [
+        {"type": "AudioSource", "playOnAwake": False},
+        {"type": "AudioSource", "playOnAwake": False, "loop": True},
+        {"type": "SoundManager", "effectSource": "SoundManager#AudioSource",
+         "loopSource": {"object": "SoundManager", "index": 1},
+         "buttonClick": "audio/button_click.wav",
+         "arrayOfCheerUps": ["audio/cheer1.wav", "audio/cheer2.wav", "audio/cheer3.wav"]}]}
+    return [{"name": "GameManager", "components": [{"type": "GameManager"}]}, sound,
+            {"name": "EventSystem", "components": [{"type": "EventSystem"}]},
+            {"name": "ScreenFader", "components": [{"type": "ScreenFader"}]}]
+
+
+def dim(name, active=False, children=None, components=None):
+    return node(name, [rect(stretch=True), image(color=PANEL_DIM)] + (components or []),
+                children, active=active)
+
+
+def card(name, size, children, pos=(0, 0)):
+    return node(name, [rect((0.5, 0.5), pos, size), image("ui/panel.svg", imageType="Sliced")],
+                children)
+
+
+def exit_popup(canvas):
+    """The back key's question, with its ExitPopUp component on "<canvas>/ExitPopUp"."""
+    base = canvas + "/ExitPopUp"
+    pop = card("ExitPopBg", (820, 520), [
+        node("Question", [rect((0.5, 1), (0, -60), (700, 200), (0.5, 1)),
+                          text("Leave Tiny Trips?", 64)]),
+        button("Yes", base + "/ExitPopBg/Yes", "ui/yes_button.svg", (0.5, 0), (-150, 90),
+               (170, 170), [calls(base, "ExitPopUp", "YesButton")], pivot=(0.5, 0)),
+        button("No", base + "/ExitPopBg/No", "ui/no_button.svg", (0.5, 0), (150, 90),
+               (170, 170), [calls(base, "ExitPopUp", "NoButton")], pivot=(0.5, 0)),
+    ])
+    return node("ExitPopUp", [rect(stretch=True),
+                              {"type": "ExitPopUp", "ExitPopBg": base + "/ExitPopBg",
+                               "blackTexture": base + "/Black"}],
+                [dim("Black", active=True), pop])
+
+
+def settings_panel(canvas, show_ads=True, play_button=None, exit_popup_path=None):
+    """The settings (pause) panel: sound, music, vibration, home and resume."""
+    base = canvas + "/SettingsPanel"
+    c = base + "/Card"
+    row_y = 40
+    setting = {"type": "SettingScript", "showAds": show_ads, "isSpriteBased": True,
+               "soundButton": c + "/Sound", "musicButton": c + "/Music",
+               "vibrateButton": c + "/Vibration", "crossButton": c + "/Resume",
+               "homeButton": c + "/Home", "soundOnPlay": "audio/pop.wav",
+               "soundSprite": ["ui/sound_on.svg", "ui/sound_off.svg"],
+               "musicSprite": ["ui/music_on.svg", "ui/music_off.svg"],
+               "vibrateSprite": ["ui/vibrate_off.svg", "ui/vibrate_on.svg"]}
+    if play_button:
+        setting["playButton"] = play_button
+    if exit_popup_path:
+        setting["exitPopUp"] = exit_popup_path
+
+    def toggle(name, sprite, op, x, label):
+        return button(name, c + "/" + name, sprite, (0.5, 0.5), (x, row_y), (170, 170),
+                      [calls(base, "SettingScript", op)], label=label)
+
+    panel_card = card("Card", (1000, 700), [
+        node("Title", [rect((0.5, 1), (0, -40), (800, 90), (0.5, 1)), text("Settings", 72)]),
+        toggle("Sound", "ui/sound_on.svg", "SoundButtonPressed", -280, "Sounds"),
+        toggle("Music", "ui/music_on.svg", "MusicButtonPressed", 0, "Music"),
+        toggle("Vibration", "ui/vibrate_on.svg", "VibrationButtonPressed", 280, "Buzz"),
+        button("Home", c + "/Home", "ui/home_button.svg", (0.5, 0), (-170, 70), (170, 170),
+               [calls(base, "SettingScript", "HomeButtonPressed")], pivot=(0.5, 0)),
+        button("Resume", c + "/Resume", "ui/play_button.svg", (0.5, 0), (170, 70), (170, 170),
+               [calls(base, "SettingScript", "SettingButtonPressed")], pivot=(0.5, 0)),
+    ])
+    return dim("SettingsPanel", active=True, children=[panel_card], components=[setting])
+
+
+def settings_button(canvas, pos=(-MARGIN, -MARGIN)):
+    return button("SettingsButton", canvas + "/SettingsButton", "ui/settings_button.svg",
+                  (1, 1), pos, (BUTTON, BUTTON),
+                  [calls(canvas + "/SettingsPanel", "SettingScript", "SettingButtonPressed")])
+
+
+def drop_down(canvas, pos, options=MINIGAMES, name="MinigameMenu"):
+    """The drop-down minigame menu: a main button, three option panels unfolding below it."""
+    base = canvas + "/" + name
+    kids = []
+    for i, (scene, picture) in enumerate(options):
+        kids.append({"name": "Option%d" % i, "scale": [0, 0, 1], "components": [
+            rect((0.5, 1), (0, -(BUTTON + 16) - i * 176), (164, 164), (0.5, 1)),
+            image("ui/option_frame.svg"),
+            {"type": "Button", "interactable": False,
+             "onClickCalls": [calls(base, "DropDownMenuScript", "OptionButtonPressed", scene)]},
+            {"type": "ButtonSound"}], "children": [
+            node("Picture", [rect((0.5, 0.5), (0, 0), (132, 88)), image(picture, preserveAspect=True)]),
+            node("Lock", [rect((1, 0), (6, -6), (70, 70), (1, 0)), image("ui/lock.svg")],
+                 active=False)]})
+    content = node("Content", [rect((0.5, 1), (0, 0), (BUTTON, BUTTON), (0.5, 1))], kids)
+    main = {"name": "MainButton", "tag": "DropDownButton", "components": [
+        rect((0.5, 1), (0, 0), (BUTTON, BUTTON), (0.5, 1)), image("ui/minigame_button.svg"),
+        {"type": "Button", "onClickCalls": [calls(base, "DropDownMenuScript",
+                                                  "MinigameButtonPressed")]},
+        {"type": "ButtonSound"}]}
+    return node(name, [rect((1, 1), pos, (BUTTON, BUTTON), (1, 1)),
+                       {"type": "DropDownMenuScript", "content": base + "/Content",
+                        "minigameButton": base + "/MainButton",
+                        "minigameSprite": ["ui/minigame_button_open.svg",
+                                           "ui/minigame_button.svg"],
+                        "dropDownTime": 0.12, "dropDownSound": "audio/pop.wav",
+                        "pullUpSound": "audio/tap.wav",
+                        "optionScenes": [s for s, _ in options]}],
+                [content, main])
+
+
+def location_overlay(canvas="ShellCanvas"):
+    """Root objects a play place adds: the shell's canvas with the back button, the settings
+    button and panel, the drop-down minigame menu and the exit pop-up. Returns (objects,
+    button paths for EnableDisableItems)."""
+    back = button("BackButton", canvas + "/BackButton", "ui/back_arrow_button.svg", (0, 1),
+                  (MARGIN, -MARGIN), (BUTTON, BUTTON),
+                  [calls(canvas, "BackBtnScript", "BackBtn")])
+    menu_pos = (-MARGIN - BUTTON - 24, -MARGIN)
+    root = node(canvas, [
+        {"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1,
+         "sortingLayerName": "PopUp_Layer", "sortingOrder": 10},
+        {"type": "BackBtnScript"}], [
+        back, settings_button(canvas), drop_down(canvas, menu_pos),
+        settings_panel(canvas), exit_popup(canvas)])
+    buttons = [canvas + "/BackButton", canvas + "/SettingsButton",
+               canvas + "/MinigameMenu/MainButton"]
+    fader = {"name": "ScreenFader", "components": [{"type": "ScreenFader"}]}
+    return [root, fader], buttons
