@@ -27,6 +27,7 @@ void LoadingScene::goToNextScene() {
 void LoadingScene::Start() {
   if (LoadingBar) LoadingBar->fillAmount = 0;
   barFilled = false;
+  advertRequested = false;
   LoadingTime = 0.3f;
   if (GameManager::mobAdsInitialized) tt::Ads::showBanner();
   const bool advertDue = GameManager::showAds || GameManager::showAdsOnHome;
@@ -41,14 +42,18 @@ void LoadingScene::Update() {
   const float f = LoadingBar->fillAmount;
   if (f < 1) {
     LoadingBar->fillAmount = tt::clamp01(f + LoadingTime * tt::Time::deltaTime());
-    if (LoadingBar->fillAmount * 100 >= 50) {
+    // One interstitial per loading screen: with both flags set, the home flag waits for the
+    // next one instead of asking again in the following frame.
+    if (LoadingBar->fillAmount * 100 >= 50 && !advertRequested) {
       if (GameManager::showAds) {
+        advertRequested = true;
         tt::Log::info("Enter Show ADs ");
         GameManager::showAds = false;
         tt::Ads::ShowInterstitial();
         AnalyticsReporter::EventReportAds(analyticsScenes::Loading,
                                           analyticsAdsEvents::Interstitial, "Show Interstitial");
       } else if (GameManager::showAdsOnHome) {
+        advertRequested = true;
         tt::Log::info("Enter Show ADs On Home");
         GameManager::showAdsOnHome = false;
         AnalyticsReporter::EventReportAds(analyticsScenes::Loading,
@@ -72,6 +77,7 @@ static const tt::Registration<LoadingScene> kType(
       t.setting("LoadingBar", &LoadingScene::LoadingBar);
       t.setting("LoadingTime", &LoadingScene::LoadingTime);
       t.state("barFilled", &LoadingScene::barFilled);
+      t.state("advertRequested", &LoadingScene::advertRequested);
       t.setting("percentageText", &LoadingScene::percentageText);
       t.setting("loadingTextObject", &LoadingScene::loadingTextObject);
       t.setting("adsTextObject", &LoadingScene::adsTextObject);

@@ -17,6 +17,7 @@ class LoadingScene : public tt::Component {
   tt::Ref<tt::Image> LoadingBar;  // a filled image; its fill amount is the progress
   float LoadingTime = 0.3f;       // fill per second; always 0.3 from the start on
   bool barFilled = false;         // the next scene has been asked for
+  bool advertRequested = false;   // this screen asked for its one interstitial
   tt::Ref<tt::Text> percentageText;
   tt::Ref<tt::GameObject> loadingTextObject;  // caption when no advert is due
   tt::Ref<tt::GameObject> adsTextObject;      // caption when one is

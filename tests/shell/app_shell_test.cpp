@@ -1,0 +1,518 @@
+// The app shell as the game runs it: the real menus, loading screen and bedroom from scenes/,
+// driven by touches on their buttons, headless frame by frame.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/game_manager.h"
+#include "core/main_script.h"
+#include "core/scene_flow.h"
+#include "core/screen_fader.h"
+#include "platform/assets.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
+#include "platform/engine.h"
+#include "platform/input/input.h"
+#include "platform/input/input_system.h"
+#include "platform/physics/physics_world.h"
+#include "platform/run_state.h"
+#include "platform/scene_data/project_settings.h"
+#include "platform/scene_data/scene_loader.h"
+#include "platform/services/ads.h"
+#include "platform/services/analytics.h"
+#include "platform/services/device.h"
+#include "platform/services/log.h"
+#include "platform/services/network.h"
+#include "platform/services/prefs.h"
+#include "platform/time.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/scrollbar.h"
+#include "platform/ui/text.h"
+#include "shell/app.h"
+#include "shell/drop_down_menu_script.h"
+#include "shell/loading_scene.h"
+#include "shell/parental_gate.h"
+#include "shell/selection_manager.h"
+#include "shell/setting_script.h"
+#include "tests/common/test_paths.h"
+
+namespace {
+
+const std::string kRoot = tt::testing::testDataDir() + "/..";
+const std::string kStandIn = "examples/Minigame Stand-in";
+
+class AppShell : public ::testing::Test {
+ protected:
+  AppShell() : engine(config()) {
+    tt::RunState::reset();
+    tt::Prefs::close();
+    tt::Log::setEcho(false);
+    tt::Network::force(true);
+    std::string error;
+    EXPECT_TRUE(tt::ProjectSettings::load(kRoot + "/project.json", settings, error)) << error;
+    tt::Assets::setRoot(kRoot + "/assets");
+    tt::InputSystem::addTo(engine);
+    tt::PhysicsWorld::of(engine);
+    tt::AudioSystem::ensure(engine);
+    settings.apply();
+    tt::SceneLoader::install(engine, tt::SceneFiles(kRoot), &settings);
+  }
+  ~AppShell() override {
+    tt::RunState::reset();
+    tt::Prefs::close();
+    tt::Log::setEcho(true);
+  }
+  static tt::EngineConfig config() {
+    tt::EngineConfig c;
+    c.headless = true;
+    return c;
+  }
+
+  void open(const std::string& scene) {
+    std::string error;
+    ASSERT_TRUE(engine.loadSceneNow(scene, &error)) << error;
+    frames(1);
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) engine.step(engine.config().frameTime);
+  }
+  void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
+  std::string scene() { return engine.activeScene().name(); }
+  // Runs until the scene is `name` (at most `limit` seconds); true when it got there.
+  bool reach(const std::string& name, float limit = 12) {
+    for (int i = 0; i < limit * 60 && scene() != name; ++i) frames(1);
+    frames(2);
+    return scene() == name;
+  }
+  tt::GameObject* object(const std::string& path) {
+    const size_t slash = path.find('/');
+    tt::GameObject* g = engine.find(path.substr(0, slash));
+    if (g && slash != std::string::npos) {
+      tt::Transform* t = g->transform().find(path.substr(slash + 1));
+      g = t ? &t->gameObject() : nullptr;
+    }
+    return g;
+  }
+  bool shown(const std::string& path) {
+    tt::GameObject* g = object(path);
+    return g && g->activeInHierarchy();
+  }
+  // A finger on the middle of a UI element, held for two frames.
+  void tap(const std::string& path) {
+    tt::GameObject* g = object(path);
+    ASSERT_TRUE(g && g->activeInHierarchy()) << path << " is not on screen";
+    tt::Vec2 at = g->getComponent<tt::RectTransform>()->screenRect().center();
+    tt::Input::injectTouch(0, tt::TouchPhase::Began, at);
+    frames(2);
+    tt::Input::injectTouch(0, tt::TouchPhase::Ended, at);
+    frames(2);
+  }
+  void key(tt::Key k) {
+    tt::Input::injectKey(k, true);
+    frames(1);
+    tt::Input::injectKey(k, false);
+    frames(1);
+  }
+  int reports(const std::string& event, const std::string& key) {
+    int n = 0;
+    for (const auto& e : tt::Analytics::captured())
+      if (e.name == event && e.parameters.count(key)) ++n;
+    return n;
+  }
+  bool logged(const std::string& text) {
+    for (const auto& line : tt::Log::captured())
+      if (line.text.find(text) != std::string::npos) return true;
+    return false;
+  }
+  tt::AudioSource* music() {
+    tt::GameObject* g = engine.find("BGMusic");
+    return g ? g->getComponent<tt::AudioSource>() : nullptr;
+  }
+  int musicObjects() {
+    int n = 0;
+    engine.forEachRoot([&](tt::GameObject& g) { n += g.name() == "BGMusic"; });
+    return n;
+  }
+  bool usable(const std::string& path) {
+    tt::GameObject* g = object(path);
+    auto* b = g ? g->getComponent<tt::Button>() : nullptr;
+    return b && b->IsInteractable();
+  }
+
+  tt::ProjectSettings settings;
+  tt::Engine engine;
+};
+
+// A whole first visit, touch by touch: first launch with the consent dialog and the privacy
+// panel, the menu, the selection screen, the bedroom through the loading screen, the settings
+// (pause), music off, back to the selection, and the bedroom once more: the third scene change
+// makes an interstitial due, shown at 50 % of the loading bar when online and not offline.
+class FirstVisit : public AppShell, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FirstVisit, FromTheFirstLaunchToTheBedroomAndBackByTouchAlone) {
+  const bool online = GetParam();
+  tt::Network::force(online);
+  open("Main Menu");
+  EXPECT_EQ(tt::Prefs::GetInt("AdsPopUp"), 1);
+  EXPECT_TRUE(shown("MenuCanvas/ConsentPanel"));
+  EXPECT_TRUE(shown("MenuCanvas/PolicyPanel"));
+  EXPECT_EQ(reports("MainMenu", "EnterInGame"), 1);
+  EXPECT_FALSE(tt::Prefs::HasKey("ConsentSet")) << "only the parent's answer is stored";
+  EXPECT_FALSE(tt::Ads::requests().personalised);
+  key(tt::Key::Escape);
+  EXPECT_FALSE(shown("MenuCanvas/ExitPopUp/ExitPopBg")) << "no exit prompt over the privacy panel";
+
+  tap("MenuCanvas/ConsentPanel/Card/No");
+  EXPECT_EQ(tt::Prefs::GetInt("ConsentSet", -1), 0);
+  EXPECT_FALSE(shown("MenuCanvas/ConsentPanel"));
+  tap("MenuCanvas/PolicyPanel/Card/Ok");
+  EXPECT_FALSE(shown("MenuCanvas/PolicyPanel"));
+  EXPECT_FALSE(usable("MenuCanvas/PlayButton")) << "the intro is still running";
+  seconds(4.6f);
+  ASSERT_TRUE(usable("MenuCanvas/PlayButton"));
+  tap("MenuCanvas/PlayButton");
+  EXPECT_TRUE(logged("Show Ads On Home: False"));
+  ASSERT_TRUE(reach(SceneFlow::kLoadingScene, 3));
+  ASSERT_TRUE(reach("Selection"));
+  EXPECT_EQ(musicObjects(), 1);
+
+  // The first visit demonstrates the scroll; then the bedroom can be chosen.
+  EXPECT_FALSE(usable("SelectionCanvas/Scroll/Viewport/Content/Bedroom"));
+  seconds(2.5f);
+  EXPECT_EQ(tt::Prefs::GetInt("Scroll"), 1);
+  tap("SelectionCanvas/Scroll/Viewport/Content/Bedroom");
+  EXPECT_EQ(GameManager::sceneCounter, 1);
+  ASSERT_TRUE(reach(SceneFlow::kLoadingScene, 3));
+  ASSERT_TRUE(reach("1_Bed Chamber"));
+  EXPECT_EQ(tt::Ads::requests().interstitials, 0);
+
+  // Settings: paused, touches and time stand still; music off.
+  frames(60);
+  tap("ShellCanvas/SettingsButton");
+  EXPECT_TRUE(GameManager::gamePaused);
+  EXPECT_EQ(tt::Time::timeScale(), 0);
+  const double pausedAt = tt::Time::time();
+  int touches = 0;
+  MainScript::OnMouseDown.add(this, "count", [&](tt::Vec3) { ++touches; });
+  tt::Input::injectTouch(0, tt::TouchPhase::Began, {960, 300});
+  frames(30);
+  tt::Input::injectTouch(0, tt::TouchPhase::Ended, {960, 300});
+  frames(2);
+  EXPECT_EQ(touches, 0);
+  EXPECT_EQ(tt::Time::time(), pausedAt);
+  tap("ShellCanvas/SettingsPanel/Card/Music");
+  EXPECT_FALSE(GameManager::musicState);
+  EXPECT_EQ(tt::Prefs::GetInt("MusicOn", -1), 0);
+  ASSERT_NE(music(), nullptr);
+  EXPECT_EQ(music()->volume, 0);
+  tap("ShellCanvas/SettingsPanel/Card/Resume");
+  EXPECT_FALSE(GameManager::gamePaused);
+  EXPECT_EQ(tt::Time::timeScale(), 1);
+  MainScript::OnMouseDown.clear();
+
+  tap("ShellCanvas/BackButton");
+  EXPECT_EQ(reports("GamePlay", "ReturnToSelectionFromPause"), 1);
+  EXPECT_EQ(GameManager::sceneCounter, 2);
+  ASSERT_TRUE(reach("Selection"));
+  EXPECT_EQ(music()->volume, 0) << "music switched off stays off in the next scene";
+  EXPECT_EQ(musicObjects(), 1);
+
+  // The third scene change decides: online, the next loading screen shows the advert.
+  tap("SelectionCanvas/Scroll/Viewport/Content/Bedroom");
+  EXPECT_EQ(GameManager::showAds, online);
+  ASSERT_TRUE(reach(SceneFlow::kLoadingScene, 3));
+  EXPECT_EQ(shown("LoadingCanvas/AdsText"), online);
+  EXPECT_NE(shown("LoadingCanvas/LoadingText"), online);
+  ASSERT_TRUE(reach("1_Bed Chamber"));
+  EXPECT_EQ(tt::Ads::requests().interstitials, online ? 1 : 0);
+  EXPECT_EQ(logged("Enter Show ADs "), online);
+  EXPECT_EQ(reports("Loading", "Interstitial"), online ? 1 : 0);
+  EXPECT_EQ(reports("Loading", "LoadingStarted"), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Network, FirstVisit, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Online" : "Offline"; });
+
+TEST_F(AppShell, AParentsNoSurvivesTheNextVisitOfTheMenu) {
+  tt::Prefs::SetInt("AdsPopUp", 1);
+  tt::Prefs::SetInt("ConsentSet", 0);
+  open("Main Menu");
+  EXPECT_FALSE(shown("MenuCanvas/ConsentPanel"));
+  EXPECT_FALSE(shown("MenuCanvas/PolicyPanel"));
+  EXPECT_EQ(reports("MainMenu", "EnterInGame"), 0);
+  open("Main Menu");
+  EXPECT_EQ(tt::Prefs::GetInt("ConsentSet"), 0);
+  EXPECT_FALSE(tt::Ads::requests().personalised);
+  EXPECT_EQ(musicObjects(), 1) << "a new visit replaces the music, never doubles it";
+}
+
+TEST_F(AppShell, TheMusicObjectSurvivesSceneLoadsAndIsReplacedByTheNextMenu) {
+  tt::Prefs::SetInt("AdsPopUp", 1);
+  open("Main Menu");
+  tt::GameObject* first = engine.find("BGMusic");
+  open("Selection");
+  EXPECT_EQ(engine.find("BGMusic"), first);
+  open("Main Menu");
+  frames(2);
+  EXPECT_EQ(musicObjects(), 1);
+  EXPECT_NE(engine.find("BGMusic"), nullptr);
+  EXPECT_TRUE(music()->isPlaying());
+}
+
+TEST_F(AppShell, StoredSwitchesAreAppliedWhenAPlaceOpens) {
+  tt::Prefs::SetInt("MusicOn", 0);
+  tt::Prefs::SetInt("SoundOn", 0);
+  tt::Prefs::SetInt("VibrationOn", 0);
+  open("1_Bed Chamber");
+  EXPECT_FALSE(GameManager::musicState);
+  EXPECT_FALSE(GameManager::soundState);
+  EXPECT_TRUE(GameManager::disableVibration);
+  for (tt::AudioSource* s : engine.findObjectsOfType<tt::AudioSource>())
+    EXPECT_EQ(s->volume, 0) << s->gameObject().path();
+}
+
+TEST_F(AppShell, TheScrollDemonstrationRunsOnlyOnTheFirstVisit) {
+  open("Selection");
+  auto* bar = object("SelectionCanvas/Scroll/Scrollbar")->getComponent<tt::Scrollbar>();
+  const std::string bedroom = "SelectionCanvas/Scroll/Viewport/Content/Bedroom";
+  frames(30);
+  EXPECT_GT(bar->value, 0.1f);
+  EXPECT_FALSE(usable(bedroom));
+  seconds(2);
+  EXPECT_EQ(bar->value, 0);
+  EXPECT_EQ(tt::Prefs::GetInt("Scroll"), 1);
+  EXPECT_TRUE(usable(bedroom));
+  open("Selection");
+  EXPECT_TRUE(usable(bedroom));
+  frames(30);
+  EXPECT_EQ(bar = object("SelectionCanvas/Scroll/Scrollbar")->getComponent<tt::Scrollbar>(), bar);
+  EXPECT_EQ(bar->value, 0);
+}
+
+TEST_F(AppShell, AButtonOfAnUnbuiltSceneIsLockedAndLoadsNothing) {
+  tt::Prefs::SetInt("Scroll", 1);
+  open("Selection");
+  auto& manager = *engine.find("Selection")->getComponent<SelectionManager>();
+  for (size_t i = 0; i < manager.levels.size(); ++i) {
+    const bool built = SceneFlow::isBuilt(manager.levels[i]);
+    const std::string path = manager.levelHandler[i]->path();
+    EXPECT_EQ(usable(path), built) << path;
+    EXPECT_EQ(shown(path + "/Lock"), !built) << path;
+    if (!built) {
+      manager.LevelSelection(static_cast<int>(i));
+      EXPECT_FALSE(SceneFlow::leaving()) << path;
+    }
+  }
+  manager.LevelSelection(99);
+  EXPECT_TRUE(logged("Selection: no level button 99"));
+  EXPECT_EQ(ScreenFader::instance->FadingDirection, -1) << "checked before any fade";
+  seconds(3);
+  EXPECT_EQ(scene(), "Selection");
+}
+
+// Every way to a scene that is not there ends on the selection screen, with an error line.
+TEST_F(AppShell, UnknownScenesOpenTheSelectionScreen) {
+  struct Case {
+    const char* what;
+    std::function<void()> go;
+  };
+  const std::vector<Case> cases = {
+      {"number 42", [] { SceneFlow::LoadThroughLoadingScreen(42); }},
+      {"number -1", [] { SceneFlow::LoadThroughLoadingScreen(-1); }},
+      {"name", [] { SceneFlow::LoadDirect("No Such Scene"); }},
+      {"empty return scene", [] { SceneFlow::LoadReturnScene(""); }},
+      {"loading screen number",
+       [] {
+         SceneFlow::SceneNumber = 11;
+         SceneFlow::OpenNumberedScene();
+       }},
+  };
+  for (const Case& c : cases) {
+    open("1_Bed Chamber");
+    tt::Log::clearCapture();
+    c.go();
+    EXPECT_TRUE(reach("Selection")) << c.what;
+    bool error = false;
+    for (const auto& line : tt::Log::captured())
+      error |= line.level == tt::LogLevel::Error &&
+               line.text.find("opening the selection screen instead") != std::string::npos;
+    EXPECT_TRUE(error) << c.what;
+  }
+}
+
+TEST_F(AppShell, TheDropDownMenuOpensAMinigameOnceAndItComesBack) {
+  open("1_Bed Chamber");
+  tap("ShellCanvas/MinigameMenu/MainButton");
+  seconds(0.6f);
+  auto& menu = *object("ShellCanvas/MinigameMenu")->getComponent<DropDownMenuScript>();
+  EXPECT_TRUE(menu.isOptionShown);
+  for (int i = 0; i < 3; ++i) {
+    const std::string option = "ShellCanvas/MinigameMenu/Content/Option" + std::to_string(i);
+    EXPECT_EQ(object(option)->transform().localScale().x, 1);
+    EXPECT_EQ(usable(option), SceneFlow::isBuilt(menu.optionScenes[i])) << option;
+  }
+  menu.OptionButtonPressed(kStandIn);
+  menu.OptionButtonPressed("14. Hangman Scene");  // a second start while leaving: ignored
+  tap("ShellCanvas/SettingsButton");              // and no pause while leaving
+  EXPECT_FALSE(GameManager::gamePaused);
+  EXPECT_EQ(reports("GamePlay", "MinigameButtonPressed"), 1);
+  EXPECT_EQ(tt::Analytics::captured().back().parameters.at("MinigameButtonPressed"),
+            "1_Bed Chamber " + kStandIn + " pressed From Drop Down Minigame Menu");
+  EXPECT_EQ(GameManager::currentSceneToReturnTo, "1_Bed Chamber");
+  ASSERT_TRUE(reach(kStandIn, 3));
+  EXPECT_EQ(GameManager::sceneCounter, 1);
+  tap("StandInCanvas/BackButton");
+  EXPECT_TRUE(reach("1_Bed Chamber", 3));
+}
+
+TEST_F(AppShell, APauseNeverSurvivesASceneLoad) {
+  open("1_Bed Chamber");
+  tap("ShellCanvas/BackButton");
+  auto& panel = *object("ShellCanvas/SettingsPanel")->getComponent<SettingScript>();
+  panel.SettingButtonPressed();  // a settings button still live during the fade
+  EXPECT_FALSE(GameManager::gamePaused);
+  EXPECT_EQ(tt::Time::timeScale(), 1);
+  ASSERT_TRUE(reach("Selection"));
+  // Whatever paused the last scene, the next one starts with time running.
+  GameManager::gamePaused = true;
+  tt::Time::setTimeScale(0);
+  open("1_Bed Chamber");
+  EXPECT_FALSE(GameManager::gamePaused);
+  EXPECT_EQ(tt::Time::timeScale(), 1);
+  EXPECT_FALSE(SceneFlow::leaving());
+}
+
+TEST_F(AppShell, AFadeWhilePausedStillCompletesInRealTime) {
+  open("1_Bed Chamber");
+  seconds(1);
+  EXPECT_EQ(ScreenFader::instance->a, 0) << "a new scene fades in by itself";
+  tap("ShellCanvas/SettingsButton");
+  ASSERT_EQ(tt::Time::timeScale(), 0);
+  ScreenFader::instance->FadingDirection = 1;
+  seconds(ScreenFader::instance->FadingSpeed);
+  EXPECT_EQ(ScreenFader::instance->a, 1);
+}
+
+TEST_F(AppShell, TheLoadingScreenRequestsOneAdvertAndTheNextSceneOnce) {
+  GameManager::showAds = true;
+  GameManager::showAdsOnHome = true;
+  SceneFlow::SceneNumber = 1;
+  open(SceneFlow::kLoadingScene);
+  auto& loading = *engine.find("LoadingCanvas")->getComponent<LoadingScene>();
+  auto* percentage = object("LoadingCanvas/Bar/Percentage")->getComponent<tt::Text>();
+  EXPECT_TRUE(shown("LoadingCanvas/AdsText"));
+  int requested = 0;
+  while (scene() == SceneFlow::kLoadingScene && requested < 400) {
+    frames(1);
+    ++requested;
+    if (scene() == SceneFlow::kLoadingScene && loading.LoadingBar->fillAmount < 1) {
+      EXPECT_EQ(
+          percentage->text,
+          std::to_string(static_cast<int>(std::lround(loading.LoadingBar->fillAmount * 100))));
+    }
+  }
+  EXPECT_EQ(scene(), "Selection");
+  EXPECT_NEAR(requested / 60.0, 1 / 0.3, 0.1);
+  EXPECT_EQ(tt::Ads::requests().interstitials, 1);
+  EXPECT_FALSE(GameManager::showAds);
+  EXPECT_TRUE(GameManager::showAdsOnHome) << "kept for the next loading screen";
+  int loads = 0;
+  for (const auto& line : tt::Log::captured())
+    loads += line.text == ".....................Loading The Desired Scene.....................";
+  EXPECT_EQ(loads, 1);
+}
+
+TEST_F(AppShell, LinksOutWaitBehindTheGrownUpCheck) {
+  tt::Prefs::SetInt("AdsPopUp", 1);
+  tt::Prefs::SetInt("ConsentSet", 1);
+  std::vector<std::string> opened;
+  tt::Device::setOpenURLHandler([&](std::string_view url) {
+    opened.emplace_back(url);
+    return true;
+  });
+  open("Main Menu");
+  seconds(4.6f);
+  tap("MenuCanvas/RateButton");
+  ASSERT_TRUE(shown("MenuCanvas/Gate"));
+  auto& gate = *engine.find("MenuCanvas")->getComponent<ParentalGate>();
+  // A child tapping the keys one after another, twice over, never gets through.
+  for (int round = 0; round < 2; ++round)
+    for (int d = 0; d < 10; ++d) tap("MenuCanvas/Gate/Card/Key" + std::to_string(d));
+  EXPECT_TRUE(opened.empty());
+  const std::vector<int> asked = gate.asked;
+  const std::string question = gate.questionText->text;
+  for (int d : asked) EXPECT_NE(question.find(ParentalGate::wordOf(d)), std::string::npos);
+  for (int d : asked) tap("MenuCanvas/Gate/Card/Key" + std::to_string(d));
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].rfind("market://details?id=", 0), 0u);
+  EXPECT_FALSE(shown("MenuCanvas/Gate"));
+  tt::Device::setOpenURLHandler({});
+}
+
+TEST_F(AppShell, ThePrivacyTextIsReadableInTheGame) {
+  tt::Prefs::SetInt("AdsPopUp", 1);
+  tt::Prefs::SetInt("ConsentSet", 0);
+  open("Main Menu");
+  seconds(4.6f);
+  tap("MenuCanvas/PrivacyButton");
+  ASSERT_TRUE(shown("MenuCanvas/PolicyPanel"));
+  EXPECT_GT(object("MenuCanvas/PolicyPanel/Card/Body")->getComponent<tt::Text>()->text.size(),
+            200u);
+  key(tt::Key::Back);
+  EXPECT_FALSE(shown("MenuCanvas/ExitPopUp/ExitPopBg"));
+  tap("MenuCanvas/PolicyPanel/Card/Ok");
+  EXPECT_FALSE(shown("MenuCanvas/PolicyPanel"));
+}
+
+TEST_F(AppShell, TheBackKeyAsksAndNoCarriesOn) {
+  tt::Prefs::SetInt("AdsPopUp", 1);
+  open("Main Menu");
+  key(tt::Key::Back);
+  EXPECT_TRUE(shown("MenuCanvas/ExitPopUp/ExitPopBg"));
+  EXPECT_TRUE(logged("Exit Button Pressed"));
+  tap("MenuCanvas/ExitPopUp/ExitPopBg/No");
+  EXPECT_FALSE(shown("MenuCanvas/ExitPopUp/ExitPopBg"));
+  EXPECT_FALSE(tt::Device::quitRequested());
+  key(tt::Key::Escape);
+  tap("MenuCanvas/ExitPopUp/ExitPopBg/Yes");
+  EXPECT_TRUE(tt::Device::quitRequested());
+  EXPECT_EQ(reports("MainMenu", "QuitedGame"), 1);
+}
+
+}  // namespace
+
+// The game itself, started as a player starts it: the back key and the pop-up's yes end it
+// with exit code 0.
+TEST(App, TheBackKeyAndYesQuitTheGameWithCodeZero) {
+  const auto dir = std::filesystem::temp_directory_path() / "tinytrips_shell_quit";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "prefs.json") << R"({"AdsPopUp": 1, "ConsentSet": 0})";
+  // The yes button: the exit card is centred, yes sits left of its middle, 90 px up.
+  std::ofstream(dir / "input.json") << R"([
+    {"frame": 20, "key": "escape", "down": true}, {"frame": 22, "key": "escape", "down": false},
+    {"frame": 40, "touch": "down", "pos": [810, 455]}, {"frame": 43, "touch": "up", "pos": [810, 455]}])";
+  tt::AppOptions o;
+  o.headless = true;
+  o.frames = 600;
+  o.dataDir = dir.string();
+  o.inputFile = (dir / "input.json").string();
+  o.dump = (dir / "dump.json").string();
+  tt::Log::setEcho(false);
+  EXPECT_EQ(tt::runApp(o), 0);
+  tt::Log::setEcho(true);
+  std::ifstream dump(dir / "dump.json");
+  const std::string text((std::istreambuf_iterator<char>(dump)), {});
+  EXPECT_NE(text.find("\"scene\": \"Main Menu\""), std::string::npos);
+  EXPECT_NE(text.find("Quit Game From Main Menu"), std::string::npos);
+  EXPECT_NE(text.find("\"frame\": 4"), std::string::npos) << "the run ends at the yes";
+  tt::RunState::reset();
+  tt::Prefs::close();
+  std::filesystem::remove_all(dir);
+}
