@@ -1359,6 +1359,44 @@ Clip makeDartMiss() {
   return lowpassed(out, 3500);
 }
 
+// The app shell: choosing a place, the drop-down menu, sound switched back on.
+Clip makeLevelSelect() {
+  // A little ship's horn, two soft toots on a hollow fifth, then a bright chime: off we go.
+  Clip out = silence(1.1);
+  for (double at : {0.0, 0.26}) {
+    Osc a, b;
+    const double len = at == 0.0 ? 0.2 : 0.34;
+    mix(out, render(len, [&](double t) {
+          const double env = swell(t / len, 0.2);
+          return env * (0.7 * a.triangle(196) + 0.3 * b.triangle(294));
+        }), at, 0.7);
+  }
+  playChimes(out, {79, 84}, 0.62, 0.1, 0.45, 0.45);
+  return lowpassed(out, 5000);
+}
+
+Clip makeMenuOpen() {
+  // One bubble rising: a panel unfolding.
+  Clip out = silence(0.18);
+  mix(out, bubble(420, 1400, 0.12), 0.0, 1.0);
+  return out;
+}
+
+Clip makeMenuClose() {
+  // The bubble the other way: a panel folding away.
+  Clip out = silence(0.18);
+  mix(out, bubble(1200, 380, 0.12), 0.0, 0.9);
+  return out;
+}
+
+Clip makeSoundOn() {
+  // A clear bell "ding" with its octave: the sound is back.
+  Clip out = silence(0.8);
+  mix(out, bell(midiHz(84), 0.7, 3.5, 0.8), 0.0, 0.7);
+  mix(out, bell(midiHz(96), 0.5, 3.5, 0.6), 0.05, 0.25);
+  return lowpassed(out, 6000);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Output
 // ---------------------------------------------------------------------------------------------
@@ -1503,6 +1541,10 @@ const ClipEntry kClips[] = {
     {"ding_dong.wav", makeDingDong, false},
     {"glass_slide.wav", makeGlassSlide, false},
     {"plane_whoosh.wav", makePlaneWhoosh, false},
+    {"level_select.wav", makeLevelSelect, false},
+    {"menu_open.wav", makeMenuOpen, false},
+    {"menu_close.wav", makeMenuClose, false},
+    {"sound_on.wav", makeSoundOn, false},
 };
 
 }  // namespace

@@ -22,8 +22,9 @@ static const tt::Registration<DartSceneLoaded> kType(
     });
 
 void DartSceneLoaded::StartActivity() {
-  if (leaving || stage::isTapBlockedByDragOrUi()) return;
+  if (leaving || SceneFlow::leaving() || stage::isTapBlockedByDragOrUi()) return;
   leaving = true;
+  SceneFlow::beginLeaving();  // no pause and no other way out while the board opens darts
   if (SoundManager::instance)
     SoundManager::instance->PlayEffect(SoundManager::instance->buttonClick);
   if (settingBtn) settingBtn->setActive(false);

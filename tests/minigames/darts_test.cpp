@@ -170,7 +170,7 @@ TEST_F(Darts, TheBedroomBoardOpensTheGameOnceAndRemembersTheBedroom) {
   EXPECT_TRUE(CameraController::stop) << "no panning while the finger is on the board";
   board.StopActivity();
   board.StartActivity();  // a second tap while leaving
-  seconds(1.0f);
+  seconds(2.0f);          // the wait, then the bedroom's fader
   EXPECT_EQ(GameManager::sceneCounter, 1) << "one advert count";
   EXPECT_EQ(GameManager::currentSceneToReturnTo, "1_Bed Chamber");
   EXPECT_EQ(sceneName(), kScene);

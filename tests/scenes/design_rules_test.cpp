@@ -192,6 +192,8 @@ std::vector<std::pair<std::string, tt::Rect>> buttonSweeps(LoadedScene& scene) {
     auto* rt = button->gameObject().getComponent<tt::RectTransform>();
     if (!rt) continue;
     const tt::Rect s = rt->screenRect();
+    // A folded menu option (scaled to nothing) covers nothing.
+    if (s.size().x <= 0 || s.size().y <= 0) continue;
     const tt::Vec3 a = camera->ScreenToWorldPoint({s.min.x, s.min.y, 0});
     const tt::Vec3 b = camera->ScreenToWorldPoint({s.max.x, s.max.y, 0});
     tt::Rect world{{std::min(a.x, b.x), std::min(a.y, b.y)},

@@ -208,7 +208,7 @@ def selection():
          "levels": [n for n, _, _ in LEVELS],
          "levelHandler": [content + "/" + l for _, l, _ in LEVELS],
          "interactableObj": [content + "/" + l for _, l, _ in LEVELS],
-         "levelSelection": "audio/nightlight_chime.wav"}]}
+         "levelSelection": "audio/level_select.wav"}]}
     write_scene("Selection", services() + [camera(), backdrop(), manager, ui])
 
 

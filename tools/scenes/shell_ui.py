@@ -121,7 +121,7 @@ def settings_panel(canvas, show_ads=True, play_button=None, exit_popup_path=None
     setting = {"type": "SettingScript", "showAds": show_ads, "isSpriteBased": True,
                "soundButton": c + "/Sound", "musicButton": c + "/Music",
                "vibrateButton": c + "/Vibration", "crossButton": c + "/Resume",
-               "homeButton": c + "/Home", "soundOnPlay": "audio/pop.wav",
+               "homeButton": c + "/Home", "soundOnPlay": "audio/sound_on.wav",
                "soundSprite": ["ui/sound_on.svg", "ui/sound_off.svg"],
                "musicSprite": ["ui/music_on.svg", "ui/music_off.svg"],
                "vibrateSprite": ["ui/vibrate_off.svg", "ui/vibrate_on.svg"]}
@@ -147,19 +147,22 @@ def settings_panel(canvas, show_ads=True, play_button=None, exit_popup_path=None
     return dim("SettingsPanel", active=True, children=[panel_card], components=[setting])
 
 
-def settings_button(canvas, pos=(-MARGIN, -MARGIN)):
+def settings_button(canvas, pos=(-MARGIN, -MARGIN), anchor=(1, 1)):
     return button("SettingsButton", canvas + "/SettingsButton", "ui/settings_button.svg",
-                  (1, 1), pos, (BUTTON, BUTTON),
+                  anchor, pos, (BUTTON, BUTTON),
                   [calls(canvas + "/SettingsPanel", "SettingScript", "SettingButtonPressed")])
 
 
-def drop_down(canvas, pos, options=MINIGAMES, name="MinigameMenu"):
-    """The drop-down minigame menu: a main button, three option panels unfolding below it."""
+def drop_down(canvas, pos, options=MINIGAMES, name="MinigameMenu", anchor=(1, 1), up=False):
+    """The drop-down minigame menu: a main button, three option panels unfolding below it (or
+    above it, with `up`)."""
     base = canvas + "/" + name
+    edge = (0.5, 0) if up else (0.5, 1)
+    sign = 1 if up else -1
     kids = []
     for i, (scene, picture) in enumerate(options):
         kids.append({"name": "Option%d" % i, "scale": [0, 0, 1], "components": [
-            rect((0.5, 1), (0, -(BUTTON + 16) - i * 176), (164, 164), (0.5, 1)),
+            rect(edge, (0, sign * ((BUTTON + 16) + i * 176)), (164, 164), edge),
             image("ui/option_frame.svg"),
             {"type": "Button", "interactable": False,
              "onClickCalls": [calls(base, "DropDownMenuScript", "OptionButtonPressed", scene)]},
@@ -167,19 +170,19 @@ def drop_down(canvas, pos, options=MINIGAMES, name="MinigameMenu"):
             node("Picture", [rect((0.5, 0.5), (0, 0), (132, 88)), image(picture, preserveAspect=True)]),
             node("Lock", [rect((1, 0), (6, -6), (70, 70), (1, 0)), image("ui/lock.svg")],
                  active=False)]})
-    content = node("Content", [rect((0.5, 1), (0, 0), (BUTTON, BUTTON), (0.5, 1))], kids)
+    content = node("Content", [rect(edge, (0, 0), (BUTTON, BUTTON), edge)], kids)
     main = {"name": "MainButton", "tag": "DropDownButton", "components": [
-        rect((0.5, 1), (0, 0), (BUTTON, BUTTON), (0.5, 1)), image("ui/minigame_button.svg"),
+        rect(edge, (0, 0), (BUTTON, BUTTON), edge), image("ui/minigame_button.svg"),
         {"type": "Button", "onClickCalls": [calls(base, "DropDownMenuScript",
                                                   "MinigameButtonPressed")]},
         {"type": "ButtonSound"}]}
-    return node(name, [rect((1, 1), pos, (BUTTON, BUTTON), (1, 1)),
+    return node(name, [rect(anchor, pos, (BUTTON, BUTTON), anchor),
                        {"type": "DropDownMenuScript", "content": base + "/Content",
                         "minigameButton": base + "/MainButton",
                         "minigameSprite": ["ui/minigame_button_open.svg",
                                            "ui/minigame_button.svg"],
-                        "dropDownTime": 0.12, "dropDownSound": "audio/pop.wav",
-                        "pullUpSound": "audio/tap.wav",
+                        "dropDownTime": 0.12, "dropDownSound": "audio/menu_open.wav",
+                        "pullUpSound": "audio/menu_close.wav",
                         "optionScenes": [s for s, _ in options]}],
                 [content, main])
 
@@ -188,15 +191,18 @@ def location_overlay(canvas="ShellCanvas"):
     """Root objects a play place adds: the shell's canvas with the back button, the settings
     button and panel, the drop-down minigame menu and the exit pop-up. Returns (objects,
     button paths for EnableDisableItems)."""
-    back = button("BackButton", canvas + "/BackButton", "ui/back_arrow_button.svg", (0, 1),
-                  (MARGIN, -MARGIN), (BUTTON, BUTTON),
+    # Along the bottom edge, on the left: the band a place keeps free of things to tap at any
+    # pan (the character-bar button holds its right end). The menu unfolds upwards.
+    back = button("BackButton", canvas + "/BackButton", "ui/back_arrow_button.svg", (0, 0),
+                  (MARGIN, MARGIN), (BUTTON, BUTTON),
                   [calls(canvas, "BackBtnScript", "BackBtn")])
-    menu_pos = (-MARGIN - BUTTON - 24, -MARGIN)
+    step = BUTTON + 24
     root = node(canvas, [
         {"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1,
          "sortingLayerName": "PopUp_Layer", "sortingOrder": 10},
         {"type": "BackBtnScript"}], [
-        back, settings_button(canvas), drop_down(canvas, menu_pos),
+        back, settings_button(canvas, (MARGIN + step, MARGIN), (0, 0)),
+        drop_down(canvas, (MARGIN + 2 * step, MARGIN), anchor=(0, 0), up=True),
         settings_panel(canvas), exit_popup(canvas)])
     buttons = [canvas + "/BackButton", canvas + "/SettingsButton",
                canvas + "/MinigameMenu/MainButton"]
