@@ -367,8 +367,9 @@ TEST_F(Bedroom, RandomFingersLeaveEveryItemSomewhereItCanRest) {
   load();
   // A tap on the dart board would open the darts game; these fingers stay in the room.
   component<tt::Collider2D>("DartBoard").setEnabled(false);
-  // The shell's corner buttons lead out of the room or pause it; this run stays in the room.
-  engine.find("ShellCanvas")->setActive(false);
+  // The shell's buttons lead out of the room or pause it; this run stays in the room.
+  for (const char* b : {"BackButton", "SettingsButton", "MinigameMenu"})
+    object(std::string("Canvas/CharacterButton/") + b).setActive(false);
   std::vector<Interactable*> items = engine.findObjectsOfType<Interactable>(true);
   const tt::Vec2 barButton{1920 - 24 - 75, 24 + 75};
   for (uint32_t seed : {3u, 2024u}) {

@@ -194,7 +194,7 @@ TEST_P(FirstVisit, FromTheFirstLaunchToTheBedroomAndBackByTouchAlone) {
 
   // Settings: paused, touches and time stand still; music off.
   frames(60);
-  tap("ShellCanvas/SettingsButton");
+  tap("Canvas/CharacterButton/SettingsButton");
   EXPECT_TRUE(GameManager::gamePaused);
   EXPECT_EQ(tt::Time::timeScale(), 0);
   const double pausedAt = tt::Time::time();
@@ -216,7 +216,7 @@ TEST_P(FirstVisit, FromTheFirstLaunchToTheBedroomAndBackByTouchAlone) {
   EXPECT_EQ(tt::Time::timeScale(), 1);
   MainScript::OnMouseDown.clear();
 
-  tap("ShellCanvas/BackButton");
+  tap("Canvas/CharacterButton/BackButton");
   EXPECT_EQ(reports("GamePlay", "ReturnToSelectionFromPause"), 1);
   EXPECT_EQ(GameManager::sceneCounter, 2);
   ASSERT_TRUE(reach("Selection"));
@@ -348,18 +348,19 @@ TEST_F(AppShell, UnknownScenesOpenTheSelectionScreen) {
 
 TEST_F(AppShell, TheDropDownMenuOpensAMinigameOnceAndItComesBack) {
   open("1_Bed Chamber");
-  tap("ShellCanvas/MinigameMenu/MainButton");
+  tap("Canvas/CharacterButton/MinigameMenu/MainButton");
   seconds(0.6f);
-  auto& menu = *object("ShellCanvas/MinigameMenu")->getComponent<DropDownMenuScript>();
+  auto& menu = *object("Canvas/CharacterButton/MinigameMenu")->getComponent<DropDownMenuScript>();
   EXPECT_TRUE(menu.isOptionShown);
   for (int i = 0; i < 3; ++i) {
-    const std::string option = "ShellCanvas/MinigameMenu/Content/Option" + std::to_string(i);
+    const std::string option =
+        "Canvas/CharacterButton/MinigameMenu/Content/Option" + std::to_string(i);
     EXPECT_EQ(object(option)->transform().localScale().x, 1);
     EXPECT_EQ(usable(option), SceneFlow::isBuilt(menu.optionScenes[i])) << option;
   }
   menu.OptionButtonPressed(kStandIn);
   menu.OptionButtonPressed("14. Hangman Scene");  // a second start while leaving: ignored
-  tap("ShellCanvas/SettingsButton");              // and no pause while leaving
+  tap("Canvas/CharacterButton/SettingsButton");   // and no pause while leaving
   EXPECT_FALSE(GameManager::gamePaused);
   EXPECT_EQ(reports("GamePlay", "MinigameButtonPressed"), 1);
   EXPECT_EQ(tt::Analytics::captured().back().parameters.at("MinigameButtonPressed"),
@@ -373,7 +374,7 @@ TEST_F(AppShell, TheDropDownMenuOpensAMinigameOnceAndItComesBack) {
 
 TEST_F(AppShell, APauseNeverSurvivesASceneLoad) {
   open("1_Bed Chamber");
-  tap("ShellCanvas/BackButton");
+  tap("Canvas/CharacterButton/BackButton");
   auto& panel = *object("ShellCanvas/SettingsPanel")->getComponent<SettingScript>();
   panel.SettingButtonPressed();  // a settings button still live during the fade
   EXPECT_FALSE(GameManager::gamePaused);
@@ -392,7 +393,7 @@ TEST_F(AppShell, AFadeWhilePausedStillCompletesInRealTime) {
   open("1_Bed Chamber");
   seconds(1);
   EXPECT_EQ(ScreenFader::instance->a, 0) << "a new scene fades in by itself";
-  tap("ShellCanvas/SettingsButton");
+  tap("Canvas/CharacterButton/SettingsButton");
   ASSERT_EQ(tt::Time::timeScale(), 0);
   ScreenFader::instance->FadingDirection = 1;
   seconds(ScreenFader::instance->FadingSpeed);

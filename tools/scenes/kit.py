@@ -628,9 +628,11 @@ class Scene:
         """The screen buttons: the character-bar button in the bottom-right corner, and (with
         `shell`) the app shell's overlay: fader, back button, settings button and panel, the
         drop-down minigame menu and the exit pop-up (tools/scenes/shell_ui.py)."""
+        shell_children = []
         if shell:
             from shell_ui import location_overlay
-            shell_objects, shell_buttons = location_overlay()
+            shell_objects, shell_children, shell_buttons = location_overlay(
+                "Canvas/CharacterButton")
             for o in self.objects:
                 if o["name"] == "Main Camera":
                     for c in o["components"]:
@@ -645,7 +647,8 @@ class Scene:
                  "pivot": [1, 0], "anchoredPosition": [-margin, margin],
                  "sizeDelta": [button_size, button_size]},
                 {"type": "Image", "sprite": "ui/bag_button.svg"},
-                {"type": "Button", "targetGraphic": "Canvas/CharacterButton#Image"}])]))
+                {"type": "Button", "targetGraphic": "Canvas/CharacterButton#Image"}],
+                children=shell_children or None)]))
 
     def write(self):
         """Writes scenes/<name>.scene.json."""

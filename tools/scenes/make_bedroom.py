@@ -152,7 +152,7 @@ def walls(s):
         sprite("darts/board.svg", ORDER_WALL_DECOR),
         {"type": "CircleCollider2D", "radius": 2.2, "isTrigger": True},
         {"type": "SortOrderScript"},
-        {"type": "DartSceneLoaded", "settingBtn": "ShellCanvas/SettingsButton"}],
+        {"type": "DartSceneLoaded", "settingBtn": "Canvas/CharacterButton/SettingsButton"}],
         layer="TappableObject", scale=[0.27, 0.27, 1]))
 
 

@@ -187,24 +187,28 @@ def drop_down(canvas, pos, options=MINIGAMES, name="MinigameMenu", anchor=(1, 1)
                 [content, main])
 
 
-def location_overlay(canvas="ShellCanvas"):
-    """Root objects a play place adds: the shell's canvas with the back button, the settings
-    button and panel, the drop-down minigame menu and the exit pop-up. Returns (objects,
-    button paths for EnableDisableItems)."""
-    # Along the bottom edge, on the left: the band a place keeps free of things to tap at any
-    # pan (the character-bar button holds its right end). The menu unfolds upwards.
-    back = button("BackButton", canvas + "/BackButton", "ui/back_arrow_button.svg", (0, 0),
-                  (MARGIN, MARGIN), (BUTTON, BUTTON),
-                  [calls(canvas, "BackBtnScript", "BackBtn")])
+def location_overlay(parent, canvas="ShellCanvas"):
+    """What a play place adds: the shell's canvas (settings panel, exit pop-up, the back
+    button's BackBtnScript) and the fader as root objects, and the back button, the settings
+    button and the drop-down minigame menu as children of `parent` (the character-bar button
+    in the bottom-right corner): along the bottom edge, the band a place keeps free of things
+    to tap at any pan, and lifted with that button when the character bar opens, so they never
+    cover a child in the bar. Returns (root objects, children of parent, button paths for
+    EnableDisableItems)."""
     step = BUTTON + 24
+    # Right to left from the character-bar button: settings, minigames, back.
+    settings = settings_button(canvas, (-step, 0), (0, 0))
+    settings["components"][0]["pivot"] = [0, 0]
+    menu = drop_down(parent, (-2 * step, 0), anchor=(0, 0), up=True)
+    menu["components"][0]["pivot"] = [0, 0]
+    back = button("BackButton", parent + "/BackButton", "ui/back_arrow_button.svg", (0, 0),
+                  (-3 * step, 0), (BUTTON, BUTTON), [calls(canvas, "BackBtnScript", "BackBtn")],
+                  pivot=(0, 0))
     root = node(canvas, [
         {"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1,
          "sortingLayerName": "PopUp_Layer", "sortingOrder": 10},
-        {"type": "BackBtnScript"}], [
-        back, settings_button(canvas, (MARGIN + step, MARGIN), (0, 0)),
-        drop_down(canvas, (MARGIN + 2 * step, MARGIN), anchor=(0, 0), up=True),
-        settings_panel(canvas), exit_popup(canvas)])
-    buttons = [canvas + "/BackButton", canvas + "/SettingsButton",
-               canvas + "/MinigameMenu/MainButton"]
+        {"type": "BackBtnScript"}], [settings_panel(canvas), exit_popup(canvas)])
+    buttons = [parent + "/BackButton", parent + "/SettingsButton",
+               parent + "/MinigameMenu/MainButton"]
     fader = {"name": "ScreenFader", "components": [{"type": "ScreenFader"}]}
-    return [root, fader], buttons
+    return [root, fader], [settings, menu, back], buttons
