@@ -135,8 +135,12 @@ void MainMenuManager::Playbtn() {
                                  "MainMenuPlayButton");
 }
 
-void MainMenuManager::openLink(const std::string& link) {
-  if (link.empty()) return;
+void MainMenuManager::openLink(const std::string& name) {
+  const std::string link = tt::Device::configuredLink(name);
+  if (link.empty()) {
+    tt::Log::warning("No link \"" + name + "\" is configured");
+    return;
+  }
   if (ParentalGate* gate = parentalGate.get())
     gate->Ask(link);
   else

@@ -45,8 +45,9 @@ class MainMenuManager : public tt::Component {
   tt::Vec3 characterTarget{-4.8f, -3, 0};
   tt::Vec3 titleTarget{2.32f, 1.35f, 0};
   tt::Vec3 playTarget{0, -204, 0};
-  std::string rateLink;     // the store page of the game
-  std::string privacyLink;  // the privacy page online
+  // Names of the links in project.json: the store page, the privacy page online.
+  std::string rateLink = "store";
+  std::string privacyLink = "privacy";
   tt::Ref<ParentalGate> parentalGate;
 
   void Playbtn();
@@ -60,6 +61,6 @@ class MainMenuManager : public tt::Component {
 
  private:
   bool buttonsBlocked() const;
-  void openLink(const std::string& link);
+  void openLink(const std::string& name);
   void introStep(int step);
 };

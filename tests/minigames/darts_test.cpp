@@ -157,7 +157,7 @@ TEST_F(Darts, AFingerOnTheBedroomsBoardOpensTheGame) {
   view.setPosition({8.0f, view.position().y, view.position().z});
   frames(2);
   tapWorld(object("DartBoard").transform().position());
-  seconds(1.0f);
+  seconds(2.0f);  // the wait, then the bedroom's fader
   EXPECT_EQ(sceneName(), kScene);
   EXPECT_EQ(GameManager::currentSceneToReturnTo, "1_Bed Chamber");
 }

@@ -446,12 +446,16 @@ TEST_F(AppShell, LinksOutWaitBehindTheGrownUpCheck) {
   for (int round = 0; round < 2; ++round)
     for (int d = 0; d < 10; ++d) tap("MenuCanvas/Gate/Card/Key" + std::to_string(d));
   EXPECT_TRUE(opened.empty());
+  // A grown-up starts afresh and reads the digits.
+  tap("MenuCanvas/Gate/Card/Close");
+  EXPECT_FALSE(shown("MenuCanvas/Gate"));
+  tap("MenuCanvas/RateButton");
   const std::vector<int> asked = gate.asked;
   const std::string question = gate.questionText->text;
   for (int d : asked) EXPECT_NE(question.find(ParentalGate::wordOf(d)), std::string::npos);
   for (int d : asked) tap("MenuCanvas/Gate/Card/Key" + std::to_string(d));
   ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0].rfind("market://details?id=", 0), 0u);
+  EXPECT_EQ(opened[0], tt::Device::configuredLink("store"));
   EXPECT_FALSE(shown("MenuCanvas/Gate"));
   tt::Device::setOpenURLHandler({});
 }

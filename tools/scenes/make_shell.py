@@ -15,8 +15,6 @@ from shell_ui import (BUTTON, MARGIN, INK, button, calls, card, dim, drop_down, 
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-RATE_LINK = "market://details?id=com.tinytrips.game"
-PRIVACY_LINK = "https://tinytrips.example.org/privacy"
 
 PRIVACY_TEXT = (
     "Tiny Trips is made for young children. Its settings and progress stay on this device. "
@@ -158,7 +156,7 @@ def main_menu():
          "ExitPopBg": cv + "/ExitPopUp/ExitPopBg", "blackTexture": cv + "/ExitPopUp/Black",
          "shipTarget": [0.4, -3.1, 0], "characterTarget": [-5.7, -2.9, 0],
          "titleTarget": [0, -200, 0], "playTarget": [0, 10, 0],
-         "rateLink": RATE_LINK, "privacyLink": PRIVACY_LINK, "parentalGate": cv},
+         "rateLink": "store", "privacyLink": "privacy", "parentalGate": cv},
         {"type": "ConcentAndPolicy", "consentPanel": cv + "/ConsentPanel",
          "privacyPanel": cv + "/PolicyPanel"}]}
     music = {"name": "BGMusic", "components": [
