@@ -634,7 +634,7 @@ class Scene:
             shell_objects, shell_children, shell_buttons = location_overlay(
                 "Canvas/CharacterButton")
             for o in self.objects:
-                if o["name"] == "Main Camera":
+                if o.get("name") == "Main Camera":
                     for c in o["components"]:
                         if c["type"] == "EnableDisableItems":
                             c["buttons"] = c["buttons"] + shell_buttons
