@@ -30,6 +30,7 @@ const bool kSceneStartHook = [] {
 
 const tt::RunStateReset kRunStateReset("SceneFlow", [] {
   SceneFlow::SceneNumber = 0;
+  SceneFlow::isLeaving = false;
   SceneFlow::sceneStarting();
   scene_flow::fadeOutHook = nullptr;
   scene_flow::loadingScreenHook = nullptr;
@@ -42,7 +43,7 @@ void SceneFlow::sceneStarting() {
   tt::Time::setTimeScale(1);
   GameManager::gamePaused = false;
   tt::AudioListener::setVolume(1);
-  leaving_ = false;
+  isLeaving = false;
 }
 
 std::string SceneFlow::sceneName(int number) {

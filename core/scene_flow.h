@@ -35,9 +35,11 @@ class SceneFlow {
   // The number the loading screen opens next ("LoadingScene.SceneNumber").
   static inline int SceneNumber = 0;
 
-  static bool leaving() { return leaving_; }
+  // A leave is under way (set by beginLeaving, cleared when the next scene starts).
+  static inline bool isLeaving = false;
+  static bool leaving() { return isLeaving; }
   // Marks a leave as under way (the leave sequences do it themselves).
-  static void beginLeaving() { leaving_ = true; }
+  static void beginLeaving() { isLeaving = true; }
 
   // The name of a numbered scene, "" outside 0..10.
   static std::string sceneName(int number);
@@ -63,9 +65,6 @@ class SceneFlow {
 
   // Puts the per-scene state back; run at every scene change.
   static void sceneStarting();
-
- private:
-  static inline bool leaving_ = false;
 };
 
 namespace scene_flow {
