@@ -17,6 +17,7 @@
 #include "platform/engine.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/art_cache.h"
 #include "platform/render/renderer.h"
 #include "platform/scene_data/project_settings.h"
 #include "platform/scene_data/scene_loader.h"
@@ -49,10 +50,15 @@ int main(int argc, char** argv) {
   tt::Renderer* renderer = tt::Renderer::addTo(engine);
   settings.apply();
   tt::SceneLoader::install(engine, tt::SceneFiles(root), &settings);
+  auto loadStart = std::chrono::steady_clock::now();
   if (!engine.loadSceneNow("1_Bed Chamber", &error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
+  const double loadMs =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loadStart)
+          .count();
+  const int rasterisedAtLoad = tt::ArtCache::get().rasterisedCount();
   std::vector<double> ms;
   for (int i = 0; i < frames; ++i) {
     if (!idle) timeline.apply(tt::Time::frameCount() + 1);
@@ -73,5 +79,8 @@ int main(int argc, char** argv) {
   std::printf("frames %d  first %.2f ms  p50 %.2f ms  p99 %.2f ms  max %.2f ms  redrawn %lld\n",
               frames, ms[0], at(0.5), at(0.99), sorted.back(),
               static_cast<long long>(renderer->redrawCount()));
+  std::printf(
+      "scene load %.2f ms; art rasterised by the workers: %d while loading, %d during the frames\n",
+      loadMs, rasterisedAtLoad, tt::ArtCache::get().rasterisedCount() - rasterisedAtLoad);
   return 0;
 }

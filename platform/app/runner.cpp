@@ -10,6 +10,7 @@
 #include "platform/engine.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/art_cache.h"
 #include "platform/render/frame_pacer.h"
 #include "platform/render/renderer.h"
 #include "platform/run_state.h"
@@ -112,6 +113,8 @@ int runProject(const RunOptions& o, const RunHooks& hooks) {
   if (!dataDir.empty()) {
     Prefs::open(dataDir);
     Analytics::open(dataDir);
+    // Rasterised art beside the preferences: a second start decodes instead of drawing.
+    ArtCache::get().setDiskFolder(DataDirectory::resolve(dataDir + "/art-cache"));
   }
   Random::seed(o.seed.value_or(Random::kDefaultSeed));
   Network::force(o.online);
@@ -173,6 +176,7 @@ int runProject(const RunOptions& o, const RunHooks& hooks) {
   Network::force(std::nullopt);
   Analytics::close();
   Prefs::close();
+  ArtCache::get().setDiskFolder("");
   return status;
 }
 

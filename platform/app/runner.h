@@ -14,6 +14,7 @@
 //   display rate (never more frames than it shows, frame_pacer.h), until
 //   Device::quitRequested() or `frames`. Headless: EngineConfig::frameTime (1/60 s) per frame.
 // - Data: dataDir, else in a window the platform's data directory (DataDirectory::resolve(""));
+//   the ArtCache keeps its disk entries in its "art-cache" folder;
 //   headless without dataDir keeps prefs and analytics in memory only, so test runs never
 //   touch the player's data.
 // - On exit: trace closed, screenshot and dump written (when asked), then Analytics::close()

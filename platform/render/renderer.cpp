@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/game_object.h"
+#include "platform/render/art_cache.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/drawable.h"
@@ -65,6 +66,7 @@ Renderer::Renderer() : serial_(gNextSerial++) {
     Log::error(std::string("No renderer could be made: ") + SDL_GetError());
     return;
   }
+  waitsForArt_ = window_ == nullptr;
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   uint32_t white = 0xffffffffu;
   white_ = createTextureRGBA(1, 1, &white);
@@ -93,6 +95,27 @@ Renderer* Renderer::current() {
 
 // ---------------------------------------------------------------------------------------
 // Frame
+
+void Renderer::sceneLoaded() {
+  // The workers start on the art at once; the first frame, after every Start has run
+  // (characters scale themselves, outfits change), asks again at the final sizes and waits.
+  preloadArt(false);
+  preloadBeforeFirstFrame_ = true;
+}
+
+void Renderer::preloadArt(bool wait) {
+  if (!sdl_) return;
+  ensureTarget();
+  setView();
+  preloading_ = true;
+  sortDrawables();
+  for (auto& [key, d] : sorted_) d->draw(*this);
+  preloading_ = false;
+  batchVertices_.clear();
+  batchIndices_.clear();
+  batchTexture_ = nullptr;
+  if (wait) ArtCache::get().waitAll();
+}
 
 void Renderer::beginFrame() {
   if (window_) SDL_PumpEvents();
@@ -155,6 +178,11 @@ void Renderer::sortDrawables() {
 void Renderer::draw() {
   if (!sdl_) return;
   ensureTarget();
+  if (preloadBeforeFirstFrame_) {
+    preloadBeforeFirstFrame_ = false;
+    preloadArt(true);
+    dropUntakenArt_ = true;
+  }
   if (window_ && window_->takeRedrawRequest()) lastValid_ = false;
   setView();
   drawCalls_ = 0;
@@ -245,6 +273,10 @@ void Renderer::endFrame() {
   flushGui();
   flush();
   finishFrame();
+  if (dropUntakenArt_) {
+    dropUntakenArt_ = false;
+    ArtCache::get().dropUntaken();  // asked for at sizes that changed before the first frame
+  }
 }
 
 void Renderer::flushGui() {
@@ -266,7 +298,7 @@ Vec2 Renderer::worldToPixel(Vec3 w) const {
 }
 
 void Renderer::flush() {
-  if (batchIndices_.empty() || !sdl_) {
+  if (batchIndices_.empty() || !sdl_ || preloading_) {
     batchVertices_.clear();
     batchIndices_.clear();
     return;
@@ -495,6 +527,7 @@ void Renderer::drawTextureScreen(const Texture* texture, Rect px, Color color, R
 
 void Renderer::setClipRect(const Rect* px) {
   flush();
+  if (preloading_) return;
   Command c{px ? Command::kClip : Command::kNoClip};
   if (px) {
     c.x = static_cast<int>(std::floor(px->min.x));

@@ -62,6 +62,7 @@ class Renderer : public Subsystem {
   Window* window() const { return window_.get(); }
 
   // Subsystem hooks.
+  void sceneLoaded() override;
   void beginFrame() override;
   void draw() override;
   void gui(int pass) override;
@@ -102,6 +103,19 @@ class Renderer : public Subsystem {
   Texture* whiteTexture() const { return white_; }
   // Changes on every new renderer; sprites cache textures against it.
   uint64_t serial() const { return serial_; }
+
+  // --- art ---------------------------------------------------------------------------
+  // Asks the ArtCache for every vector sprite the current scene draws now, at the size it
+  // is drawn, without drawing anything; with `wait`, returns when all of it is ready. Done
+  // on every scene load (not waiting: the workers start while the objects start) and again
+  // before the scene's first frame is drawn (waiting), so that no frame of play waits.
+  void preloadArt(bool wait);
+  // True while preloadArt walks the scene (sprites then only ask for their art).
+  bool preloading() const { return preloading_; }
+  // Whether a sprite whose art is still being made is waited for at draw (headless: every
+  // frame complete and reproducible) or drawn once ready (window: no hitch).
+  bool waitsForArt() const { return waitsForArt_; }
+  void setWaitsForArt(bool wait) { waitsForArt_ = wait; }
 
   // --- reading the frame ---------------------------------------------------------------
   // PNG of the last drawn frame. False (logged) on failure.
@@ -183,6 +197,10 @@ class Renderer : public Subsystem {
   std::vector<std::pair<uint64_t, Drawable*>> sorted_;
   std::vector<GuiItem> guiQueue_;
   bool frameDrawn_ = false;
+  bool preloading_ = false;
+  bool preloadBeforeFirstFrame_ = false;
+  bool dropUntakenArt_ = false;
+  bool waitsForArt_ = true;
 };
 
 }  // namespace tt

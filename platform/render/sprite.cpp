@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/json.h"
+#include "platform/render/art_cache.h"
 #include "platform/render/renderer.h"
 #include "platform/services/log.h"
 
@@ -152,14 +153,16 @@ std::shared_ptr<Sprite> Sprite::load(const std::string& assetPath, std::string& 
   bool isSvg =
       assetPath.size() > 4 && SDL_strcasecmp(assetPath.c_str() + assetPath.size() - 4, ".svg") == 0;
   if (isSvg) {
-    if (!readWholeFile(file, s->svg_)) {
+    std::string text;
+    if (!readWholeFile(file, text)) {
       error = "cannot read " + file;
       return nullptr;
     }
-    if (!svgSize(s->svg_, s->sourceSize_)) {
+    if (!svgSize(text, s->sourceSize_)) {
       error = "no usable width/height/viewBox in the <svg> tag";
       return nullptr;
     }
+    s->svg_ = std::make_shared<const std::string>(std::move(text));
   } else {
     if (!rasterSize(file, s->sourceSize_, error)) return nullptr;
     s->rasterPath_ = file;
@@ -172,7 +175,7 @@ std::shared_ptr<Sprite> Sprite::fromSvgText(std::string svg, std::string name,
                                             float pixelsPerUnit) {
   auto s = std::make_shared<Sprite>();
   if (!svgSize(svg, s->sourceSize_)) return nullptr;
-  s->svg_ = std::move(svg);
+  s->svg_ = std::make_shared<const std::string>(std::move(svg));
   s->name_ = std::move(name);
   s->pixelsPerUnit_ = pixelsPerUnit > 0 ? pixelsPerUnit : kDefaultPixelsPerUnit;
   return s;
@@ -199,15 +202,43 @@ Texture* Sprite::currentTexture() const {
   return (r && r->serial() == textureRenderer_) ? texture_ : nullptr;
 }
 
+uint64_t Sprite::contentHash() {
+  if (contentHash_ == 0 && svg_) contentHash_ = ArtCache::contentHash(*svg_);
+  return contentHash_;
+}
+
+void Sprite::rasterSizeFor(float screenPixelsPerUnit, int& w, int& h, float& scale) const {
+  Vec2 world = size();
+  scale = std::max(screenPixelsPerUnit, 1e-3f);
+  // Keep the aspect when capping a huge sprite.
+  float longest = std::max(world.x, world.y) * scale;
+  if (longest > kMaxRasterSize) scale *= kMaxRasterSize / longest;
+  w = std::max(1, static_cast<int>(std::ceil(world.x * scale - 1e-3f)));
+  h = std::max(1, static_cast<int>(std::ceil(world.y * scale - 1e-3f)));
+}
+
+void Sprite::requestRaster(float screenPixelsPerUnit) {
+  if (!svg_ || failed_) return;
+  if (texture_ && currentTexture() && screenPixelsPerUnit <= rasterScale_ * 1.25f) return;
+  int w = 0, h = 0;
+  float scale = 0;
+  rasterSizeFor(screenPixelsPerUnit, w, h, scale);
+  ArtCache::get().request(svg_, {contentHash(), w, h});
+}
+
 Texture* Sprite::textureFor(Renderer& renderer, float screenPixelsPerUnit) {
   if (textureRenderer_ != renderer.serial()) {
     texture_ = nullptr;  // made by a renderer that is gone
     rasterScale_ = 0;
     textureRenderer_ = renderer.serial();
   }
+  if (renderer.preloading()) {
+    requestRaster(screenPixelsPerUnit);
+    return nullptr;
+  }
   if (texture_) {
     // Vectors are redrawn only when much more detail is needed; raster art never.
-    if (svg_.empty() || screenPixelsPerUnit <= rasterScale_ * 1.25f) return texture_;
+    if (!svg_ || screenPixelsPerUnit <= rasterScale_ * 1.25f) return texture_;
   }
   if (failed_) return texture_;
   if (!rasterise(renderer, screenPixelsPerUnit)) failed_ = true;
@@ -216,39 +247,38 @@ Texture* Sprite::textureFor(Renderer& renderer, float screenPixelsPerUnit) {
 
 bool Sprite::rasterise(Renderer& renderer, float screenPixelsPerUnit) {
   SDL_Surface* surface = nullptr;
-  if (!svg_.empty()) {
-    Vec2 world = size();
-    float scale = std::max(screenPixelsPerUnit, 1e-3f);
-    // Keep the aspect when capping a huge sprite.
-    float longest = std::max(world.x, world.y) * scale;
-    if (longest > kMaxRasterSize) scale *= kMaxRasterSize / longest;
-    int w = std::max(1, static_cast<int>(std::ceil(world.x * scale - 1e-3f)));
-    int h = std::max(1, static_cast<int>(std::ceil(world.y * scale - 1e-3f)));
-    SDL_RWops* rw = SDL_RWFromConstMem(svg_.data(), static_cast<int>(svg_.size()));
-    surface = IMG_LoadSizedSVG_RW(rw, w, h);
-    SDL_RWclose(rw);
-    if (surface && (surface->w > w || surface->h > h)) {
-      // SDL_image rounds its float scale up and can add a column or row of nothing: crop it.
-      SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, surface->format->format);
-      if (exact) {
-        SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(surface, nullptr, exact, nullptr);
-        SDL_FreeSurface(surface);
-        surface = exact;
-      }
+  if (svg_) {
+    int w = 0, h = 0;
+    float scale = 0;
+    rasterSizeFor(screenPixelsPerUnit, w, h, scale);
+    ArtImage image;
+    ArtCache::State state =
+        ArtCache::get().take(svg_, {contentHash(), w, h}, image, renderer.waitsForArt());
+    if (state == ArtCache::State::Pending) return true;  // drawn once the workers have it
+    if (state == ArtCache::State::Failed) {
+      Log::error("Sprite \"" + name_ + "\" cannot be drawn: " + image.error);
+      return false;
     }
-    if (surface) rasterScale_ = scale;
-  } else if (!pixels_.empty()) {
+    surface = SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.get(), image.width, image.height, 32,
+                                                 image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    Texture* made = surface ? renderer.createTexture(surface) : nullptr;
+    if (surface) SDL_FreeSurface(surface);
+    if (!made) return false;
+    if (texture_) renderer.destroyTexture(texture_);
+    texture_ = made;
+    rasterScale_ = scale;
+    return true;
+  }
+  if (!pixels_.empty()) {
     Texture* t = renderer.createTextureRGBA(static_cast<int>(sourceSize_.x),
                                             static_cast<int>(sourceSize_.y), pixels_.data());
     if (!t) return false;
     texture_ = t;
     rasterScale_ = pixelsPerUnit_;
     return true;
-  } else {
-    surface = IMG_Load(rasterPath_.c_str());
-    rasterScale_ = pixelsPerUnit_;
   }
+  surface = IMG_Load(rasterPath_.c_str());
+  rasterScale_ = pixelsPerUnit_;
   if (!surface) {
     Log::error("Sprite \"" + name_ + "\" cannot be drawn: " + IMG_GetError());
     return false;

@@ -9,10 +9,14 @@
 //   and is used by sliced drawing.
 // - Loading reads only the size (SVG width/height/viewBox attributes, the PNG header), so
 //   sprites work in headless game-logic tests without any renderer.
-// - SVGs are rasterised lazily at first draw at the size the screen needs (world size x
-//   screen pixels per world unit, rounded up, each side at most kMaxRasterSize) and again
-//   when the needed size grows by more than a quarter (a window resize). PNGs are uploaded
-//   once at their own size. The texture is cached per sprite and per renderer.
+// - SVGs are drawn at the size the screen needs (world size x screen pixels per world unit,
+//   rounded up, each side at most kMaxRasterSize) and again when the needed size grows by
+//   more than a quarter (a window resize). The pixels are made by the ArtCache's workers
+//   (art_cache.h), never on the main thread: a scene's art is asked for when it loads and
+//   waited for then (Renderer::sceneLoaded); art first needed during play is drawn once it
+//   is ready (until then the previous texture, or nothing), except where the renderer waits
+//   for it (headless runs, so that every frame is reproducible). PNGs are uploaded once at
+//   their own size. The texture is cached per sprite and per renderer.
 #pragma once
 
 #include <cstdint>
@@ -52,7 +56,7 @@ class Sprite : public Asset {
 
   // The file stem ("bed" for "bedroom/bed.svg"), used in state dumps.
   const std::string& name() const { return name_; }
-  bool isVector() const { return !svg_.empty(); }
+  bool isVector() const { return svg_ != nullptr; }
   // Source size in pixels (SVG user units).
   Vec2 sourceSize() const { return sourceSize_; }
   float pixelsPerUnit() const { return pixelsPerUnit_; }
@@ -69,16 +73,22 @@ class Sprite : public Asset {
   Texture* textureFor(Renderer& renderer, float screenPixelsPerUnit);
   // The texture made last (nullptr before the first draw or after its renderer went).
   Texture* currentTexture() const;
+  // The raster size (pixels) and scale (pixels per unit) for `screenPixelsPerUnit`.
+  void rasterSizeFor(float screenPixelsPerUnit, int& width, int& height, float& scale) const;
+  // Asks the ArtCache for the raster `screenPixelsPerUnit` needs without waiting (preloading).
+  void requestRaster(float screenPixelsPerUnit);
 
   Sprite() = default;
   ~Sprite() override;
 
  private:
   bool rasterise(Renderer& renderer, float screenPixelsPerUnit);
+  uint64_t contentHash();
   std::string name_;
-  std::string svg_;               // SVG text; empty for raster sprites
-  std::vector<uint32_t> pixels_;  // raster sprites made from pixels
-  std::string rasterPath_;        // raster sprites loaded from a file
+  std::shared_ptr<const std::string> svg_;  // SVG text (shared with the workers); or none
+  uint64_t contentHash_ = 0;                // of svg_, 0 until first needed
+  std::vector<uint32_t> pixels_;            // raster sprites made from pixels
+  std::string rasterPath_;                  // raster sprites loaded from a file
   Vec2 sourceSize_{0, 0};
   float pixelsPerUnit_ = kDefaultPixelsPerUnit;
   Vec2 pivot_{0.5f, 0.5f};
