@@ -401,6 +401,28 @@ bool Engine::doLoad(const std::string& name, std::string* error) {
   return false;
 }
 
+bool Engine::buildAside(const std::string& name,
+                        const std::function<void(const std::vector<GameObject*>& roots)>& visit,
+                        std::string* error) {
+  std::string err = "no scene builder is installed";
+  if (builder_ && !building_) {
+    beginBuild(name);
+    bool ok = false;
+    try {
+      ok = builder_(*this, name, err);
+    } catch (const std::exception& e) {
+      err = e.what();
+    }
+    if (ok && visit) visit(building_->roots());
+    abandonBuild();
+    if (ok) return true;
+  } else if (building_) {
+    err = "a scene is being built";
+  }
+  if (error) *error = err;
+  return false;
+}
+
 bool Engine::loadSceneNow(const std::string& name, std::string* error) {
   return doLoad(name, error);
 }

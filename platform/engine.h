@@ -142,6 +142,12 @@ class Engine {
   // Loads at once (outside the frame loop: start-up, tests). Returns false on failure, with
   // the message in `error`; the old scene then stays.
   bool loadSceneNow(const std::string& name, std::string* error = nullptr);
+  // Builds a scene aside and shows its root objects to `visit`, then throws it all away: no
+  // component is woken, the active scene is untouched (a loading screen looks ahead this
+  // way). False with the message when the scene cannot be built.
+  bool buildAside(const std::string& name,
+                  const std::function<void(const std::vector<GameObject*>& roots)>& visit,
+                  std::string* error = nullptr);
   // Scene building: objects created between begin and end are woken together at the end.
   void beginBuild(const std::string& sceneName, int buildIndex = -1);
   void endBuild();
