@@ -87,6 +87,9 @@ static const tt::Registration<MainScript> kType(
       t.perRun("OnMouseMoved", &MainScript::OnMouseMoved);
       t.perRun("OnMouseEnded", &MainScript::OnMouseEnded);
       t.perRun("bgBounds", &MainScript::bgBounds);
+      t.staticEvent("OnMouseDown", &MainScript::OnMouseDown);
+      t.staticEvent("OnMouseMoved", &MainScript::OnMouseMoved);
+      t.staticEvent("OnMouseEnded", &MainScript::OnMouseEnded);
       t.setting("bgTransform", &MainScript::bgTransform);
       t.setting("bg1Transform", &MainScript::bg1Transform);
       t.setting("bg2Transform", &MainScript::bg2Transform);

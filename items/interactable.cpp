@@ -551,6 +551,8 @@ void Interactable::EndAction() {
 
 static const tt::Registration<Interactable> kType(
     "Interactable", [](tt::ComponentTable<Interactable>& t) {
+      t.event("OnTouchDown", &Interactable::OnTouchDown);
+      t.event("OnTouchEnded", &Interactable::OnTouchEnded);
       t.setting("arrayOfAreasToCollideWith", &Interactable::arrayOfAreasToCollideWith);
       t.setting("isAllowToDrag", &Interactable::isAllowToDrag);
       t.setting("isCheckDownwards", &Interactable::isCheckDownwards);

@@ -79,6 +79,7 @@ void PlacingObjectData::StopLoopSound() {
 
 static const tt::Registration<PlacingObjectData> kType(
     "PlacingObjectData", [](tt::ComponentTable<PlacingObjectData>& t) {
+      t.event("OnObjectPlaced", &PlacingObjectData::OnObjectPlaced);
       t.setting("isTouchedObjectReset", &PlacingObjectData::isTouchedObjectReset);
       t.setting("sortObjectAccordingToPlace", &PlacingObjectData::sortObjectAccordingToPlace);
       t.setting("isToUseWorldSpace", &PlacingObjectData::isToUseWorldSpace);

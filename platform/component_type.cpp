@@ -67,6 +67,12 @@ void ComponentType::resolveBase() const {
       ops.push_back(o);
   ops.insert(ops.end(), ops_.begin(), ops_.end());
   ops_ = std::move(ops);
+  std::vector<EventInfo> events;
+  for (const EventInfo& e : base->events())
+    if (!std::any_of(events_.begin(), events_.end(), [&](auto& d) { return d.name == e.name; }))
+      events.push_back(e);
+  events.insert(events.end(), events_.begin(), events_.end());
+  events_ = std::move(events);
 }
 
 const std::vector<FieldInfo>& ComponentType::fields() const {
@@ -76,6 +82,10 @@ const std::vector<FieldInfo>& ComponentType::fields() const {
 const std::vector<OperationInfo>& ComponentType::operations() const {
   resolveBase();
   return ops_;
+}
+const std::vector<EventInfo>& ComponentType::events() const {
+  resolveBase();
+  return events_;
 }
 
 const FieldInfo* ComponentType::field(std::string_view n) const {

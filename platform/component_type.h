@@ -10,6 +10,7 @@
 //     t.state("isOn", &Lamp::isOn);               // written to dumps, never loaded
 //     t.op("Toggle", &Lamp::Toggle);              // void(), void(int), void(float),
 //     t.op("SetLevel", &Lamp::SetLevel);          //   void(bool) or void(std::string)
+//     t.event("OnLit", &Lamp::OnLit);             // an Event<...> member, seen by traces
 //   });
 //
 // A derived class names its base's table ("CharacterManager" with base "Interactable") and
@@ -33,6 +34,7 @@
 #include "platform/field_codec.h"
 #include "platform/json.h"
 #include "platform/run_state.h"
+#include "platform/transform.h"
 
 namespace tt {
 
@@ -44,11 +46,47 @@ struct FieldInfo {
   std::string name;
   std::string typeName;
   bool isSetting = true;  // false: state, written to dumps but never loaded
+  bool isStatic = false;  // a class-level field: one value, not one per component
   Json defaultValue;      // as written by a freshly made component
+  // Empty for read-only state and for static fields (those have loadStatic).
   std::function<void(Component&, const Json&, LoadContext&)> load;
   std::function<Json(const Component&, const DumpContext&)> dump;
   std::function<void(Component& to, const Component& from, const CopyContext&)> copy;
+  std::function<void(const Json&, LoadContext&)> loadStatic;
 };
+
+// An event a component raises (a member Event<...>, or a class-level one). Traces subscribe
+// through it; the arguments are written as JSON (references as paths).
+struct EventInfo {
+  std::string name;
+  bool isStatic = false;
+  using Listener = std::function<void(Json arguments)>;
+  // Subscribes / unsubscribes under (target, key); `c` is ignored for a static event.
+  std::function<void(Component& c, const void* target, const std::string& key, Listener)>
+      subscribe;
+  std::function<void(Component& c, const void* target, const std::string& key)> unsubscribe;
+};
+
+// How an event argument is written in a trace.
+template <class T>
+Json eventArgument(const T& v) {
+  using U = std::remove_cv_t<std::remove_reference_t<T>>;
+  DumpContext d;
+  if constexpr (std::is_pointer_v<U>) {
+    using P = std::remove_cv_t<std::remove_pointer_t<U>>;
+    if (!v) return nullptr;
+    if constexpr (std::is_base_of_v<Transform, P>)
+      return d.pathOf(&v->gameObject());
+    else if constexpr (std::is_base_of_v<Component, P> || std::is_same_v<P, GameObject>)
+      return d.pathOf(v);
+    else
+      return "?";
+  } else if constexpr (std::is_enum_v<U> && !detail::HasEnumNames<U>::value) {
+    return static_cast<long long>(v);
+  } else {
+    return FieldCodec<U>::save(v, d);
+  }
+}
 
 struct OperationInfo {
   std::string name;
@@ -63,6 +101,7 @@ class ComponentType {
   std::unique_ptr<Component> create() const { return factory_(); }
   const std::vector<FieldInfo>& fields() const;
   const std::vector<OperationInfo>& operations() const;
+  const std::vector<EventInfo>& events() const;
   const FieldInfo* field(std::string_view name) const;
   const OperationInfo* operation(std::string_view name) const;
   // Calls an operation by name; the argument is converted when it has another kind
@@ -84,6 +123,7 @@ class ComponentType {
   std::function<std::unique_ptr<Component>()> factory_;
   mutable std::vector<FieldInfo> fields_;
   mutable std::vector<OperationInfo> ops_;
+  mutable std::vector<EventInfo> events_;
   mutable bool baseResolved_ = false;
 };
 
@@ -122,10 +162,57 @@ class ComponentTable {
     f.name = std::move(name);
     f.typeName = FieldCodec<T>::typeName();
     f.isSetting = false;
+    f.isStatic = true;
     f.dump = [variable](const Component&, const DumpContext& d) {
       return FieldCodec<T>::save(*variable, d);
     };
+    f.loadStatic = [variable](const Json& j, LoadContext& ctx) {
+      FieldCodec<T>::load(*variable, j, ctx);
+    };
     type_.fields_.push_back(std::move(f));
+    return *this;
+  }
+  // State worked out when dumped (a count, a map); never loaded or copied.
+  ComponentTable& readOnly(std::string name, std::function<Json(const C&)> value) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.typeName = "json";
+    f.isSetting = false;
+    f.dump = [value = std::move(value)](const Component& c, const DumpContext&) {
+      return value(static_cast<const C&>(c));
+    };
+    type_.fields_.push_back(std::move(f));
+    return *this;
+  }
+
+  template <class... A>
+  ComponentTable& event(std::string name, Event<A...> C::*member) {
+    EventInfo e;
+    e.name = std::move(name);
+    e.subscribe = [member](Component& c, const void* target, const std::string& key,
+                           EventInfo::Listener listener) {
+      (static_cast<C&>(c).*member)
+          .add(target, key, [listener](A... a) { listener(Json::array({eventArgument(a)...})); });
+    };
+    e.unsubscribe = [member](Component& c, const void* target, const std::string& key) {
+      (static_cast<C&>(c).*member).remove(target, key);
+    };
+    type_.events_.push_back(std::move(e));
+    return *this;
+  }
+  template <class... A>
+  ComponentTable& staticEvent(std::string name, Event<A...>* event) {
+    EventInfo e;
+    e.name = std::move(name);
+    e.isStatic = true;
+    e.subscribe = [event](Component&, const void* target, const std::string& key,
+                          EventInfo::Listener listener) {
+      event->add(target, key, [listener](A... a) { listener(Json::array({eventArgument(a)...})); });
+    };
+    e.unsubscribe = [event](Component&, const void* target, const std::string& key) {
+      event->remove(target, key);
+    };
+    type_.events_.push_back(std::move(e));
     return *this;
   }
 

@@ -110,7 +110,17 @@ std::string DumpContext::pathOf(const GameObject* g) const {
   return g ? g->path() : "";
 }
 std::string DumpContext::pathOf(const Component* c) const {
-  return c ? c->gameObject().path() + "#" + c->typeName() : "";
+  if (!c) return "";
+  // The second AudioSource of an object is "Path#AudioSource[1]": the index counts the
+  // components of the same type before it.
+  int index = 0;
+  for (auto& other : c->gameObject().components()) {
+    if (other.get() == c) break;
+    if (other->typeName() == c->typeName()) ++index;
+  }
+  std::string out = c->gameObject().path() + "#" + c->typeName();
+  if (index > 0) out += "[" + std::to_string(index) + "]";
+  return out;
 }
 
 }  // namespace tt

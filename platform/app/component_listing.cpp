@@ -25,7 +25,7 @@ std::string componentListing() {
       if (!f.isSetting) {
         if (!any) out << "  state:\n";
         any = true;
-        out << "    " << f.name << " (" << f.typeName << ")" << (f.load || f.copy ? "" : " static")
+        out << "    " << f.name << " (" << f.typeName << ")" << (f.isStatic ? " static" : "")
             << "\n";
       }
     any = false;
@@ -34,6 +34,12 @@ std::string componentListing() {
       any = true;
       static const char* kArg[] = {"", "int", "float", "bool", "text"};
       out << "    " << op.name << "(" << kArg[static_cast<int>(op.argKind)] << ")\n";
+    }
+    any = false;
+    for (const EventInfo& e : t->events()) {
+      if (!any) out << "  events:\n";
+      any = true;
+      out << "    " << e.name << (e.isStatic ? " static" : "") << "\n";
     }
   }
   return out.str();

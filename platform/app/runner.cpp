@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "platform/app/input_timeline.h"
+#include "platform/app/run_trace.h"
 #include "platform/assets.h"
 #include "platform/audio/audio_system.h"
 #include "platform/engine.h"
@@ -51,9 +52,11 @@ std::string firstScene(const RunOptions& o, const RunHooks& hooks, const SceneFi
   return settings.scenes.empty() ? std::string() : settings.scenes.front();
 }
 
-// Runs the frames; `beforeFrame` feeds each frame's input; `finished` may end the run early.
+// Runs the frames; `beforeFrame` feeds each frame's input, `afterFrame` sees its outcome;
+// `finished` may end the run early.
 void runFrames(Engine& engine, const RunOptions& o,
                const std::function<void(int64_t frame)>& beforeFrame,
+               const std::function<void(int64_t frame)>& afterFrame,
                const std::function<bool()>& finished) {
   const int frames = o.framesToRun();
   auto going = [&] { return !Device::quitRequested() && !(finished && finished()); };
@@ -61,6 +64,7 @@ void runFrames(Engine& engine, const RunOptions& o,
     for (int i = 0; i < frames && going(); ++i) {
       beforeFrame(Time::frameCount() + 1);
       engine.step(engine.config().frameTime);
+      afterFrame(Time::frameCount());
     }
     return;
   }
@@ -75,6 +79,7 @@ void runFrames(Engine& engine, const RunOptions& o,
     last = now;
     beforeFrame(Time::frameCount() + 1);
     engine.step(i == 0 ? engine.config().frameTime : dt);
+    afterFrame(Time::frameCount());
   }
 }
 
@@ -97,6 +102,11 @@ int runProject(const RunOptions& o, const RunHooks& hooks) {
   }
   InputTimeline timeline;
   if (!o.inputFile.empty() && !InputTimeline::load(o.inputFile, timeline, error)) {
+    std::cerr << prefix << error << "\n";
+    return 1;
+  }
+  RunTrace trace;
+  if (!o.trace.empty() && !trace.open(o.trace, o.traceFields, error)) {
     std::cerr << prefix << error << "\n";
     return 1;
   }
@@ -146,17 +156,31 @@ int runProject(const RunOptions& o, const RunHooks& hooks) {
       sceneLoads.push_back({{"frame", Time::frameCount()}, {"scene", name}});
     });
 
+    trace.attach(engine);
+    auto traceLine = [&](int64_t frame) {
+      if (trace.isOpen() && !trace.writeLine(engine, frame, error) && status == 0) {
+        std::cerr << prefix << error << "\n";
+        status = 1;
+      }
+    };
+
     if (!engine.loadSceneNow(first, &error)) {
       std::cerr << prefix << "cannot start: " << error << "\n";
       status = 1;
     } else {
+      traceLine(Time::frameCount());
       runFrames(
           engine, o,
           [&](int64_t frame) {
+            trace.watchNewComponents(engine);
             timeline.apply(frame);
             if (hooks.beforeFrame) hooks.beforeFrame(engine, frame);
           },
-          hooks.finished);
+          traceLine, hooks.finished);
+      for (const std::string& e : timeline.errors()) {
+        std::cerr << prefix << e << "\n";
+        status = 1;
+      }
       if (hooks.afterRun && !hooks.afterRun(engine)) status = 1;
       if (!o.screenshot.empty() && !(renderer && renderer->saveScreenshot(o.screenshot))) {
         std::cerr << prefix << "cannot write the screenshot " << o.screenshot << "\n";
@@ -172,6 +196,10 @@ int runProject(const RunOptions& o, const RunHooks& hooks) {
       }
     }
     engine.sceneLoaded.remove(&sceneLoads, "run");
+    if (!trace.close(engine, error)) {
+      std::cerr << prefix << error << "\n";
+      status = 1;
+    }
   }
   Network::force(std::nullopt);
   Analytics::close();

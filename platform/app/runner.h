@@ -29,14 +29,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/screen.h"
+
 namespace tt {
 
 class Engine;
 class SceneFiles;
 struct ProjectSettings;
-
-// The largest screen side the software renderer draws (window or headless).
-constexpr int kMaxScreenSide = 8192;
 
 struct RunOptions {
   std::string scene;                     // a scene name of the project; "" = the start scene

@@ -12,6 +12,13 @@
 
 namespace tt {
 
+namespace {
+// A clip as dumps name it: its asset path, or its name when it was made in memory.
+std::string clipKey(const AudioClip& clip) {
+  return clip.assetPath().empty() ? clip.name() : clip.assetPath();
+}
+}  // namespace
+
 struct AudioSourceTable {
   static void describe(ComponentTable<AudioSource>& t) {
     t.setting("clip", &AudioSource::clip);
@@ -24,6 +31,14 @@ struct AudioSourceTable {
     t.state("time", &AudioSource::time_);
     t.state("playCount", &AudioSource::playCount_);
     t.state("oneShotCount", &AudioSource::oneShotCount_);
+    t.readOnly("lastClip", [](const AudioSource& a) {
+      return a.lastClip_ ? Json(clipKey(*a.lastClip_)) : Json(nullptr);
+    });
+    t.readOnly("clipPlays", [](const AudioSource& a) {
+      Json plays = Json::object();
+      for (auto& [path, count] : a.clipPlays_) plays[path] = count;
+      return plays;
+    });
     t.op("Play", &AudioSource::Play);
     t.op("Stop", &AudioSource::Stop);
     t.op("Pause", &AudioSource::Pause);
@@ -69,6 +84,13 @@ void AudioSource::OnCopied(const Component&) {
   time_ = 0;
   playCount_ = 0;
   oneShotCount_ = 0;
+  lastClip_ = nullptr;
+  clipPlays_.clear();
+}
+
+void AudioSource::countPlay(const std::shared_ptr<AudioClip>& played) {
+  lastClip_ = played;
+  ++clipPlays_[clipKey(*played)];
 }
 
 void AudioSource::stopVoice(Voice& v) {
@@ -104,6 +126,7 @@ void AudioSource::Play() {
   main_.appliedVolume = effectiveVolume();
   main_.channel = sys.startChannel(clip, loop, main_.appliedVolume);
   ++playCount_;
+  countPlay(clip);
   sys.record(*this, *clip, false, main_.appliedVolume);
   sys.watch(*this);
 }
@@ -123,6 +146,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShotClip, float volu
   v.channel = sys.startChannel(v.clip, false, v.appliedVolume);
   if (paused_) sys.pauseChannel(v.channel, true);
   ++oneShotCount_;
+  countPlay(v.clip);
   sys.record(*this, *v.clip, true, v.appliedVolume);
   oneShots_.push_back(std::move(v));
   sys.watch(*this);

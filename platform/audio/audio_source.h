@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,10 @@ class AudioSource : public Component {
   // state dumps: "the clip was played once").
   int playCount() const { return playCount_; }
   int oneShotCount() const { return oneShotCount_; }
+  // The clip started last (by Play or PlayOneShot), and how often each clip was started, by
+  // asset path (the clip's name when it was made in memory).
+  const std::shared_ptr<AudioClip>& lastClip() const { return lastClip_; }
+  const std::map<std::string, int>& clipPlays() const { return clipPlays_; }
 
   // The volume the main clip is played at now (volume x listener, 0 when muted), 0..1.
   float effectiveVolume(float volumeScale = 1) const;
@@ -96,8 +101,11 @@ class AudioSource : public Component {
   float time_ = 0;
   Voice main_;
   std::vector<Voice> oneShots_;
+  void countPlay(const std::shared_ptr<AudioClip>& played);
   int playCount_ = 0;
   int oneShotCount_ = 0;
+  std::shared_ptr<AudioClip> lastClip_;
+  std::map<std::string, int> clipPlays_;
 };
 
 }  // namespace tt

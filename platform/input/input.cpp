@@ -76,7 +76,10 @@ void enqueue(QueuedEvent e) {
 bool keyHeld(const std::bitset<kKeys>& keys, Key k) {
   auto i = static_cast<size_t>(k);
   if (i >= kKeys) return false;
-  return keys[i] || (k == Key::Back && keys[static_cast<size_t>(Key::Escape)]);
+  // Escape and the device's back key read as one key: the game asks for either.
+  constexpr auto kEscape = static_cast<size_t>(Key::Escape), kBack = static_cast<size_t>(Key::Back);
+  if (k == Key::Back || k == Key::Escape) return keys[kEscape] || keys[kBack];
+  return keys[i];
 }
 
 bool anyHeld(const std::bitset<kKeys>& keys, const std::vector<Key>& list) {

@@ -5,8 +5,8 @@
 
 namespace tt {
 
-// Back is the Android back button; the desktop's Escape also reports Back, so menus that
-// close on Back work with either.
+// Back is the Android back button. Escape and Back read as one key (either name sees either
+// press), so the game reads the back key under either name on a phone and on a desktop.
 enum class Key {
   None,
   Escape,

@@ -31,6 +31,9 @@ const Registration<ParticleSystem> kParticleSystemType(
       t.setting("randomSeed", &ParticleSystem::randomSeed);
       t.setting("sortingLayerName", &ParticleSystem::sortingLayerName);
       t.setting("sortingOrder", &ParticleSystem::sortingOrder);
+      t.readOnly("isPlaying", [](const ParticleSystem& p) { return p.isPlaying(); });
+      t.readOnly("emittedCount", [](const ParticleSystem& p) { return p.emittedCount(); });
+      t.readOnly("particleCount", [](const ParticleSystem& p) { return p.particleCount(); });
       t.op("Play", &ParticleSystem::Play);
       t.op("Stop", &ParticleSystem::Stop);
       t.op("Clear", &ParticleSystem::Clear);
@@ -75,6 +78,7 @@ void ParticleSystem::emit(int count) {
     float c = std::cos(angle), s = std::sin(angle);
     Vec2 dir{up.x * c - up.y * s, up.x * s + up.y * c};
     particles_.push_back({origin, dir * startSpeed, 0, std::max(startLifetime, 1e-3f)});
+    ++emittedCount_;
   }
 }
 

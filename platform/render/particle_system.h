@@ -58,6 +58,8 @@ class ParticleSystem : public Component, public Drawable {
   void Clear() { particles_.clear(); }
   bool isPlaying() const { return playing_; }
   int particleCount() const { return static_cast<int>(particles_.size()); }
+  // Particles emitted since the system was made.
+  int emittedCount() const { return emittedCount_; }
 
   struct Particle {
     Vec2 position;  // world units
@@ -84,6 +86,7 @@ class ParticleSystem : public Component, public Drawable {
   float emitDebt_ = 0;
   uint64_t rng_ = 0;
   bool startPending_ = false;  // burst and seed are taken at the next Update
+  int emittedCount_ = 0;
 };
 
 }  // namespace tt

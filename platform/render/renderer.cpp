@@ -15,6 +15,7 @@
 #include "platform/render/drawable.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
+#include "platform/render/triangle_clip.h"
 #include "platform/render/window.h"
 #include "platform/services/log.h"
 
@@ -330,6 +331,21 @@ void Renderer::flush() {
 void Renderer::drawTriangles(const Texture* texture, const DrawVertex* vertices, int vertexCount,
                              const int* indices, int indexCount) {
   if (vertexCount <= 0 || indexCount <= 0) return;
+  // Far-off vertices are cut to the screen and a wide margin first (triangle_clip.h); the
+  // margin keeps ordinary sprites that reach past the edge exactly as they were.
+  constexpr float kMargin = 1024;
+  const Rect bounds{{-kMargin, -kMargin},
+                    {static_cast<float>(targetWidth_) + kMargin,
+                     static_cast<float>(targetHeight_) + kMargin}};
+  if (!allInside(vertices, vertexCount, bounds)) {
+    std::vector<DrawVertex> clippedVertices;
+    std::vector<int> clippedIndices;
+    clipTriangles(vertices, indices, indexCount, bounds, clippedVertices, clippedIndices);
+    if (clippedIndices.empty()) return;
+    drawTriangles(texture, clippedVertices.data(), static_cast<int>(clippedVertices.size()),
+                  clippedIndices.data(), static_cast<int>(clippedIndices.size()));
+    return;
+  }
   if (texture != batchTexture_ || batchVertices_.size() + vertexCount > 65536) {
     flush();
     batchTexture_ = texture;

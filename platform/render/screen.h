@@ -5,6 +5,10 @@
 
 namespace tt {
 
+// The largest screen side the software renderer draws safely (window or headless): SDL's
+// software rasteriser reads outside its buffers on larger screens (5500 x 5500 and up).
+constexpr int kMaxScreenSide = 4096;
+
 class Screen {
  public:
   // Pixels; 1920 x 1080 when no engine exists.

@@ -24,7 +24,7 @@ Json vec(Vec3 v) {
 
 // A static field is dumped once, under the class that declares it.
 bool isStatic(const FieldInfo& f) {
-  return !f.load && !f.copy && f.dump;
+  return f.isStatic;
 }
 
 Json componentEntry(const Component& c) {
@@ -34,8 +34,12 @@ Json componentEntry(const Component& c) {
   e["enabled"] = c.enabled();
   if (!type) return e;
   DumpContext d;
-  for (const FieldInfo& f : type->fields())
-    if (f.dump && !isStatic(f)) e[f.name] = f.dump(c, d);
+  for (const FieldInfo& f : type->fields()) {
+    if (!f.dump || isStatic(f)) continue;
+    // A field named like the entry's own keys (Image's "type") keeps them: "Image.type".
+    const bool clashes = f.name == "type" || f.name == "enabled";
+    e[clashes ? type->name() + "." + f.name : f.name] = f.dump(c, d);
+  }
   return e;
 }
 
@@ -71,6 +75,8 @@ Json StateDump::object(const GameObject& g) {
   o["position"] = vec(t.position());
   o["localPosition"] = vec(t.localPosition());
   o["rotationZ"] = number(t.eulerAngles().z);
+  o["rotation"] = vec(t.eulerAngles());
+  o["localRotation"] = vec(t.localEulerAngles());
   o["scale"] = vec(t.localScale());
   o["parent"] = t.parent() ? Json(t.parent()->gameObject().path()) : Json(nullptr);
   Json sprites = Json::array();
@@ -126,9 +132,10 @@ Json StateDump::capture(Engine& engine) {
     analytics.push_back({{"event", e.name}, {"parameters", std::move(params)}});
   }
   d["analytics"] = std::move(analytics);
+  d["analyticsFlushes"] = Analytics::flushCount();
   Json log = Json::array();
   for (const LogLine& l : Log::captured())
-    log.push_back({{"level", levelName(l.level)}, {"text", l.text}});
+    log.push_back({{"level", levelName(l.level)}, {"text", l.text}, {"frame", l.frame}});
   d["log"] = std::move(log);
   return d;
 }

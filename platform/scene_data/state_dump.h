@@ -6,14 +6,18 @@
 //  "objects": [ depth first over the active scene, then the persistent one:
 //    {"path", "name", "tag", "layer" (name, or number when unnamed), "activeSelf",
 //     "activeInHierarchy", "position" (world), "localPosition", "rotationZ" (world Euler z,
-//     degrees), "scale" (local), "parent" (path or null),
+//     degrees), "rotation" / "localRotation" (world / local Euler x, y, z, degrees),
+//     "scale" (local), "parent" (path or null),
 //     "spriteRenderers": [{"sortingLayer", "order", "enabled", "sprite" (asset path or
 //       null), "color"}],
 //     "components": [{"type", "enabled", every registered field by name (settings and
-//       state; references as paths)}]} ],
+//       state; references as paths, "Path#Type" or "Path#Type[n]" for the n-th (from 0)
+//       component of that type on the object; a field named "type" or "enabled" is written
+//       as "Type.type")}]} ],
 //  "statics": {"Type.field": value, ...}  (class-level fields registered with staticState),
-//  "prefs": {key: int}, "analytics": [{"event", "parameters"}], "log": [{"level", "text"}]} (level:
-//  info, warning, error)
+//  "prefs": {key: int}, "analytics": [{"event", "parameters"}], "analyticsFlushes": n,
+//  "log": [{"level" (info, warning, error), "text", "frame"}]}
+// The runner adds "sceneLoads": [{"frame", "scene"}] (docs/runner.md has the whole format).
 #pragma once
 
 #include <string>

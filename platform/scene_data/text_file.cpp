@@ -2,9 +2,19 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <system_error>
+
 namespace tt {
 
 bool readTextFile(const std::string& path, std::string& out, std::string& error) {
+  // Opening a directory for reading succeeds here and reads nothing, which would then be
+  // reported as a file with no JSON in it.
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) {
+    error = "cannot read \"" + path + "\": it is a directory, not a file";
+    return false;
+  }
   SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
   if (!rw) {
     error = "cannot open \"" + path + "\": " + SDL_GetError();

@@ -6,6 +6,8 @@
 #include <deque>
 #include <mutex>
 
+#include "platform/time.h"
+
 #if defined(__ANDROID__)
 #include <SDL.h>
 #endif
@@ -61,7 +63,7 @@ void append(LogLevel level, std::string_view text) {
   std::lock_guard lock(s.mutex);
   if (s.echo) echoLine(level, text);
   if (s.lines.size() >= Log::kCaptureLimit) s.lines.pop_front();
-  s.lines.push_back(LogLine{level, std::string(text)});
+  s.lines.push_back(LogLine{level, std::string(text), Time::frameCount()});
 }
 
 }  // namespace

@@ -4,12 +4,13 @@
 // - info, warning and error each write one line to stderr with the prefix "[info] ",
 //   "[warn] " or "[error] " (on Android they go to logcat instead), unless echo is off.
 // - Every line is also kept, without prefix, in the capture of this run, in order, with its
-//   level. Tests and the state dump read it. The capture holds the last kCaptureLimit lines
+//   level and frame number. Tests and the state dump read it. The capture holds the last kCaptureLimit lines
 //   so that a long session cannot grow it without end.
 // - Any thread may log: appending and echoing happen under one lock, so lines never mix.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +21,10 @@ enum class LogLevel { Info, Warning, Error };
 
 struct LogLine {
   LogLevel level = LogLevel::Info;
-  std::string text;  // without the level prefix
-  bool operator==(const LogLine&) const = default;
+  std::string text;   // without the level prefix
+  int64_t frame = 0;  // Time::frameCount() when it was logged (0 before the first frame)
+  // The same words at the same level are the same line, whatever frame said them.
+  bool operator==(const LogLine& o) const { return level == o.level && text == o.text; }
 };
 
 class Log {

@@ -7,6 +7,7 @@ namespace tt {
 static const Registration<Button> kButtonType(
     "Button",
     [](ComponentTable<Button>& t) {
+      t.event("onClick", &Button::onClick);
       t.setting("onClickCalls", &Button::onClickCalls);
       t.op("Press", &Button::Press);
     },

@@ -18,6 +18,10 @@ namespace tt {
 static const Registration<EventSystem> kEventSystemType(
     "EventSystem", [](ComponentTable<EventSystem>& t) {
       t.setting("pixelDragThreshold", &EventSystem::pixelDragThreshold);
+      t.readOnly("selected", [](const EventSystem& e) {
+        GameObject* g = e.currentSelectedGameObject();
+        return g ? Json(g->path()) : Json(nullptr);
+      });
     });
 
 namespace {

@@ -12,6 +12,7 @@ namespace tt {
 
 static const Registration<ScrollRect> kScrollRectType(
     "ScrollRect", [](ComponentTable<ScrollRect>& t) {
+      t.event("onValueChanged", &ScrollRect::onValueChanged);
       t.setting("content", &ScrollRect::content);
       t.setting("viewport", &ScrollRect::viewport);
       t.setting("horizontal", &ScrollRect::horizontal);

@@ -9,6 +9,7 @@ namespace tt {
 static const Registration<Scrollbar> kScrollbarType(
     "Scrollbar",
     [](ComponentTable<Scrollbar>& t) {
+      t.event("onValueChanged", &Scrollbar::onValueChanged);
       t.setting("value", &Scrollbar::value);
       t.setting("size", &Scrollbar::size);
       t.setting("direction", &Scrollbar::direction);

@@ -11,6 +11,7 @@ namespace tt {
 static const Registration<Slider> kSliderType(
     "Slider",
     [](ComponentTable<Slider>& t) {
+      t.event("onValueChanged", &Slider::onValueChanged);
       t.setting("minValue", &Slider::minValue);
       t.setting("maxValue", &Slider::maxValue);
       t.setting("value", &Slider::value);

@@ -31,7 +31,7 @@ TEST(CommandLineTest, GoodCommandLinesSetTheirOptions) {
                                 "A#B.c",
                                 "--trace-field=D#E.f",
                                 "--size",
-                                "8192x8192",
+                                "4096x4096",
                                 "--monkey=3:200"},
                                o, error))
       << error;
@@ -41,8 +41,8 @@ TEST(CommandLineTest, GoodCommandLinesSetTheirOptions) {
   EXPECT_EQ(o.inputFile, "in.json");
   EXPECT_EQ(o.screenshot, "s.png");
   EXPECT_EQ(o.dump, "d.json");
-  EXPECT_EQ(o.width, 8192);  // the last --size counts
-  EXPECT_EQ(o.height, 8192);
+  EXPECT_EQ(o.width, 4096);  // the last --size counts
+  EXPECT_EQ(o.height, 4096);
   EXPECT_EQ(o.trace, "t.jsonl");
   EXPECT_EQ(o.traceFields, (std::vector<std::string>{"A#B.c", "D#E.f"}));
   EXPECT_EQ(o.seed, 42u);
@@ -79,7 +79,7 @@ TEST(CommandLineTest, HelpListsEveryOptionAndTheSizeLimit) {
         "--size WxH", "--seed N", "--offline", "--online", "--data-dir DIR",
         "--monkey SEED[:EVENTS]", "--list-components", "--help, -h"})
     EXPECT_NE(help.find("  " + std::string(option) + " "), std::string::npos) << option;
-  EXPECT_NE(help.find("at most 8192"), std::string::npos);
+  EXPECT_NE(help.find("at most 4096"), std::string::npos);
   // Where a window starts, also before the main menu is built.
   EXPECT_NE(help.find("first\nbuilt scene of project.json's list"), std::string::npos) << help;
 }
@@ -96,8 +96,9 @@ TEST(CommandLineTest, BadCommandLinesAreRefusedWithAMessage) {
       {{"--size", "0x600"}, "--size: \"0x600\" is not WIDTHxHEIGHT"},
       {{"--size", "800x600x2"}, "--size: \"800x600x2\" is not WIDTHxHEIGHT"},
       // Larger screens than the software renderer draws are refused, not crashed on.
-      {{"--size", "8193x1080"},
-       "--size: \"8193x1080\" is not WIDTHxHEIGHT (e.g. 1920x1080, each 1..8192)"},
+      {{"--size", "4097x1080"},
+       "--size: \"4097x1080\" is not WIDTHxHEIGHT (e.g. 1920x1080, each 1..4096)"},
+      {{"--size", "6000x6000"}, "--size: \"6000x6000\""},
       {{"--size=16384x8192"}, "--size: \"16384x8192\" is not WIDTHxHEIGHT"},
       {{"--seed", "-3"}, "--seed: \"-3\" is not a whole number"},
       {{"--seed", "99999999999999999999999"}, "--seed: \"99999999999999999999999\""},

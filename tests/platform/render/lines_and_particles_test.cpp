@@ -38,6 +38,31 @@ TEST_F(RenderFixture, LineIsAStripWithWidthAndGradient) {
   EXPECT_TRUE(near(at({1.9f, 2.3f}), kBackground));
 }
 
+// Points a million pixels away overflowed the software rasteriser (a read outside its
+// buffers); they are cut to the screen, so what is on screen is drawn as it should be.
+TEST_F(RenderFixture, LinesToFarPointsAreCutToTheScreenAndStillDrawn) {
+  const std::vector<std::vector<Vec3>> cases = {
+      {{-100000, 0, 0}, {100000, 0, 0}},  // across the screen, both ends far away
+      {{0, 0, 0}, {100000, 0, 0}},         // from the middle to far right
+      {{-100000, 0, 0}, {0, 0, 0}, {0, -100000, 0}},
+  };
+  GameObject* g = engine.createObject("Line");
+  auto* line = g->addComponent<LineRenderer>();
+  line->startWidth = line->endWidth = 1;
+  line->startColor = line->endColor = kRed;
+  for (const auto& points : cases) {
+    SCOPED_TRACE(points.size());
+    line->points = points;
+    engine.runFrames(1);
+    EXPECT_TRUE(near(at({0.2f, 0}), kRed, 0.1f)) << describe(at({0.2f, 0}));
+    EXPECT_TRUE(near(at({0.2f, 2}), kBackground));
+  }
+  // Wholly off screen: nothing drawn.
+  line->points = {{-100000, 50000, 0}, {100000, 50000, 0}};
+  engine.runFrames(1);
+  EXPECT_TRUE(near(at({0, 0}), kBackground));
+}
+
 namespace {
 ParticleSystem* makeSystem(Engine& engine, Vec3 at, int seed) {
   GameObject* g = engine.createObject("Sparkles");

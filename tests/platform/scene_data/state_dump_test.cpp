@@ -1,8 +1,15 @@
-// The state dump: what each object entry holds, persistent objects, class-level fields and
-// the run's prefs, analytics and log.
+// The state dump: what each object entry holds, persistent objects, class-level fields, the
+// run's prefs, analytics and log, and the states of the engine's parts.
 #include <gtest/gtest.h>
 
+#include "platform/audio/audio_source.h"
+#include "platform/component_type.h"
 #include "platform/game_object.h"
+#include "platform/render/particle_system.h"
+#include "platform/time.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/scene_data/state_dump.h"
 #include "platform/services/analytics.h"
 #include "platform/services/prefs.h"
@@ -64,9 +71,87 @@ TEST_F(StateDumpTest, PrefsAnalyticsAndLogOfTheRunAreIncluded) {
   EXPECT_EQ(d["prefs"], Json({{"sound", 1}}));
   EXPECT_EQ(d["analytics"],
             Json::array({{{"event", "scene_started"}, {"parameters", {{"name", "Bed"}}}}}));
-  EXPECT_EQ(d["log"].back(), Json({{"level", "warning"}, {"text", "something odd"}}));
+  EXPECT_EQ(d["log"].back(),
+            Json({{"level", "warning"}, {"text", "something odd"}, {"frame", 0}}));
   Prefs::close();
   Analytics::clearCapture();
+}
+
+// Points at one of several audio sources of an object.
+class AudioPicker : public Component {
+ public:
+  Ref<AudioSource> source;
+};
+static const Registration<AudioPicker> kAudioPickerType(
+    "AudioPicker",
+    [](ComponentTable<AudioPicker>& t) { t.setting("source", &AudioPicker::source); });
+
+const Json& componentOf(const Json& dump, const std::string& path, const std::string& type,
+                        int nth = 0) {
+  for (const Json& o : dump["objects"])
+    if (o["path"] == path)
+      for (const Json& c : o["components"])
+        if (c["type"] == type && nth-- == 0) return c;
+  static const Json none;
+  ADD_FAILURE() << "no " << type << " on " << path;
+  return none;
+}
+
+// What the game's tests read through the runner: every state below was missing or wrong.
+TEST_F(StateDumpTest, ShowsImagesSoundsParticlesSelectionRotationTimeScaleFlushesAndLogFrames) {
+  GameObject* ui = engine.createObject("Bar");
+  ui->addComponent<RectTransform>();
+  ui->addComponent<Image>()->type = ImageType::Filled;
+  GameObject* speaker = engine.createObject("SoundManager");
+  speaker->transform().setEulerAngles({10, 20, 30});
+  auto* effects = speaker->addComponent<AudioSource>();
+  auto* loops = speaker->addComponent<AudioSource>();
+  effects->playOnAwake = loops->playOnAwake = false;
+  speaker->addComponent<AudioPicker>()->source = loops;
+  auto* sparkles = engine.createObject("Sparkles")->addComponent<ParticleSystem>();
+  sparkles->burstCount = 5;
+  sparkles->emissionRate = 0;
+  auto* events = engine.createObject("EventSystem")->addComponent<EventSystem>();
+  engine.runFrames(2);
+
+  auto beep = AudioClip::fromSamples(std::vector<int16_t>(800, 0), 8000, "beep");
+  auto hum = AudioClip::fromSamples(std::vector<int16_t>(800, 0), 8000, "hum");
+  effects->PlayOneShot(beep);
+  effects->PlayOneShot(beep);
+  effects->clip = hum;
+  effects->Play();
+  events->SetSelectedGameObject(ui);
+  Analytics::clearCapture();
+  Analytics::flush();
+  Analytics::flush();
+  Time::setTimeScale(0.5f);
+  Log::info("after two frames");
+  Json d = StateDump::capture(engine);
+  Time::setTimeScale(1);
+
+  const Json& image = componentOf(d, "Bar", "Image");  // was "Simple": the fill type's value
+  EXPECT_EQ(image["Image.type"], "Filled");
+  EXPECT_EQ(componentOf(d, "SoundManager", "AudioPicker")["source"],
+            "SoundManager#AudioSource[1]");
+  const Json& played = componentOf(d, "SoundManager", "AudioSource");
+  EXPECT_EQ(played["lastClip"], "hum");
+  EXPECT_EQ(played["clipPlays"], Json({{"beep", 2}, {"hum", 1}}));
+  EXPECT_EQ(componentOf(d, "SoundManager", "AudioSource", 1)["lastClip"], nullptr);
+  const Json& particles = componentOf(d, "Sparkles", "ParticleSystem");
+  EXPECT_EQ(particles["isPlaying"], true);
+  EXPECT_EQ(particles["emittedCount"], 5);
+  EXPECT_EQ(componentOf(d, "EventSystem", "EventSystem")["selected"], "Bar");
+  for (const Json& o : d["objects"]) {
+    if (o["path"] != "SoundManager") continue;
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_NEAR(o["rotation"][i].get<double>(), 10.0 * (i + 1), 1e-3) << i;
+      EXPECT_NEAR(o["localRotation"][i].get<double>(), 10.0 * (i + 1), 1e-3) << i;
+    }
+  }
+  EXPECT_EQ(d["timeScale"], 0.5);
+  EXPECT_EQ(d["analyticsFlushes"], 2);
+  EXPECT_EQ(d["log"].back(),
+            Json({{"level", "info"}, {"text", "after two frames"}, {"frame", 2}}));
 }
 
 }  // namespace

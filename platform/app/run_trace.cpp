@@ -1,0 +1,155 @@
+#include "platform/app/run_trace.h"
+
+#include <SDL.h>
+
+#include "platform/component_type.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+
+namespace tt {
+
+namespace {
+
+constexpr const char* kKey = "trace";
+
+// Static events declared by a base are listened to once, under the base.
+bool declaredByBase(const ComponentType& type, const EventInfo& e) {
+  if (type.baseName().empty()) return false;
+  const ComponentType* base = ComponentRegistry::get().find(type.baseName());
+  if (!base) return false;
+  for (const EventInfo& b : base->events())
+    if (b.name == e.name && b.isStatic) return true;
+  return false;
+}
+
+}  // namespace
+
+RunTrace::~RunTrace() {
+  if (file_) SDL_RWclose(file_);
+}
+
+bool RunTrace::open(const std::string& path, const std::vector<std::string>& fields,
+                    std::string& error) {
+  for (const std::string& text : fields) {
+    MemberPath p;
+    if (!MemberPath::parse(text, p, error)) {
+      error = "--trace-field " + error;
+      return false;
+    }
+    const FieldInfo* f = p.type->field(p.member);
+    if (!f || !f->dump) {
+      error = "--trace-field \"" + text + "\": " + p.typeName + " has no field \"" + p.member + "\"";
+      return false;
+    }
+    if (f->isStatic != p.isStatic()) {
+      error = "--trace-field \"" + text + "\": " + p.typeName + "." + p.member +
+              (f->isStatic ? " is class-level: write it as Type.field"
+                           : " belongs to a component: write it as Path#Type.field");
+      return false;
+    }
+    fields_.emplace_back(text, std::move(p));
+  }
+  file_ = SDL_RWFromFile(path.c_str(), "wb");
+  if (!file_) {
+    error = "cannot write the trace \"" + path + "\": " + SDL_GetError();
+    return false;
+  }
+  path_ = path;
+  return true;
+}
+
+void RunTrace::record(const std::string& object, const std::string& event, Json args) {
+  events_.push_back({{"object", object}, {"event", event}, {"args", std::move(args)}});
+}
+
+void RunTrace::attach(Engine& engine) {
+  if (!file_ || attached_) return;
+  attached_ = true;
+  engine.sceneLoaded.add(this, kKey, [this, &engine](const std::string& name) {
+    sceneLoads_.push_back(name);
+    watchNewComponents(engine);
+  });
+  Component probe;  // class-level events ignore the component they are reached through
+  for (const ComponentType* type : ComponentRegistry::get().all())
+    for (const EventInfo& e : type->events()) {
+      if (!e.isStatic || declaredByBase(*type, e)) continue;
+      std::string object = type->name(), name = e.name;
+      e.subscribe(probe, this, kKey, [this, object, name](Json args) {
+        record(object, name, std::move(args));
+      });
+      staticEvents_.push_back(&e);
+    }
+}
+
+void RunTrace::watchNewComponents(Engine& engine) {
+  if (!attached_) return;
+  for (Component* c : engine.allComponents()) {
+    auto it = watched_.find(c);
+    // The same address may come back for a new component once the old one is gone.
+    if (it != watched_.end() && it->second.component.get() == c) continue;
+    watched_[c] = Watched{Ref<Component>(c), c};
+    const ComponentType* type = c->type();
+    if (!type) continue;
+    for (const EventInfo& e : type->events()) {
+      if (e.isStatic) continue;
+      std::string name = e.name;
+      e.subscribe(*c, this, kKey, [this, c, name](Json args) {
+        record(DumpContext{}.pathOf(c), name, std::move(args));
+      });
+    }
+  }
+}
+
+bool RunTrace::writeLine(Engine& engine, int64_t frame, std::string& error) {
+  if (!file_) return true;
+  Json fields = Json::object();
+  DumpContext d;
+  Component probe;
+  for (auto& [text, p] : fields_) {
+    const FieldInfo* f = p.type->field(p.member);
+    std::string ignored;
+    if (p.isStatic()) {
+      fields[text] = f->dump(probe, d);
+    } else if (Component* c = p.findComponent(engine, ignored)) {
+      fields[text] = f->dump(*c, d);
+    } else {
+      fields[text] = nullptr;
+    }
+  }
+  Json line = {{"frame", frame},
+               {"events", std::move(events_)},
+               {"sceneLoads", std::move(sceneLoads_)},
+               {"fields", std::move(fields)}};
+  events_ = Json::array();
+  sceneLoads_ = Json::array();
+  std::string text = line.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+  if (SDL_RWwrite(file_, text.data(), 1, text.size()) != text.size()) {
+    if (!writeFailed_) error = "cannot write the trace \"" + path_ + "\": " + SDL_GetError();
+    writeFailed_ = true;
+    return false;
+  }
+  return true;
+}
+
+bool RunTrace::close(Engine& engine, std::string& error) {
+  if (attached_) {
+    engine.sceneLoaded.remove(this, kKey);
+    Component probe;
+    for (const EventInfo* e : staticEvents_) e->unsubscribe(probe, this, kKey);
+    for (auto& [raw, w] : watched_)
+      if (Component* c = w.component.get())
+        if (const ComponentType* type = c->type())
+          for (const EventInfo& e : type->events())
+            if (!e.isStatic) e.unsubscribe(*c, this, kKey);
+    staticEvents_.clear();
+    watched_.clear();
+    attached_ = false;
+  }
+  if (!file_) return true;
+  bool ok = SDL_RWclose(file_) == 0 && !writeFailed_;
+  file_ = nullptr;
+  if (!ok && error.empty()) error = "cannot write the trace \"" + path_ + "\"";
+  return ok;
+}
+
+}  // namespace tt
