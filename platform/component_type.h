@@ -62,8 +62,7 @@ struct EventInfo {
   bool isStatic = false;
   using Listener = std::function<void(Json arguments)>;
   // Subscribes / unsubscribes under (target, key); `c` is ignored for a static event.
-  std::function<void(Component& c, const void* target, const std::string& key, Listener)>
-      subscribe;
+  std::function<void(Component& c, const void* target, const std::string& key, Listener)> subscribe;
   std::function<void(Component& c, const void* target, const std::string& key)> unsubscribe;
 };
 
@@ -191,8 +190,9 @@ class ComponentTable {
     e.name = std::move(name);
     e.subscribe = [member](Component& c, const void* target, const std::string& key,
                            EventInfo::Listener listener) {
-      (static_cast<C&>(c).*member)
-          .add(target, key, [listener](A... a) { listener(Json::array({eventArgument(a)...})); });
+      (static_cast<C&>(c).*member).add(target, key, [listener](A... a) {
+        listener(Json::array({eventArgument(a)...}));
+      });
     };
     e.unsubscribe = [member](Component& c, const void* target, const std::string& key) {
       (static_cast<C&>(c).*member).remove(target, key);

@@ -96,10 +96,11 @@ void readCall(const Json& j, TimelineEvent& e) {
                      std::to_string(args.size())};
   if (wanted == 0) return;
   const Json& a = args[0];
-  bool fits = (op->argKind == OpArgKind::Int && a.is_number_integer()) ||
-              (op->argKind == OpArgKind::Float && a.is_number() && std::isfinite(a.get<double>())) ||
-              (op->argKind == OpArgKind::Bool && a.is_boolean()) ||
-              (op->argKind == OpArgKind::Text && a.is_string());
+  bool fits =
+      (op->argKind == OpArgKind::Int && a.is_number_integer()) ||
+      (op->argKind == OpArgKind::Float && a.is_number() && std::isfinite(a.get<double>())) ||
+      (op->argKind == OpArgKind::Bool && a.is_boolean()) ||
+      (op->argKind == OpArgKind::Text && a.is_string());
   if (!fits) {
     static const char* kKinds[] = {"nothing", "an int", "a number", "true or false", "a text"};
     throw EventError{"\"args\": " + e.target.typeName + "." + e.target.member + " takes " +
@@ -179,7 +180,8 @@ TimelineEvent parseEvent(const Json& j) {
     bool touch = j.contains("touch");
     const char* kind = touch ? "touch" : "mouse";
     e.kind = touch ? TimelineEvent::Kind::Touch : TimelineEvent::Kind::Mouse;
-    e.phase = touch ? readPhase(j[kind], kind, kTouchPhases) : readPhase(j[kind], kind, kMousePhases);
+    e.phase =
+        touch ? readPhase(j[kind], kind, kTouchPhases) : readPhase(j[kind], kind, kMousePhases);
     if (touch && j.contains("finger")) e.finger = readSmallInt(j["finger"], "finger", 0, 31);
     if (!touch && j.contains("button")) e.button = readSmallInt(j["button"], "button", 0, 2);
     bool pos = j.contains("pos"), world = j.contains("world");
@@ -268,8 +270,8 @@ bool InputTimeline::parse(const Json& list, InputTimeline& out, std::string& err
   return true;
 }
 
-bool InputTimeline::parseText(const std::string& text, const std::string& label,
-                              InputTimeline& out, std::string& error) {
+bool InputTimeline::parseText(const std::string& text, const std::string& label, InputTimeline& out,
+                              std::string& error) {
   Json j;
   if (!SceneLoader::parseJson(text, label, j, error)) return false;
   // A JSON reader keeps the last of two equal keys; in a timeline that hides a mistake.
@@ -283,7 +285,8 @@ bool InputTimeline::parseText(const std::string& text, const std::string& label,
     } else if (event == Json::parse_event_t::object_end) {
       if (!open.empty()) open.pop_back();
     } else if (event == Json::parse_event_t::key && duplicate.empty() && !open.empty()) {
-      if (!open.back().insert(parsed.get<std::string>()).second) duplicate = parsed.get<std::string>();
+      if (!open.back().insert(parsed.get<std::string>()).second)
+        duplicate = parsed.get<std::string>();
     }
     return true;
   };

@@ -65,7 +65,7 @@ class InputTimeline {
   const std::vector<std::string>& errors() const { return errors_; }
 
  private:
-  std::vector<TimelineEvent> events_;  // sorted by frame, stable
+  std::vector<TimelineEvent> events_;        // sorted by frame, stable
   mutable std::vector<std::string> errors_;  // what apply() could not do
 };
 

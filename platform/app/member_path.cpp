@@ -74,7 +74,8 @@ GameObject* findObjectByPath(Engine& engine, const std::string& path) {
 
 GameObject* MemberPath::findObject(Engine& engine, std::string& error) const {
   GameObject* g = findObjectByPath(engine, objectPath);
-  if (!g) error = "no object \"" + objectPath + "\" in scene \"" + engine.activeScene().name() + "\"";
+  if (!g)
+    error = "no object \"" + objectPath + "\" in scene \"" + engine.activeScene().name() + "\"";
   return g;
 }
 
@@ -83,8 +84,7 @@ Component* MemberPath::findComponent(Engine& engine, std::string& error) const {
   if (!g) return nullptr;
   int seen = 0;
   for (auto& c : g->components())
-    if (isOrDerivesFrom(c->type(), type) && seen++ == index)
-      return c.get();
+    if (isOrDerivesFrom(c->type(), type) && seen++ == index) return c.get();
   error = "\"" + objectPath + "\" has no " + typeName +
           (index > 0 ? " number " + std::to_string(index) : std::string());
   return nullptr;

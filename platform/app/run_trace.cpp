@@ -38,7 +38,8 @@ bool RunTrace::open(const std::string& path, const std::vector<std::string>& fie
     }
     const FieldInfo* f = p.type->field(p.member);
     if (!f || !f->dump) {
-      error = "--trace-field \"" + text + "\": " + p.typeName + " has no field \"" + p.member + "\"";
+      error =
+          "--trace-field \"" + text + "\": " + p.typeName + " has no field \"" + p.member + "\"";
       return false;
     }
     if (f->isStatic != p.isStatic()) {
@@ -74,9 +75,8 @@ void RunTrace::attach(Engine& engine) {
     for (const EventInfo& e : type->events()) {
       if (!e.isStatic || declaredByBase(*type, e)) continue;
       std::string object = type->name(), name = e.name;
-      e.subscribe(probe, this, kKey, [this, object, name](Json args) {
-        record(object, name, std::move(args));
-      });
+      e.subscribe(probe, this, kKey,
+                  [this, object, name](Json args) { record(object, name, std::move(args)); });
       staticEvents_.push_back(&e);
     }
 }

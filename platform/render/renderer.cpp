@@ -334,9 +334,9 @@ void Renderer::drawTriangles(const Texture* texture, const DrawVertex* vertices,
   // Far-off vertices are cut to the screen and a wide margin first (triangle_clip.h); the
   // margin keeps ordinary sprites that reach past the edge exactly as they were.
   constexpr float kMargin = 1024;
-  const Rect bounds{{-kMargin, -kMargin},
-                    {static_cast<float>(targetWidth_) + kMargin,
-                     static_cast<float>(targetHeight_) + kMargin}};
+  const Rect bounds{
+      {-kMargin, -kMargin},
+      {static_cast<float>(targetWidth_) + kMargin, static_cast<float>(targetHeight_) + kMargin}};
   if (!allInside(vertices, vertexCount, bounds)) {
     std::vector<DrawVertex> clippedVertices;
     std::vector<int> clippedIndices;

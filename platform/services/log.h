@@ -4,8 +4,8 @@
 // - info, warning and error each write one line to stderr with the prefix "[info] ",
 //   "[warn] " or "[error] " (on Android they go to logcat instead), unless echo is off.
 // - Every line is also kept, without prefix, in the capture of this run, in order, with its
-//   level and frame number. Tests and the state dump read it. The capture holds the last kCaptureLimit lines
-//   so that a long session cannot grow it without end.
+//   level and frame number. Tests and the state dump read it. The capture holds the last
+//   kCaptureLimit lines so that a long session cannot grow it without end.
 // - Any thread may log: appending and echoing happen under one lock, so lines never mix.
 #pragma once
 

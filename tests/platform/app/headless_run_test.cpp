@@ -2,15 +2,20 @@
 // seed gives the same dump, and the run follows the scenes the game loads.
 #include <gtest/gtest.h>
 
-#include "tests/common/test_paths.h"
+#include <filesystem>
+
 #include "platform/app/component_listing.h"
+#include "platform/app/input_timeline.h"
 #include "platform/app/runner.h"
-#include "platform/engine.h"
 #include "platform/component_type.h"
+#include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/input/input.h"
+#include "platform/scene_data/project_settings.h"
+#include "platform/scene_data/scene_loader.h"
 #include "platform/scene_data/text_file.h"
 #include "platform/services/random.h"
+#include "tests/common/test_paths.h"
 #include "tests/platform/services/temp_directory.h"
 
 namespace tt::testing {
@@ -24,6 +29,9 @@ class TouchCounter : public Component {
   int spacePresses = 0;
   int roll = -1;
 
+  Event<int, Vec2> OnBegan;                       // the count so far, where
+  static inline Event<const std::string&> OnKey;  // class-level: the key's name
+
   void Start() override { roll = Random::Range(0, 1000000); }
   void Update() override {
     for (int i = 0; i < Input::touchCount(); ++i) {
@@ -31,10 +39,14 @@ class TouchCounter : public Component {
       if (t.phase == TouchPhase::Began) {
         ++began;
         lastBegan = t.position;
+        OnBegan.raise(began, t.position);
       }
       if (t.phase == TouchPhase::Ended) ++ended;
     }
-    if (Input::GetKeyDown(Key::Space)) ++spacePresses;
+    if (Input::GetKeyDown(Key::Space)) {
+      ++spacePresses;
+      OnKey.raise("space");
+    }
   }
 };
 
@@ -64,6 +76,8 @@ static const Registration<TouchCounter> kTouchCounterType(
       t.state("lastBegan", &TouchCounter::lastBegan);
       t.state("spacePresses", &TouchCounter::spacePresses);
       t.state("roll", &TouchCounter::roll);
+      t.event("OnBegan", &TouchCounter::OnBegan);
+      t.staticEvent("OnKey", &TouchCounter::OnKey);
     });
 
 namespace {
@@ -74,6 +88,17 @@ Json readJson(const std::string& path) {
   std::string text, error;
   EXPECT_TRUE(readTextFile(path, text, error)) << error;
   return text.empty() ? Json() : Json::parse(text);
+}
+
+std::vector<Json> readLines(const std::string& path) {
+  std::string text, error;
+  EXPECT_TRUE(readTextFile(path, text, error)) << error;
+  std::vector<Json> lines;
+  size_t start = 0;
+  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(Json::parse(text.substr(start, end - start)));
+  EXPECT_EQ(start, text.size()) << "the last line ends with a newline";
+  return lines;
 }
 
 Json runAndDump(const test::TempDirectory& dir, uint64_t seed, const std::string& name) {
@@ -150,6 +175,8 @@ TEST(HeadlessRunTest, TheRunFollowsSceneLoadsAndCountsFramesAcrossThem) {
   o.frames = 7;
   o.sceneFiles = {kFixtures + "/scenes/hop_a.scene.json", kFixtures + "/scenes/hop_b.scene.json"};
   o.dump = dir.file("hops.json");
+  o.trace = dir.file("hops.jsonl");
+  o.traceFields = {"Hopper#SceneHopper.framesSeen"};
   std::vector<int64_t> framesSeenByHook;
   RunHooks hooks;
   hooks.startScene = [](const SceneFiles&, const ProjectSettings&) { return "unused"; };
@@ -167,6 +194,114 @@ TEST(HeadlessRunTest, TheRunFollowsSceneLoadsAndCountsFramesAcrossThem) {
     }
   }
   EXPECT_EQ(framesSeenByHook, (std::vector<int64_t>{1, 2, 3, 4, 5, 6, 7}));
+  // The trace sees each load in its frame, and the field of whichever scene is loaded.
+  std::vector<Json> lines = readLines(o.trace);
+  ASSERT_EQ(lines.size(), 8u);
+  std::vector<Json> loads, seen;
+  for (const Json& l : lines) {
+    loads.push_back(l["sceneLoads"]);
+    seen.push_back(l["fields"]["Hopper#SceneHopper.framesSeen"]);
+  }
+  EXPECT_EQ(Json(loads), Json::parse(R"([["hop_a"], [], [], ["hop_b"], [], ["hop_a"], [], []])"));
+  EXPECT_EQ(Json(seen), Json::parse("[0, 1, 2, 0, 1, 0, 1, 2]"));
+}
+
+// One line per frame (and line 0 before the first): the events raised in it, with the
+// object and the arguments, and the traced fields after it.
+TEST(HeadlessRunTest, TraceWritesEachFramesEventsAndFields) {
+  test::TempDirectory dir;
+  RunOptions o;
+  o.headless = true;
+  o.frames = 12;
+  o.sceneFiles = {kFixtures + "/scenes/touches.scene.json"};
+  o.inputFile = kFixtures + "/touches.input.json";
+  o.trace = dir.file("trace.jsonl");
+  o.traceFields = {"Counter#TouchCounter.began", "Nowhere#TouchCounter.began"};
+  ASSERT_EQ(runProject(o), 0);
+  std::vector<Json> lines = readLines(o.trace);
+  ASSERT_EQ(lines.size(), 13u);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(lines[i]["frame"], i);
+    EXPECT_EQ(lines[i]["sceneLoads"], i == 0 ? Json::array({"touches"}) : Json::array());
+    const int began = i < 3 ? 0 : i < 8 ? 1 : 2;
+    EXPECT_EQ(lines[i]["fields"], Json({{"Counter#TouchCounter.began", began},
+                                        {"Nowhere#TouchCounter.began", nullptr}}));
+    Json events = Json::array();
+    if (i == 3)
+      events.push_back(
+          {{"object", "Counter#TouchCounter"}, {"event", "OnBegan"}, {"args", {1, {100, 200}}}});
+    if (i == 8)
+      events.push_back(
+          {{"object", "Counter#TouchCounter"}, {"event", "OnBegan"}, {"args", {2, {960, 540}}}});
+    if (i == 10)
+      events.push_back({{"object", "TouchCounter"}, {"event", "OnKey"}, {"args", {"space"}}});
+    EXPECT_EQ(lines[i]["events"], events);
+  }
+  // The run let go of every event: raising them now reaches no trace.
+  EXPECT_TRUE(TouchCounter::OnKey.empty());
+}
+
+TEST(HeadlessRunTest, BadTraceFieldsAndTimelineEntriesFailTheRun) {
+  test::TempDirectory dir;
+  for (const char* field : {"Counter#TouchCounter.nothing", "Counter#NoType.began",
+                            "TouchCounter.began", "Counter#TouchCounter"}) {
+    SCOPED_TRACE(field);
+    RunOptions o;
+    o.headless = true;
+    o.frames = 1;
+    o.sceneFiles = {kFixtures + "/scenes/touches.scene.json"};
+    o.trace = dir.file("t.jsonl");
+    o.traceFields = {field};
+    EXPECT_EQ(runProject(o), 1);
+  }
+  // An entry whose object is missing when it comes due: the run goes on, then fails.
+  const std::string input = dir.file("missing.json");
+  std::string error;
+  ASSERT_TRUE(
+      writeTextFile(input, R"([{"frame": 2, "call": "Nobody#TouchCounter.Update"}])", error));
+  RunOptions o;
+  o.headless = true;
+  o.frames = 3;
+  o.sceneFiles = {kFixtures + "/scenes/touches.scene.json"};
+  o.inputFile = input;
+  o.dump = dir.file("d.json");
+  // TouchCounter has no operations: refused when read.
+  EXPECT_EQ(runProject(o), 1);
+  ASSERT_TRUE(writeTextFile(
+      input, R"([{"frame": 2, "set": "Nobody#TouchCounter.began", "value": 1}])", error));
+  EXPECT_EQ(runProject(o), 1);
+  Json dump = readJson(o.dump);
+  EXPECT_EQ(dump["frame"], 3);
+  EXPECT_EQ(dump["log"].back()["text"],
+            "timeline, frame 2: no object \"Nobody\" in scene \"touches\"");
+}
+
+// Each bad file names itself: a directory is a directory, not a file with broken JSON.
+TEST(HeadlessRunTest, ADirectoryGivenAsAFileIsNamedSo) {
+  test::TempDirectory dir;
+  const std::string folder = dir.file("folder.json");
+  std::string error;
+  ASSERT_TRUE(std::filesystem::create_directory(folder));
+  ProjectSettings settings;
+  EXPECT_FALSE(ProjectSettings::load(folder, settings, error));
+  EXPECT_EQ(error, "cannot read \"" + folder + "\": it is a directory, not a file");
+  InputTimeline timeline;
+  EXPECT_FALSE(InputTimeline::load(folder, timeline, error));
+  EXPECT_EQ(error, "cannot read \"" + folder + "\": it is a directory, not a file");
+  Engine engine;
+  SceneFiles files(dir.path().string());
+  files.add("folder", folder);
+  SceneLoader::install(engine, files, nullptr);
+  EXPECT_FALSE(engine.loadSceneNow("folder", &error));
+  EXPECT_NE(error.find("it is a directory, not a file"), std::string::npos) << error;
+
+  RunOptions o;
+  o.headless = true;
+  o.frames = 1;
+  o.sceneFiles = {kFixtures + "/scenes/touches.scene.json"};
+  o.inputFile = folder;
+  EXPECT_EQ(runProject(o), 1);
 }
 
 TEST(HeadlessRunTest, ComponentListingShowsSettingsWithTypesAndDefaults) {
@@ -176,6 +311,7 @@ TEST(HeadlessRunTest, ComponentListingShowsSettingsWithTypesAndDefaults) {
   EXPECT_NE(listing.find("    sortingOrder (int) = 0\n"), std::string::npos);
   EXPECT_NE(listing.find("    sortingLayerName (text) = \"Default\"\n"), std::string::npos);
   EXPECT_NE(listing.find("TouchCounter\n  state:\n    began (int)\n"), std::string::npos);
+  EXPECT_NE(listing.find("  events:\n    OnBegan\n    OnKey static\n"), std::string::npos);
 }
 
 }  // namespace

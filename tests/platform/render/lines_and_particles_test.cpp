@@ -38,12 +38,12 @@ TEST_F(RenderFixture, LineIsAStripWithWidthAndGradient) {
   EXPECT_TRUE(near(at({1.9f, 2.3f}), kBackground));
 }
 
-// Points a million pixels away overflowed the software rasteriser (a read outside its
-// buffers); they are cut to the screen, so what is on screen is drawn as it should be.
+// The software rasteriser works in 32-bit integers: a line to points a billion pixels away
+// was not drawn at all. Triangles are cut to the screen first, so what is on screen shows.
 TEST_F(RenderFixture, LinesToFarPointsAreCutToTheScreenAndStillDrawn) {
   const std::vector<std::vector<Vec3>> cases = {
-      {{-100000, 0, 0}, {100000, 0, 0}},  // across the screen, both ends far away
-      {{0, 0, 0}, {100000, 0, 0}},         // from the middle to far right
+      {{-1e8f, 0, 0}, {1e8f, 0, 0}},  // across the screen, both ends far away
+      {{0, 0, 0}, {100000, 0, 0}},    // from the middle to far right
       {{-100000, 0, 0}, {0, 0, 0}, {0, -100000, 0}},
   };
   GameObject* g = engine.createObject("Line");

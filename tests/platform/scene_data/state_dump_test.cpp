@@ -6,13 +6,13 @@
 #include "platform/component_type.h"
 #include "platform/game_object.h"
 #include "platform/render/particle_system.h"
+#include "platform/scene_data/state_dump.h"
+#include "platform/services/analytics.h"
+#include "platform/services/prefs.h"
 #include "platform/time.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/scene_data/state_dump.h"
-#include "platform/services/analytics.h"
-#include "platform/services/prefs.h"
 #include "tests/platform/scene_data/scene_fixture.h"
 
 namespace tt::testing {
@@ -71,8 +71,7 @@ TEST_F(StateDumpTest, PrefsAnalyticsAndLogOfTheRunAreIncluded) {
   EXPECT_EQ(d["prefs"], Json({{"sound", 1}}));
   EXPECT_EQ(d["analytics"],
             Json::array({{{"event", "scene_started"}, {"parameters", {{"name", "Bed"}}}}}));
-  EXPECT_EQ(d["log"].back(),
-            Json({{"level", "warning"}, {"text", "something odd"}, {"frame", 0}}));
+  EXPECT_EQ(d["log"].back(), Json({{"level", "warning"}, {"text", "something odd"}, {"frame", 0}}));
   Prefs::close();
   Analytics::clearCapture();
 }
@@ -82,9 +81,10 @@ class AudioPicker : public Component {
  public:
   Ref<AudioSource> source;
 };
-static const Registration<AudioPicker> kAudioPickerType(
-    "AudioPicker",
-    [](ComponentTable<AudioPicker>& t) { t.setting("source", &AudioPicker::source); });
+static const Registration<AudioPicker> kAudioPickerType("AudioPicker",
+                                                        [](ComponentTable<AudioPicker>& t) {
+                                                          t.setting("source", &AudioPicker::source);
+                                                        });
 
 const Json& componentOf(const Json& dump, const std::string& path, const std::string& type,
                         int nth = 0) {
@@ -131,8 +131,7 @@ TEST_F(StateDumpTest, ShowsImagesSoundsParticlesSelectionRotationTimeScaleFlushe
 
   const Json& image = componentOf(d, "Bar", "Image");  // was "Simple": the fill type's value
   EXPECT_EQ(image["Image.type"], "Filled");
-  EXPECT_EQ(componentOf(d, "SoundManager", "AudioPicker")["source"],
-            "SoundManager#AudioSource[1]");
+  EXPECT_EQ(componentOf(d, "SoundManager", "AudioPicker")["source"], "SoundManager#AudioSource[1]");
   const Json& played = componentOf(d, "SoundManager", "AudioSource");
   EXPECT_EQ(played["lastClip"], "hum");
   EXPECT_EQ(played["clipPlays"], Json({{"beep", 2}, {"hum", 1}}));
@@ -150,8 +149,7 @@ TEST_F(StateDumpTest, ShowsImagesSoundsParticlesSelectionRotationTimeScaleFlushe
   }
   EXPECT_EQ(d["timeScale"], 0.5);
   EXPECT_EQ(d["analyticsFlushes"], 2);
-  EXPECT_EQ(d["log"].back(),
-            Json({{"level", "info"}, {"text", "after two frames"}, {"frame", 2}}));
+  EXPECT_EQ(d["log"].back(), Json({{"level", "info"}, {"text", "after two frames"}, {"frame", 2}}));
 }
 
 }  // namespace
