@@ -76,14 +76,17 @@ TEST_F(StateDumpTest, PrefsAnalyticsAndLogOfTheRunAreIncluded) {
   Analytics::clearCapture();
 }
 
-// Points at one of several audio sources of an object.
+// Points at one of several audio sources of an object; its "type" setting is named like the
+// dump's own key.
 class AudioPicker : public Component {
  public:
   Ref<AudioSource> source;
+  std::string type = "echo";
 };
 static const Registration<AudioPicker> kAudioPickerType("AudioPicker",
                                                         [](ComponentTable<AudioPicker>& t) {
                                                           t.setting("source", &AudioPicker::source);
+                                                          t.setting("type", &AudioPicker::type);
                                                         });
 
 const Json& componentOf(const Json& dump, const std::string& path, const std::string& type,
@@ -129,9 +132,11 @@ TEST_F(StateDumpTest, ShowsImagesSoundsParticlesSelectionRotationTimeScaleFlushe
   Json d = StateDump::capture(engine);
   Time::setTimeScale(1);
 
-  const Json& image = componentOf(d, "Bar", "Image");  // was "Simple": the fill type's value
-  EXPECT_EQ(image["Image.type"], "Filled");
-  EXPECT_EQ(componentOf(d, "SoundManager", "AudioPicker")["source"], "SoundManager#AudioSource[1]");
+  EXPECT_EQ(componentOf(d, "Bar", "Image")["imageType"], "Filled");
+  // A field named "type" no longer overwrites the component's type name.
+  const Json& picker = componentOf(d, "SoundManager", "AudioPicker");
+  EXPECT_EQ(picker["AudioPicker.type"], "echo");
+  EXPECT_EQ(picker["source"], "SoundManager#AudioSource[1]");
   const Json& played = componentOf(d, "SoundManager", "AudioSource");
   EXPECT_EQ(played["lastClip"], "hum");
   EXPECT_EQ(played["clipPlays"], Json({{"beep", 2}, {"hum", 1}}));
