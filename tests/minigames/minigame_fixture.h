@@ -31,6 +31,7 @@
 #include "platform/transform.h"
 #include "platform/ui/rect_transform.h"
 #include "stage/camera_controller.h"
+#include "tests/common/scene_objects.h"
 #include "tests/common/test_paths.h"
 
 namespace minigame_test {
@@ -77,26 +78,13 @@ class MinigameScene : public ::testing::Test {
   void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
   std::string sceneName() { return engine.activeScene().name(); }
 
+  // By path, inactive objects too.
   tt::GameObject& object(const std::string& path) {
-    // By path, inactive objects too.
-    const size_t slash = path.find('/');
-    tt::GameObject* g = nullptr;
-    engine.forEachRoot([&](tt::GameObject& r) {
-      if (!g && r.name() == path.substr(0, slash) && !r.isDestroyPending()) g = &r;
-    });
-    if (g && slash != std::string::npos) {
-      tt::Transform* t = g->transform().find(path.substr(slash + 1));
-      g = t ? &t->gameObject() : nullptr;
-    }
-    if (!g) ADD_FAILURE() << "no object " << path;
-    static tt::GameObject* none = nullptr;
-    return g ? *g : *none;
+    return tt::testing::objectAt(engine, path, tt::testing::Roots::Any);
   }
   template <class T>
   T& component(const std::string& path) {
-    T* c = object(path).getComponent<T>();
-    if (!c) ADD_FAILURE() << path << " has no such component";
-    return *c;
+    return tt::testing::componentAt<T>(engine, path, tt::testing::Roots::Any);
   }
 
   // A finger down and up on a screen point (pixels, y up), then a few frames.

@@ -46,6 +46,7 @@
 #include "stage/object_generator.h"
 #include "stage/state_changer_object.h"
 #include "stage/switcher_object.h"
+#include "tests/common/scene_objects.h"
 #include "tests/common/test_paths.h"
 
 namespace {
@@ -98,26 +99,13 @@ class Bedroom : public ::testing::Test {
     }
   }
   // By path, inactive objects too (below an active root).
-  tt::GameObject& object(const std::string& path) {
-    const size_t slash = path.find('/');
-    tt::GameObject* g = engine.find(path.substr(0, slash));
-    if (g && slash != std::string::npos) {
-      tt::Transform* t = g->transform().find(path.substr(slash + 1));
-      g = t ? &t->gameObject() : nullptr;
-    }
-    if (!g) ADD_FAILURE() << "no object " << path;
-    static tt::GameObject* none = nullptr;
-    return g ? *g : *none;
-  }
+  tt::GameObject& object(const std::string& path) { return tt::testing::objectAt(engine, path); }
   template <class T>
   T& component(const std::string& path) {
-    T* c = object(path).getComponent<T>();
-    if (!c) ADD_FAILURE() << path << " has no such component";
-    return *c;
+    return tt::testing::componentAt<T>(engine, path);
   }
   std::string parentPath(const std::string& path) {
-    tt::Transform* p = object(path).transform().parent();
-    return p ? p->gameObject().path() : "";
+    return tt::testing::parentPathOf(engine, path);
   }
   bool logged(const std::string& text) const {
     for (const auto& line : tt::Log::captured())
