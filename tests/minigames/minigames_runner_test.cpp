@@ -2,6 +2,7 @@
 // input timeline of taps at the buttons' screen places, a seed, and the run's state dump.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -128,5 +129,48 @@ TEST(MinigamesThroughTheRunner, MemoryStartsFromItsPopUpAndShowsTheCards) {
   EXPECT_EQ(faceUp, 12);
   EXPECT_EQ(reported(dump, "GameScene"), std::vector<std::string>{"10. Memory Matching Game"});
 }
+
+// Every minigame carries the shell's pause: its settings button opens the panel, which stops
+// time, and resume lets the game go on. `startTap` is the frame of a start-button tap a game
+// needs before its settings button shows (0: none).
+struct PauseCase {
+  const char* scene;
+  int startTap;
+  int firstTap;
+};
+
+class MinigamePause : public ::testing::TestWithParam<PauseCase> {};
+
+TEST_P(MinigamePause, TheSettingsButtonPausesTheGameAndResumeCarriesOn) {
+  const PauseCase& c = GetParam();
+  tt::test::TempDirectory dir;
+  tt::Json timeline = tt::Json::array();
+  if (c.startTap) tap(timeline, c.startTap, uiPoint(0, -45));
+  tap(timeline, c.firstTap, uiPoint(-95, -95, 1, 1));  // the gear in the top-right corner
+  const tt::Json paused = run(dir, c.scene, c.firstTap + 30, timeline, 7, "paused");
+  EXPECT_EQ(paused["statics"]["GameManager.gamePaused"], true);
+  EXPECT_EQ(paused["timeScale"], 0);
+  bool panelOpen = false;
+  for (const tt::Json& o : paused["objects"])
+    if (o["path"] == "ShellCanvas/SettingsPanel") panelOpen = o["activeSelf"];
+  EXPECT_TRUE(panelOpen);
+
+  tap(timeline, c.firstTap + 40, uiPoint(170, -195));  // resume, bottom right of the card
+  const tt::Json resumed = run(dir, c.scene, c.firstTap + 80, timeline, 7, "resumed");
+  EXPECT_EQ(resumed["statics"]["GameManager.gamePaused"], false);
+  EXPECT_EQ(resumed["timeScale"], 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryMinigame, MinigamePause,
+    ::testing::Values(PauseCase{"14. Hangman Scene", 232, 300},
+                      PauseCase{"10. Memory Matching Game", 0, 60},
+                      PauseCase{"DartGameMiniGame", 0, 60}),
+    [](const ::testing::TestParamInfo<PauseCase>& info) {
+      std::string name;
+      for (const char* p = info.param.scene; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+      return name;
+    });
 
 }  // namespace

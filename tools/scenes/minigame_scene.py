@@ -123,3 +123,29 @@ def sparkles(name, pos, seed, order=41, looping=False, size=0.35, count=16):
         "spread": 360, "gravity": [0, 0.5], "startColor": [1, 0.95, 0.6, 1],
         "endColor": [1, 0.8, 0.5, 0], "randomSeed": seed, "maxParticles": 120,
         "sortingOrder": order}])
+
+
+SHELL_CANVAS = "ShellCanvas"
+
+
+def settings_button(pos=(-30, -30), size=130, active=True):
+    """The pause button in the top-right corner; it opens the shell's settings panel."""
+    return ui_button("SettingsButton", "ui/minigame_settings.svg", (size, size),
+                     [call(SHELL_CANVAS + "/SettingsPanel#SettingScript", "SettingButtonPressed")],
+                     pos=pos, anchor=(1, 1), active=active,
+                     extra=[{"type": "ButtonSound"}])
+
+
+def shell_overlay():
+    """What every minigame carries from the app shell: the fader that opens and leaves the
+    scene, the settings (pause) panel with its sound and music switches, the exit pop-up of
+    the back key, and the set-up that applies the sound and music switches at start."""
+    from shell_ui import exit_popup, settings_panel
+    panel = settings_panel(SHELL_CANVAS, exit_popup_path=SHELL_CANVAS + "/ExitPopUp")
+    shell_canvas = obj(SHELL_CANVAS, components=[
+        {"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1,
+         "sortingLayerName": "PopUp_Layer", "sortingOrder": 10}],
+        children=[panel, exit_popup(SHELL_CANVAS)])
+    return [shell_canvas,
+            obj("ScreenFader", components=[{"type": "ScreenFader"}]),
+            obj("MinigameAudio", components=[{"type": "MinigameAudioScript"}])]
