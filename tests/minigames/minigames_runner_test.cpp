@@ -161,16 +161,15 @@ TEST_P(MinigamePause, TheSettingsButtonPausesTheGameAndResumeCarriesOn) {
   EXPECT_EQ(resumed["timeScale"], 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryMinigame, MinigamePause,
-    ::testing::Values(PauseCase{"14. Hangman Scene", 232, 300},
-                      PauseCase{"10. Memory Matching Game", 0, 60},
-                      PauseCase{"DartGameMiniGame", 0, 60}),
-    [](const ::testing::TestParamInfo<PauseCase>& info) {
-      std::string name;
-      for (const char* p = info.param.scene; *p; ++p)
-        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(EveryMinigame, MinigamePause,
+                         ::testing::Values(PauseCase{"14. Hangman Scene", 232, 300},
+                                           PauseCase{"10. Memory Matching Game", 0, 60},
+                                           PauseCase{"DartGameMiniGame", 0, 60}),
+                         [](const ::testing::TestParamInfo<PauseCase>& info) {
+                           std::string name;
+                           for (const char* p = info.param.scene; *p; ++p)
+                             if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+                           return name;
+                         });
 
 }  // namespace
