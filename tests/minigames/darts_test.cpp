@@ -128,13 +128,13 @@ TEST_F(Darts, CloseReturnsAndWithoutASceneToReturnToGoesToTheSelectionScreen) {
   aim(false);
   for (int i = 0; i < 3; ++i) throwDart();
   tapUi("Canvas/TryAgainPopUp/Panel/Close");
-  seconds(1.0f);
+  waitForSceneChange();
   EXPECT_EQ(loadingScreenNumbers, std::vector<int>{scene_flow::kSelectionSceneNumber});
 
   GameManager::currentSceneToReturnTo = "1_Bed Chamber";
   startGame();
   tapUi("Canvas/BackButton");
-  seconds(1.0f);
+  waitForSceneChange();
   EXPECT_EQ(sceneName(), "1_Bed Chamber");
 }
 
@@ -176,7 +176,7 @@ TEST_F(Darts, TheBedroomBoardOpensTheGameOnceAndRemembersTheBedroom) {
   EXPECT_EQ(sceneName(), kScene);
   frames(1);
   tapUi("Canvas/BackButton");
-  seconds(1.0f);
+  waitForSceneChange();
   EXPECT_EQ(sceneName(), "1_Bed Chamber");
 }
 

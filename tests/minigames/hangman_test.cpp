@@ -77,7 +77,8 @@ TEST_F(Hangman, AWonGameCheersAndReturnsToTheSceneItCameFrom) {
   EXPECT_EQ(GameManager::sceneCounter, 0);
   seconds(5.0f);
   EXPECT_EQ(GameManager::sceneCounter, 1) << "a win counts once towards the next advert";
-  seconds(2.0f);
+  waitForSceneChange();  // the win's own fade out, then the way back's
+  waitForSceneChange();
   EXPECT_EQ(sceneName(), "1_Bed Chamber");
 }
 
@@ -119,7 +120,7 @@ TEST_F(Hangman, EveryWrongLetterCostsTheSameAndTheLastOneShowsTheWord) {
   EXPECT_TRUE(component<tt::Button>("Canvas/GameOverPopUp/Panel/Leave").interactable);
 
   tapUi("Canvas/GameOverPopUp/Panel/Leave");
-  seconds(1.0f);
+  waitForSceneChange();
   EXPECT_EQ(sceneName(), "1_Bed Chamber");
   EXPECT_EQ(GameManager::sceneCounter, 0) << "a loss does not count towards an advert";
 }
@@ -152,7 +153,7 @@ TEST_F(Hangman, PlayAgainReopensTheSceneFromScratch) {
   ASSERT_TRUE(game().gameFailed);
   seconds(3.6f);
   tapUi("Canvas/GameOverPopUp/Panel/PlayAgain");
-  seconds(1.0f);
+  waitForSceneChange();
   EXPECT_EQ(sceneName(), kScene);
   frames(1);
   EXPECT_FALSE(game().gameFailed);
@@ -184,7 +185,7 @@ TEST_F(Hangman, BackLeavesAndWithoutASceneToReturnToGoesToTheSelectionScreen) {
   startGame();
   tapUi("Canvas/BackButton");
   EXPECT_FALSE(object("Canvas/BackButton").activeSelf());
-  seconds(1.0f);
+  waitForSceneChange();
   EXPECT_EQ(loadingScreenNumbers, std::vector<int>{scene_flow::kSelectionSceneNumber});
 }
 
@@ -195,7 +196,7 @@ TEST_F(Hangman, AnEmptyWordPoolIsReportedAndTheGameLeaves) {
   game().wordPictures.clear();
   frames(1);
   EXPECT_TRUE(logged("the word pool is empty"));
-  seconds(1.0f);
+  waitForSceneChange();
   EXPECT_EQ(sceneName(), "1_Bed Chamber");
 }
 

@@ -122,7 +122,7 @@ TEST_F(MemoryMatching, TheTimerRunningOutLosesThenPlayAgainAndLeave) {
   EXPECT_EQ(game().touchCount, 0) << "no taps once lost";
   seconds(0.6f);
   tapUi("Canvas/GameOverPopUp/Panel/PlayAgain");
-  seconds(1.0f);
+  waitForSceneChange();
   EXPECT_EQ(sceneName(), kScene);
   frames(1);
   EXPECT_FALSE(game().gameFailed);
@@ -135,7 +135,7 @@ TEST_F(MemoryMatching, TheTimerRunningOutLosesThenPlayAgainAndLeave) {
   seconds(6.5f);
   ASSERT_TRUE(game().gameFailed);
   tapUi("Canvas/GameOverPopUp/Panel/Leave");
-  seconds(1.0f);
+  waitForSceneChange();
   EXPECT_EQ(sceneName(), "1_Bed Chamber");
 }
 
@@ -168,7 +168,7 @@ TEST_F(MemoryMatching, TheTimerEmptiesAtTheStepTheTableSays) {
 TEST_F(MemoryMatching, BackWithoutASceneToReturnToGoesToTheSelectionScreen) {
   startGame();
   tapUi("Canvas/BackButton");
-  seconds(1.0f);
+  waitForSceneChange();
   EXPECT_EQ(loadingScreenNumbers, std::vector<int>{scene_flow::kSelectionSceneNumber});
 }
 

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/durations.h"
 #include "core/game_manager.h"
 #include "core/scene_flow.h"
+#include "core/screen_fader.h"
 #include "core/sound_manager.h"
 #include "items/item_mover.h"
 #include "platform/assets.h"
@@ -77,6 +79,11 @@ class MinigameScene : public ::testing::Test {
   void frames(int n) { engine.runFrames(n); }
   void seconds(float s) { frames(static_cast<int>(s * 60.0f + 0.5f)); }
   std::string sceneName() { return engine.activeScene().name(); }
+  // Long enough for the leave-scene sequence: its wait, then the fader covering the screen.
+  void waitForSceneChange() {
+    const float fade = ScreenFader::instance ? ScreenFader::instance->FadingSpeed : 0.0f;
+    seconds(duration::kLeaveSceneWait + fade + 0.1f);
+  }
 
   // By path, inactive objects too.
   tt::GameObject& object(const std::string& path) {
