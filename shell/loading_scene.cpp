@@ -1,5 +1,6 @@
 #include "shell/loading_scene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -8,7 +9,9 @@
 #include "core/scene_flow.h"
 #include "core/screen_fader.h"
 #include "platform/component_type.h"
+#include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/render/art_preload.h"
 #include "platform/services/ads.h"
 #include "platform/services/log.h"
 #include "platform/time.h"
@@ -35,13 +38,27 @@ void LoadingScene::Start() {
   if (adsTextObject) adsTextObject->setActive(advertDue);
   AnalyticsReporter::EventReportAds(analyticsScenes::Loading, analyticsAdsEvents::LoadingStarted,
                                     "LoadingStarted");
+  // An unknown or unbuilt number opens the selection screen; its art is made then.
+  const std::string next = SceneFlow::sceneName(SceneFlow::SceneNumber);
+  preloading = SceneFlow::isBuilt(next) && tt::ArtPreload::start(tt::Engine::current(), next);
+}
+
+float LoadingScene::preloadLimit() {
+  if (!preloading || tt::ArtPreload::done()) return 1.0f;
+  return 0.5f + 0.49f * tt::ArtPreload::progress();
 }
 
 void LoadingScene::Update() {
   if (!LoadingBar) return;
   const float f = LoadingBar->fillAmount;
   if (f < 1) {
-    LoadingBar->fillAmount = tt::clamp01(f + LoadingTime * tt::Time::deltaTime());
+    float limit = preloadLimit();
+    const float timed = f + LoadingTime * tt::Time::deltaTime();
+    if (timed > limit && tt::Engine::current().config().headless) {
+      tt::ArtPreload::finish();
+      limit = 1.0f;
+    }
+    LoadingBar->fillAmount = tt::clamp01(std::max(f, std::min(timed, limit)));
     // One interstitial per loading screen: with both flags set, the home flag waits for the
     // next one instead of asking again in the following frame.
     if (LoadingBar->fillAmount * 100 >= 50 && !advertRequested) {
@@ -81,6 +98,7 @@ static const tt::Registration<LoadingScene> kType(
       t.setting("percentageText", &LoadingScene::percentageText);
       t.setting("loadingTextObject", &LoadingScene::loadingTextObject);
       t.setting("adsTextObject", &LoadingScene::adsTextObject);
+      t.state("preloading", &LoadingScene::preloading);
       t.staticState("SceneNumber", &SceneFlow::SceneNumber);
       t.op("goToNextScene", &LoadingScene::goToNextScene);
     });

@@ -1,6 +1,11 @@
 // The loading screen ("LoadingScene"): a bar that fills with its percentage, the one place
 // where a due interstitial advert is shown (at 50 %), and then the scene whose number was
 // stored by LoadScene.
+//
+// The bar fills at LoadingTime per second, but above half way it never runs ahead of the
+// making of the next scene's art (platform/render/art_preload.h): it is full only when the
+// scene can start at once. A headless run waits for the art where the bar would wait, so a
+// seeded run takes the same frames on any machine.
 #pragma once
 
 #include "platform/component.h"
@@ -21,6 +26,7 @@ class LoadingScene : public tt::Component {
   tt::Ref<tt::Text> percentageText;
   tt::Ref<tt::GameObject> loadingTextObject;  // caption when no advert is due
   tt::Ref<tt::GameObject> adsTextObject;      // caption when one is
+  bool preloading = false;                    // the next scene's art is being made
 
   // Stores the number and opens the loading screen.
   static void LoadScene(int sceneNumber);
@@ -28,4 +34,8 @@ class LoadingScene : public tt::Component {
 
   void Start() override;
   void Update() override;
+
+ private:
+  // How far the bar may fill now: 1 once the art is made.
+  float preloadLimit();
 };

@@ -52,6 +52,10 @@ bool ArtPreload::done() {
   return ArtCache::get().progress().done();
 }
 
+void ArtPreload::finish() {
+  ArtCache::get().waitAll();
+}
+
 int ArtPreload::requested() {
   return gRequested;
 }

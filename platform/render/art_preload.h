@@ -11,6 +11,9 @@
 //   outstanding); done() is progress() == 1. Loading the scene after done() finds its art
 //   made; loading it earlier is also fine (the load waits for what is missing).
 //
+// - finish() blocks until the art asked for is made: a headless run, whose frames follow no
+//   clock, calls it instead of waiting frames, so the same run takes the same frames.
+//
 // A loading screen: call start() when it opens, let its bar show (at most) progress(), and
 // open the scene when the bar is full and done() holds.
 #pragma once
@@ -26,6 +29,7 @@ class ArtPreload {
   static bool start(Engine& engine, const std::string& sceneName, std::string* error = nullptr);
   static float progress();
   static bool done();
+  static void finish();
   // The number of images asked for by the last start().
   static int requested();
 };

@@ -19,6 +19,7 @@
 #include "platform/input/input.h"
 #include "platform/input/input_system.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/art_preload.h"
 #include "platform/run_state.h"
 #include "platform/scene_data/project_settings.h"
 #include "platform/scene_data/scene_loader.h"
@@ -427,6 +428,25 @@ TEST_F(AppShell, TheLoadingScreenRequestsOneAdvertAndTheNextSceneOnce) {
   for (const auto& line : tt::Log::captured())
     loads += line.text == ".....................Loading The Desired Scene.....................";
   EXPECT_EQ(loads, 1);
+}
+
+TEST_F(AppShell, TheLoadingBarIsFullOnlyOnceTheNextScenesArtIsMade) {
+  SceneFlow::SceneNumber = 2;  // the bedroom, the most art of any place
+  open(SceneFlow::kLoadingScene);
+  frames(1);
+  auto& loading = *engine.find("LoadingCanvas")->getComponent<LoadingScene>();
+  ASSERT_TRUE(loading.preloading);
+  EXPECT_GT(tt::ArtPreload::requested(), 40);
+  int n = 0;
+  while (scene() == SceneFlow::kLoadingScene && n < 400) {
+    if (loading.LoadingBar->fillAmount >= 1) {
+      EXPECT_TRUE(tt::ArtPreload::done());
+    }
+    frames(1);
+    ++n;
+  }
+  EXPECT_EQ(scene(), "1_Bed Chamber");
+  EXPECT_NEAR(n / 60.0, 1 / 0.3, 0.1) << "a headless run waits for the art, not frames";
 }
 
 TEST_F(AppShell, LinksOutWaitBehindTheGrownUpCheck) {
