@@ -94,6 +94,14 @@ void moveTo(Json& dump, Json position) {
   find(dump, "Toy")["localPosition"] = position;
 }
 
+// The room with a hut: the touch dispatcher's second view 24.9 to the right.
+void withHut(Json& dump) {
+  Json& dispatcher = find(dump, "Main Camera")["components"][0];
+  dispatcher["bg1Transform"] = "Background";
+  dispatcher["bg2Transform"] = "Inside";
+  dump["objects"].push_back(object("Inside", nullptr, {24.9, 0, 0}));
+}
+
 TEST(LostItems, EachPlaceAnItemMayOrMayNotRestIn) {
   struct Case {
     const char* what;
@@ -160,6 +168,18 @@ TEST(LostItems, EachPlaceAnItemMayOrMayNotRestIn) {
       {"beyond the room's end",
        [](Json& e, Json&) {
          moveTo(e, {10.1, -4, 0});
+       },
+       "outside the world"},
+      {"in the inside view of a hut, far right of the outside one",
+       [](Json& e, Json&) {
+         withHut(e);
+         putUnder(e, "Shelf", {30, 2, 0});
+       },
+       ""},
+      {"beyond the end of a hut's inside view",
+       [](Json& e, Json&) {
+         withHut(e);
+         putUnder(e, "Shelf", {35.1, 2, 0});
        },
        "outside the world"},
       {"hidden, though shown at the start",

@@ -101,7 +101,9 @@ std::vector<Box> floorStrips(const Objects& objects) {
   return strips;
 }
 
-// The world: the background that the touch dispatcher measured, around its centre.
+// The world: the background that the touch dispatcher measured, around its centre. A place
+// with a hut has two views (bg1Transform outside, bg2Transform inside) and the measure is
+// taken of the first only: the world reaches round both.
 bool worldBox(const Json& dump, const Objects& objects, Box& out) {
   const Json& statics = member(dump, "statics");
   if (!statics.contains("MainScript.maxWidthFromCenter")) return false;
@@ -112,9 +114,14 @@ bool worldBox(const Json& dump, const Objects& objects, Box& out) {
     if (!background) continue;
     const float w = statics["MainScript.maxWidthFromCenter"].get<float>();
     const float h = statics.value("MainScript.maxHeightFromCenter", 0.0f);
-    const float cx = at(member(*background, "position"), 0),
-                cy = at(member(*background, "position"), 1);
-    out = {cx - w - kTolerance, cy - h - kTolerance, cx + w + kTolerance, cy + h + kTolerance};
+    float minX = at(member(*background, "position"), 0), maxX = minX;
+    const float cy = at(member(*background, "position"), 1);
+    for (const char* view : {"bg1Transform", "bg2Transform"})
+      if (const Json* other = objects.find(member(*dispatcher, view))) {
+        minX = std::min(minX, at(member(*other, "position"), 0));
+        maxX = std::max(maxX, at(member(*other, "position"), 0));
+      }
+    out = {minX - w - kTolerance, cy - h - kTolerance, maxX + w + kTolerance, cy + h + kTolerance};
     return w > 0 && h > 0;
   }
   return false;
