@@ -24,6 +24,7 @@ static const tt::Registration<ClothAttacherObjects> kType(
       t.setting("arrayOfUnfoldedTextures", &ClothAttacherObjects::arrayOfUnfoldedTextures);
       t.setting("currentIndexHolding", &ClothAttacherObjects::currentIndexHolding);
       t.setting("targetObjectTag", &ClothAttacherObjects::targetObjectTag);
+      t.setting("pantsIndexToWear", &ClothAttacherObjects::pantsIndexToWear);
       t.state("mySpriteRenderer", &ClothAttacherObjects::mySpriteRenderer);
       t.setting("currentDressSprite", &ClothAttacherObjects::currentDressSprite);
       t.setting("currentPantSprite", &ClothAttacherObjects::currentPantSprite);
@@ -108,6 +109,7 @@ void ClothAttacherObjects::InteractedWith() {
       character->currentDressNumber = currentIndexHolding;
       tt::Log::info(std::to_string(character->currentDressNumber));
       character->ChangeMyDressTo(character->currentDressNumber);
+      if (pantsIndexToWear >= 0) character->ChangeMyPantTo(pantsIndexToWear);
       goHome();
       return;
     }

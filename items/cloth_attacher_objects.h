@@ -24,6 +24,9 @@ class ClothAttacherObjects : public Interactable {
   std::vector<std::shared_ptr<tt::Sprite>> arrayOfFoldedTextures;    // by dress index
   std::vector<std::shared_ptr<tt::Sprite>> arrayOfUnfoldedTextures;  // same indices
   int currentIndexHolding = 0;  // the dress index this garment stands for
+  // Swimming trunks come with their own bottoms: the pants index a boy dressed in this garment
+  // changes into as well; -1 leaves his pants as they are.
+  int pantsIndexToWear = -1;
   std::string targetObjectTag;  // tag of the colliders that count as a character
   tt::Ref<tt::SpriteRenderer> mySpriteRenderer;
   std::shared_ptr<tt::Sprite> currentDressSprite;

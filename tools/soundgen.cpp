@@ -1397,6 +1397,63 @@ Clip makeSoundOn() {
   return lowpassed(out, 6000);
 }
 
+// --- The beach ------------------------------------------------------------------------------
+
+Clip makeSeaAmbience() {
+  // The sea: waves breaking and drawing back every 4 s over a low, steady surf, with a gull
+  // far off. The surf and the waves wrap round the end, so the loop has no seam.
+  constexpr double kLen = 8.0;
+  Clip out = silence(kLen);
+  mix(out, filteredNoise(kLen, 3101, Filter::kLowpass, 0.7, fixed(500), [](double) { return 0.5; }),
+      0.0, 0.5);
+  for (int i = 0; i < 2; ++i) {
+    Clip wave = filteredNoise(3.6, 3102 + i, Filter::kBandpass, 0.6,
+                              [](double t) { return 700 + 900 * swell(t / 3.6, 0.3); },
+                              [](double t) { return swell(t / 3.6, 0.3); });
+    mix(out, wave, 0.3 + i * 4.0, 1.0, true);
+  }
+  Clip gull = render(0.45, [](double t) {
+    return std::sin(kTwoPi * glide(1500, 1100, t / 0.45) * t) * swell(t / 0.45, 0.2);
+  });
+  mix(out, gull, 5.2, 0.15);
+  mix(out, gull, 5.75, 0.1);
+  return out;
+}
+
+Clip makeParasol() {
+  // The parasol: a fabric flap as the canopy opens or folds, and the click of its catch.
+  Clip out = silence(0.7);
+  mix(out, filteredNoise(0.45, 3111, Filter::kBandpass, 1.0,
+                         [](double t) { return 700 + 2000 * t; },
+                         [](double t) { return swell(t / 0.45, 0.6); }),
+      0.0, 0.7);
+  mix(out, tick(2400, 3112), 0.46, 0.8);
+  return lowpassed(out, 4000);
+}
+
+Clip makeIceCream() {
+  // The ice-cream cart's bell tune: five quick bright notes up and down.
+  Clip out = silence(1.3);
+  constexpr int kNotes[] = {84, 88, 91, 88, 96};
+  for (int i = 0; i < 5; ++i) mix(out, bell(midiHz(kNotes[i]), 0.6, 2.0, 0.9), i * 0.14, 0.45);
+  return lowpassed(out, 6000);
+}
+
+Clip makeKite() {
+  // A kite caught by the wind: a fluttering whirr that rises and falls.
+  constexpr double kLen = 0.8;
+  Noise flutterSource(3121);
+  OnePole flutter(25);
+  Clip out = filteredNoise(
+      kLen, 3122, Filter::kBandpass, 1.4, [](double t) { return 500 + 500 * swell(t / kLen, 0.5); },
+      [&](double t) {
+        const double beat = 0.6 + 0.4 * std::sin(kTwoPi * 14 * t);
+        return swell(t / kLen, 0.4) * beat *
+               std::max(0.2, 0.8 + 6.0 * flutter.process(flutterSource.next()));
+      });
+  return lowpassed(out, 2500);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Output
 // ---------------------------------------------------------------------------------------------
@@ -1545,6 +1602,11 @@ const ClipEntry kClips[] = {
     {"menu_open.wav", makeMenuOpen, false},
     {"menu_close.wav", makeMenuClose, false},
     {"sound_on.wav", makeSoundOn, false},
+    // The beach.
+    {"sea_ambience.wav", makeSeaAmbience, true},
+    {"parasol.wav", makeParasol, false},
+    {"ice_cream.wav", makeIceCream, false},
+    {"kite.wav", makeKite, false},
 };
 
 }  // namespace

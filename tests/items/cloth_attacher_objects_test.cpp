@@ -81,6 +81,35 @@ TEST_F(Garment, DressesACharacterOfTheMatchingSexOnlyAndAlwaysGoesHome) {
   EXPECT_TRUE(logged("3"));
 }
 
+// Swimming trunks bring their own bottoms: a boy dressed in them changes his pants too, a
+// garment without pants to wear leaves them, and a pants index he does not have changes nothing.
+TEST_F(Garment, TrunksChangeABoysPantsAsWellAsHisTop) {
+  CharacterManager* leo = makeWearer("Leo", {4, 0, 0}, true, false);
+  for (int i = 0; i < 3; ++i) {
+    tt::GameObject* p = engine.createObject("LeoPants" + std::to_string(i), &leo->transform());
+    p->setActive(i == 0);
+    leo->arrayOfPants.emplace_back(p);
+  }
+  dress->gameObject().setTag("MaleDress");
+  frames(1);
+  auto shownPants = [&] {
+    std::string shown;
+    for (auto& p : leo->arrayOfPants) shown += p->activeSelf() ? '1' : '0';
+    return shown;
+  };
+  const struct {
+    int pantsIndexToWear;
+    const char* pants;
+  } cases[] = {{-1, "100"}, {2, "001"}, {7, "001"}, {1, "010"}};
+  for (const auto& c : cases) {
+    dress->pantsIndexToWear = c.pantsIndexToWear;
+    release({4, 0, 0});
+    EXPECT_EQ(shownDress(*leo), 3) << c.pantsIndexToWear;
+    EXPECT_EQ(shownPants(), c.pants) << c.pantsIndexToWear;
+    expectBackOnShelf();
+  }
+}
+
 TEST_F(Garment, DroppedOnAFloorStripGoesHomeInsteadOfLyingThere) {
   makeGround("Floor", -1);
   frames(1);

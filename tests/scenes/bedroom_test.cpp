@@ -504,9 +504,14 @@ TEST_F(Bedroom, AnUnknownSceneNameIsToldApartFromAListedSceneNotBuiltYet) {
   std::string error;
   EXPECT_FALSE(engine.loadSceneNow("1_Bed Chamberr", &error));
   EXPECT_NE(error.find("unknown scene \"1_Bed Chamberr\""), std::string::npos) << error;
-  error.clear();
-  EXPECT_FALSE(engine.loadSceneNow("4_beach", &error));
-  EXPECT_NE(error.find("\"4_beach\" is not built yet"), std::string::npos) << error;
+  // A listed scene without a file yet, while there is one (the places are built one by one).
+  for (const std::string& listed : settings.scenes) {
+    if (engine.sceneExists(listed)) continue;
+    error.clear();
+    EXPECT_FALSE(engine.loadSceneNow(listed, &error));
+    EXPECT_NE(error.find("\"" + listed + "\" is not built yet"), std::string::npos) << error;
+    break;
+  }
 }
 
 // Every picture on the wall turns to a new image at a tap; however the taps fall, no two

@@ -210,9 +210,11 @@ def write_child_animations():
 
 
 # Tops each child has: the three everyday ones, then the travel clothes of the terminal (a coat
-# and a sun-hat outfit); the folded garments of a place name the index they stand for.
-TOPS = 5
-PANTS = 3
+# and a sun-hat outfit), then the beach's swimsuit (girls) or bare top (boys), plain and with a
+# sun hat; the folded garments of a place name the index they stand for.
+TOPS = 7
+# Pants of the boys: three everyday ones, then the beach's two swimming trunks.
+PANTS = 5
 
 
 def figure_parts(art, layer="Character_Layer"):
