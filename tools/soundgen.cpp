@@ -1259,7 +1259,6 @@ Clip makeBgMusic() {
   return out;
 }
 
-
 // --- minigames ---------------------------------------------------------------------------
 
 Clip makeCorrect() {
@@ -1366,10 +1365,13 @@ Clip makeLevelSelect() {
   for (double at : {0.0, 0.26}) {
     Osc a, b;
     const double len = at == 0.0 ? 0.2 : 0.34;
-    mix(out, render(len, [&](double t) {
-          const double env = swell(t / len, 0.2);
-          return env * (0.7 * a.triangle(196) + 0.3 * b.triangle(294));
-        }), at, 0.7);
+    mix(out,
+        render(len,
+               [&](double t) {
+                 const double env = swell(t / len, 0.2);
+                 return env * (0.7 * a.triangle(196) + 0.3 * b.triangle(294));
+               }),
+        at, 0.7);
   }
   playChimes(out, {79, 84}, 0.62, 0.1, 0.45, 0.45);
   return lowpassed(out, 5000);
@@ -1407,9 +1409,10 @@ Clip makeSeaAmbience() {
   mix(out, filteredNoise(kLen, 3101, Filter::kLowpass, 0.7, fixed(500), [](double) { return 0.5; }),
       0.0, 0.5);
   for (int i = 0; i < 2; ++i) {
-    Clip wave = filteredNoise(3.6, 3102 + i, Filter::kBandpass, 0.6,
-                              [](double t) { return 700 + 900 * swell(t / 3.6, 0.3); },
-                              [](double t) { return swell(t / 3.6, 0.3); });
+    Clip wave = filteredNoise(
+        3.6, 3102 + i, Filter::kBandpass, 0.6,
+        [](double t) { return 700 + 900 * swell(t / 3.6, 0.3); },
+        [](double t) { return swell(t / 3.6, 0.3); });
     mix(out, wave, 0.3 + i * 4.0, 1.0, true);
   }
   Clip gull = render(0.45, [](double t) {
@@ -1423,9 +1426,10 @@ Clip makeSeaAmbience() {
 Clip makeParasol() {
   // The parasol: a fabric flap as the canopy opens or folds, and the click of its catch.
   Clip out = silence(0.7);
-  mix(out, filteredNoise(0.45, 3111, Filter::kBandpass, 1.0,
-                         [](double t) { return 700 + 2000 * t; },
-                         [](double t) { return swell(t / 0.45, 0.6); }),
+  mix(out,
+      filteredNoise(
+          0.45, 3111, Filter::kBandpass, 1.0, [](double t) { return 700 + 2000 * t; },
+          [](double t) { return swell(t / 0.45, 0.6); }),
       0.0, 0.7);
   mix(out, tick(2400, 3112), 0.46, 0.8);
   return lowpassed(out, 4000);
