@@ -1481,6 +1481,74 @@ Clip leveled(Clip clip, double rms, double peak) {
 
 // One-shots: block DC, fade the edges against clicks, normalise to the effects' peak (or their
 // loudness cap). Loops are only levelled: any fade or filter would break the seam.
+// ---------------------------------------------------------------------------------------------
+// The dragon game
+// ---------------------------------------------------------------------------------------------
+
+Clip makeDragonMunch() {
+  // Three soft chomps, each a low thump with a crunchy crumb of noise: a happy "nom nom nom".
+  Clip out = silence(0.75);
+  for (int i = 0; i < 3; ++i) {
+    const double at = i * 0.2;
+    mix(out, thump(210 - 20 * i, 90, 0.14), at, 0.8);
+    mix(out,
+        filteredNoise(0.08, 301 + i, Filter::kBandpass, 1.5, fixed(1800),
+                      [](double t) { return perc(t, 0.002, 0.02); }),
+        at + 0.01, 0.35);
+  }
+  return lowpassed(out, 4000);
+}
+
+Clip makeDragonYum() {
+  // A rising "mmm!" hum that ends in a bright little chime: that was just right.
+  Clip out = silence(0.8);
+  Osc osc;
+  mix(out,
+      render(0.45,
+             [&](double t) { return osc.sine(glide(300, 520, t / 0.45)) * swell(t / 0.45, 0.7); }),
+      0.0, 0.5);
+  playChimes(out, {84, 88}, 0.38, 0.07, 0.4, 0.35);
+  return out;
+}
+
+Clip makeDragonNo() {
+  // A soft "mm-mm" shake of the head: two short low hums, the second lower, no alarm in it.
+  Clip out = silence(0.55);
+  mix(out, softNote(midiHz(55), 0.2), 0.0, 0.55);
+  mix(out, softNote(midiHz(52), 0.24), 0.2, 0.55);
+  return lowpassed(out, 1800);
+}
+
+Clip makeDragonLoop() {
+  // Wing beats swooping round: a long whoosh rising and falling with soft flaps along it.
+  constexpr double kLen = 2.2;
+  Clip out = filteredNoise(
+      kLen, 311, Filter::kBandpass, 1.4, [](double t) { return 300 + 1200 * swell(t / kLen, 0.5); },
+      [](double t) { return 0.5 * swell(t / kLen, 0.5); });
+  for (int i = 0; i < 7; ++i) mix(out, thump(160, 80, 0.12), 0.1 + i * 0.3, 0.35);
+  return lowpassed(out, 3000);
+}
+
+Clip makeDragonSparks() {
+  // A twinkling shower: quick high chimes tumbling down over a soft fizz.
+  Clip out = silence(1.5);
+  mix(out,
+      filteredNoise(1.2, 321, Filter::kHighpass, 0.7, fixed(4000),
+                    [](double t) { return 0.25 * swell(t / 1.2, 0.2); }),
+      0.0, 0.4);
+  playChimes(out, {96, 93, 91, 88, 86, 84, 81}, 0.05, 0.1, 0.5, 0.3);
+  return out;
+}
+
+Clip makeDragonWish() {
+  // The thought bubble: two soft puffs and a questioning little rise.
+  Clip out = silence(0.6);
+  mix(out, bubble(300, 700, 0.1), 0.0, 0.6);
+  mix(out, bubble(400, 900, 0.1), 0.1, 0.5);
+  mix(out, chirp(700, 0.3), 0.22, 0.45);
+  return out;
+}
+
 Clip finish(Clip clip, bool loop) {
   if (loop) return leveled(std::move(clip), kLoopRms, kLoopPeak);
   Biquad dcBlock;
@@ -1611,6 +1679,13 @@ const ClipEntry kClips[] = {
     {"parasol.wav", makeParasol, false},
     {"ice_cream.wav", makeIceCream, false},
     {"kite.wav", makeKite, false},
+    // The dragon game.
+    {"dragon_munch.wav", makeDragonMunch, false},
+    {"dragon_yum.wav", makeDragonYum, false},
+    {"dragon_no.wav", makeDragonNo, false},
+    {"dragon_loop.wav", makeDragonLoop, false},
+    {"dragon_sparks.wav", makeDragonSparks, false},
+    {"dragon_wish.wav", makeDragonWish, false},
 };
 
 }  // namespace

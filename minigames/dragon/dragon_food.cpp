@@ -1,0 +1,43 @@
+#include "minigames/dragon/dragon_food.h"
+
+#include <algorithm>
+
+#include "items/drop_probe.h"
+#include "minigames/dragon/dragon_game_script.h"
+#include "platform/component_type.h"
+#include "platform/transform.h"
+#include "platform/tween.h"
+
+void DragonFood::InteractedWith() {
+  DragonGameScript* g = game.get();
+  const tt::Vec3 at = transform().position();
+  const auto under = drop::underReleasePoint({at.x, at.y}, drop::releaseRadius(boundsArea));
+  tt::Collider2D* mouth = g ? g->mouthCollider() : nullptr;
+  const bool overMouth = mouth && std::find(under.begin(), under.end(), mouth) != under.end();
+  if (overMouth && g->Accepts(*this)) {
+    g->Accept(*this);
+    Interactable::InteractedWith();  // onto the mouth's point, as any item onto an area
+    return;
+  }
+  if (overMouth) g->Refuse(*this);
+  HopHome();
+}
+
+void DragonFood::HopHome() {
+  const tt::Vec3 from = transform().position();
+  ResetMe();
+  const tt::Vec3 home = transform().position();
+  if (!gameObject().activeInHierarchy()) return;
+  transform().setPosition(from);
+  tt::tween::move(transform(), home, kHopHomeSeconds).setEase(tt::Ease::OutBack);
+}
+
+static const tt::Registration<DragonFood> kType(
+    "DragonFood",
+    [](tt::ComponentTable<DragonFood>& t) {
+      t.setting("game", &DragonFood::game);
+      t.state("kind", &DragonFood::kind);
+      t.op("InteractedWith", &DragonFood::InteractedWith);
+      t.op("HopHome", &DragonFood::HopHome);
+    },
+    "Interactable");
