@@ -17,12 +17,15 @@
 #include "stage/enable_disable_items.h"
 
 namespace {
-constexpr int kPanels = 3;
-
 void playEffect(const std::shared_ptr<tt::AudioClip>& clip) {
   if (SoundManager* s = SoundManager::instance.get()) s->PlayEffect(clip);
 }
 }  // namespace
+
+// One panel per minigame of the menu: every child of `content`.
+int DropDownMenuScript::panelCount() const {
+  return content ? content->transform().childCount() : 0;
+}
 
 tt::GameObject* DropDownMenuScript::panel(int index) const {
   if (!content) return nullptr;
@@ -68,7 +71,7 @@ void DropDownMenuScript::ShowOptions() {
 
 void DropDownMenuScript::unfold(int index) {
   tt::GameObject* p = panel(index);
-  if (!p || index >= kPanels) {
+  if (!p || index >= panelCount()) {
     setMainSprite(0);
     ActivateButtons();
     return;
@@ -76,7 +79,7 @@ void DropDownMenuScript::unfold(int index) {
   tt::Ref<DropDownMenuScript> self(this);
   tt::tween::scale(p->transform(), 1, dropDownTime).onComplete([self, index] {
     if (!self) return;
-    if (index + 1 < kPanels) playEffect(self->dropDownSound);
+    if (index + 1 < self->panelCount()) playEffect(self->dropDownSound);
     self->unfold(index + 1);
   });
 }
@@ -84,7 +87,7 @@ void DropDownMenuScript::unfold(int index) {
 void DropDownMenuScript::DonotShowOptions() {
   DeactivateButtons();
   setMainInteractable(false);
-  fold(kPanels - 1);
+  fold(panelCount() - 1);
 }
 
 void DropDownMenuScript::fold(int index) {

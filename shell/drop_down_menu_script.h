@@ -1,8 +1,8 @@
-// The drop-down minigame menu of the play places: its main button unfolds three option
-// panels one after another; an option opens its minigame scene by name and remembers the
-// scene to come back to. Options whose scene is not built yet show their lock (a child
-// named "Lock") and stay unusable. Every start after the first, while the scene is being
-// left, is ignored.
+// The drop-down minigame menu of the play places: its main button unfolds the option panels
+// (one per minigame, the children of `content`) one after another; an option opens its minigame
+// scene by name and remembers the scene to come back to. Options whose scene is not built yet show
+// their lock (a child named "Lock") and stay unusable. Every start after the first, while the scene
+// is being left, is ignored.
 #pragma once
 
 #include <memory>
@@ -21,7 +21,7 @@ class Sprite;
 
 class DropDownMenuScript : public tt::Component {
  public:
-  tt::Ref<tt::GameObject> content;  // children 0..2: the option panels (scaled 0 when folded)
+  tt::Ref<tt::GameObject> content;  // its children: the option panels (scaled 0 when folded)
   tt::Ref<tt::GameObject> minigameButton;
   std::vector<std::shared_ptr<tt::Sprite>> minigameSprite;  // 0 open, 1 closed
   float dropDownTime = 0.15f;
@@ -45,6 +45,7 @@ class DropDownMenuScript : public tt::Component {
   void fold(int panel);
   void setMainSprite(int entry);
   void setMainInteractable(bool on);
+  int panelCount() const;
   tt::GameObject* panel(int index) const;
   tt::Sequence GotoSceneDirectly();
 };

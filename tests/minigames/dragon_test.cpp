@@ -239,7 +239,7 @@ TEST_F(Dragon, LeavingGoesBackToWhereItWasOpenedAndComingBackStartsAfresh) {
   tapUi("Canvas/BackButton");
   seconds(0.5f);
   tapUi("Canvas/BackButton");  // a second press while leaving changes nothing
-  seconds(1.5f);
+  waitForSceneChange();
   EXPECT_EQ(sceneName(), "1_Bed Chamber");
   EXPECT_TRUE(loadingScreenNumbers.empty());
   EXPECT_EQ(GameManager::sceneCounter, 0) << "going back early counts no advert";
@@ -255,7 +255,7 @@ TEST_F(Dragon, LeavingGoesBackToWhereItWasOpenedAndComingBackStartsAfresh) {
   start(3);
   EXPECT_TRUE(game().openedFromSelection);
   tapUi("Canvas/BackButton");
-  seconds(2.0f);
+  waitForSceneChange();
   EXPECT_EQ(loadingScreenNumbers, std::vector<int>{scene_flow::kSelectionSceneNumber});
 }
 
@@ -272,7 +272,7 @@ TEST_F(Dragon, TheEndPopUpPlaysAgainOrGoesHomeCountingOneAdvert) {
   ASSERT_EQ(game().state, DragonState::Finished);
   seconds(1.0f);
   tapUi("Canvas/EndPopUp/Panel/PlayAgain");
-  seconds(1.5f);
+  waitForSceneChange();
   EXPECT_EQ(sceneName(), kScene);
   EXPECT_EQ(game().level, DragonLevel::Colours) << "a new game";
 
@@ -285,7 +285,7 @@ TEST_F(Dragon, TheEndPopUpPlaysAgainOrGoesHomeCountingOneAdvert) {
   }
   seconds(1.0f);
   tapUi("Canvas/EndPopUp/Panel/Home");
-  seconds(1.5f);
+  waitForSceneChange();
   EXPECT_EQ(sceneName(), "1_Bed Chamber");
   EXPECT_EQ(GameManager::sceneCounter, 1) << "going home after the game counts once";
 }

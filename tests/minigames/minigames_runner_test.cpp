@@ -130,6 +130,45 @@ TEST(MinigamesThroughTheRunner, MemoryStartsFromItsPopUpAndShowsTheCards) {
   EXPECT_EQ(reported(dump, "GameScene"), std::vector<std::string>{"10. Memory Matching Game"});
 }
 
+// The dragon's first wish read from a seeded run, then the wanted food dragged to its mouth
+// in world units: it is eaten, the dragon grows, and the same run comes out the same.
+TEST(MinigamesThroughTheRunner, DragonFedTheWantedFoodFromATimelineGrows) {
+  tt::test::TempDirectory dir;
+  const tt::Json first = run(dir, "Dragon Mini Game", 100, tt::Json::array(), 3, "wish");
+  tt::Json from;
+  for (const tt::Json& o : first["objects"])
+    for (const tt::Json& c : o["components"])
+      if (c["type"] == "DragonFood" && !c["arrayOfAreasToCollideWith"].empty())
+        from = o["position"];
+  ASSERT_TRUE(from.is_array()) << "one food is wanted";
+  const tt::Json& mouth = [&]() -> const tt::Json& {
+    for (const tt::Json& o : first["objects"])
+      if (o["path"] == "Dragon/Flight/Head/MouthArea") return o["position"];
+    static const tt::Json none;
+    return none;
+  }();
+  ASSERT_TRUE(mouth.is_array());
+
+  tt::Json timeline = tt::Json::array();
+  const float x0 = from[0], y0 = from[1], x1 = mouth[0], y1 = mouth[1];
+  timeline.push_back({{"frame", 110}, {"touch", "down"}, {"world", {x0, y0}}});
+  for (int i = 1; i <= 8; ++i) {
+    const float t = i / 8.0f;
+    timeline.push_back({{"frame", 110 + 2 * i},
+                        {"touch", "move"},
+                        {"world", {x0 + (x1 - x0) * t, y0 + (y1 - y0) * t}}});
+  }
+  timeline.push_back({{"frame", 128}, {"touch", "up"}, {"world", {x1, y1}}});
+  const tt::Json fed = run(dir, "Dragon Mini Game", 260, timeline, 3, "fed");
+  const tt::Json& game = componentOf(fed, "Main Camera", "DragonGameScript");
+  EXPECT_EQ(game["feeds"], 1);
+  EXPECT_EQ(game["refusals"], 0);
+  EXPECT_NEAR(game["growth"].get<float>(), 1.03f, 1e-4);
+  EXPECT_EQ(game["wishInRound"], 1);
+  EXPECT_EQ(reported(fed, "GameScene").back(), "Dragon Mini Game");
+  EXPECT_EQ(run(dir, "Dragon Mini Game", 260, timeline, 3, "again")["objects"], fed["objects"]);
+}
+
 // Every minigame carries the shell's pause: its settings button opens the panel, which stops
 // time, and resume lets the game go on. `startTap` is the frame of a start-button tap a game
 // needs before its settings button shows (0: none).
@@ -164,7 +203,8 @@ TEST_P(MinigamePause, TheSettingsButtonPausesTheGameAndResumeCarriesOn) {
 INSTANTIATE_TEST_SUITE_P(EveryMinigame, MinigamePause,
                          ::testing::Values(PauseCase{"14. Hangman Scene", 232, 300},
                                            PauseCase{"10. Memory Matching Game", 0, 60},
-                                           PauseCase{"DartGameMiniGame", 0, 60}),
+                                           PauseCase{"DartGameMiniGame", 0, 60},
+                                           PauseCase{"Dragon Mini Game", 0, 60}),
                          [](const ::testing::TestParamInfo<PauseCase>& info) {
                            std::string name;
                            for (const char* p = info.param.scene; *p; ++p)

@@ -353,7 +353,9 @@ TEST_F(AppShell, TheDropDownMenuOpensAMinigameOnceAndItComesBack) {
   seconds(0.6f);
   auto& menu = *object("Canvas/CharacterButton/MinigameMenu")->getComponent<DropDownMenuScript>();
   EXPECT_TRUE(menu.isOptionShown);
-  for (int i = 0; i < 3; ++i) {
+  ASSERT_EQ(object("Canvas/CharacterButton/MinigameMenu/Content")->transform().childCount(),
+            static_cast<int>(menu.optionScenes.size()));
+  for (int i = 0; i < static_cast<int>(menu.optionScenes.size()); ++i) {
     const std::string option =
         "Canvas/CharacterButton/MinigameMenu/Content/Option" + std::to_string(i);
     EXPECT_EQ(object(option)->transform().localScale().x, 1);

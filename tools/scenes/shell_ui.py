@@ -14,7 +14,8 @@ INK = "#5A3A22"
 # Minigames of the drop-down menu: scene names opened directly, with their pictures.
 MINIGAMES = [("14. Hangman Scene", "selection/kitchen.svg"),
              ("10. Memory Matching Game", "selection/bedroom.svg"),
-             ("DartGameMiniGame", "selection/darts.svg")]
+             ("DartGameMiniGame", "selection/darts.svg"),
+             ("Dragon Mini Game", "selection/dragon.svg")]
 
 
 def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=None, stretch=False):
@@ -154,8 +155,8 @@ def settings_button(canvas, pos=(-MARGIN, -MARGIN), anchor=(1, 1)):
 
 
 def drop_down(canvas, pos, options=MINIGAMES, name="MinigameMenu", anchor=(1, 1), up=False):
-    """The drop-down minigame menu: a main button, three option panels unfolding below it (or
-    above it, with `up`)."""
+    """The drop-down minigame menu: a main button, its option panels (one per minigame)
+    unfolding below it (or above it, with `up`)."""
     base = canvas + "/" + name
     edge = (0.5, 0) if up else (0.5, 1)
     sign = 1 if up else -1
