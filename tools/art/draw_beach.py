@@ -12,13 +12,13 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from svgkit import CREAM, ROOT, WHITE, Svg, dark, light  # noqa: E402
+from svgkit import ROOT, WHITE, Svg, dark, light  # noqa: E402
 
 B = "beach/"
 C = "characters/"
-SAND, SAND_DARK, SEA, SEA_DEEP, FOAM = "#F6DDA4", "#E7C688", "#5FC1D6", "#3C9DBB", "#E9FAFB"
+SAND, SAND_DARK, FOAM = "#F6DDA4", "#E7C688", "#E9FAFB"
 CORAL, MUSTARD, TEAL, PINK, SKY = "#E8665A", "#F2C14E", "#6FBFB0", "#F3A7C0", "#7BA7D9"
-LILAC, GREEN = "#B9A3DB", "#7BBD6A"
+GREEN = "#7BBD6A"
 
 HORIZON = 300   # SVG y of the horizon (world y +2.0)
 SHORE = 640     # where the sea meets the sand (world y -1.4)

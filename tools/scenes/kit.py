@@ -514,9 +514,10 @@ class Scene:
                          layer="Default_Layer", isOnGround=True)
 
     def garment(self, name, tag, art, folded, index, parent_point, areas, size=(0.8, MIN_TOUCH),
-                order=ORDER_LOCKER + 1):
+                order=ORDER_LOCKER + 1, pants=None):
         """A folded garment a child can be dressed in (tag "FemaleDress" or "MaleDress");
-        `folded` are the folded pictures of its kind, `index` which one this is."""
+        `folded` are the folded pictures of its kind, `index` which one this is; `pants`, the
+        pants a boy changes into with it (swimming trunks)."""
         o = {"name": name, "tag": tag, "layer": "InteractableObject", "position": [0, 0, 0],
              "components": [
                  sprite(art, order),
@@ -526,15 +527,18 @@ class Scene:
                   "currentIndexHolding": index, "targetObjectTag": "Character",
                   "tappingSound": "audio/tap.wav", "arrayOfObjectPlacedSounds": PLACE_SOUNDS,
                   "arrayOfFoldedTextures": folded}]}
+        if pants is not None:
+            o["components"][3]["pantsIndexToWear"] = pants
         self.garments.append(self.place(o, parent_point))
         return o
 
     def balloon(self, name, knot, anchor, art, size, string_order, limits, sound,
-                thread_color=(0.45, 0.35, 0.3, 1)):
+                thread_color=(0.45, 0.35, 0.3, 1), lift=0.46):
         """Something on a string tied at `anchor`, that children can take in their hands.
         The object sits at the knot, turned upside down, with the picture turned back: held
         in a hand (which turns it to -160 degrees) it floats above the hand, leaning a little.
-        `limits` are (minX, maxX, minY, maxY) for the free end."""
+        `limits` are (minX, maxX, minY, maxY) for the free end; the picture's centre is `lift`
+        above the knot."""
         anchor_name = name + "Anchor"
         o = obj(name, knot, [
             box(size[0], size[1], 0, -size[1] / 2),
@@ -544,7 +548,7 @@ class Scene:
              "ThreadPrefab": "Templates/Thread", "threadColor": list(thread_color),
              "threadWidth": 0.03, "minX": limits[0], "maxX": limits[1], "minY": limits[2],
              "maxY": limits[3], "tappingSound": sound, "arrayOfObjectPlacedSounds": [sound]}],
-            [obj("Picture", (0, -0.46), [sprite(art, string_order + 1)], rotation=180)],
+            [obj("Picture", (0, -lift), [sprite(art, string_order + 1)], rotation=180)],
             layer="InteractableObject", rotation=180)
         self.add(obj(anchor_name, anchor))
         self.attachers.append(name)

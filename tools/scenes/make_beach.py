@@ -51,7 +51,7 @@ def write_animations():
     # The boat sails along the whole beach in 50 s, bobbing on the swell, and comes round again.
     # It starts in view of the first look and wraps round from the far right to the far left.
     def boat_x(t):
-        x = -12 + 52 * t / 50.0
+        x = -6 + 52 * t / 50.0
         return round(x - 52 if x > 26 else x, 2)
     times = [round(k * 2.5, 2) for k in range(21)]
     bob = []
@@ -177,21 +177,17 @@ def clothes(s):
             ("GirlsSwimsuitHat", "FemaleDress", girls, 6, None, "RackTop/P2"),
             ("BoysTrunks", "MaleDress", boys, 5, 3, "RackLow/P1"),
             ("BoysTrunksHat", "MaleDress", boys, 6, 4, "RackLow/P2")):
-        o = s.garment(name, tag, folded[index], folded, index, slot, areas, size=(0.8, 0.9),
-                      order=ORDER_FURNITURE + 1)
-        if pants is not None:
-            o["components"][3]["pantsIndexToWear"] = pants
+        s.garment(name, tag, folded[index], folded, index, slot, areas, size=(0.8, 0.9),
+                  order=ORDER_FURNITURE + 1, pants=pants)
 
 
 def kite(s):
+    # The knot is at the diamond's lower tip, 0.3 below the picture's centre; the tail hangs
+    # below it.
     o = s.balloon("Kite", knot=KITE_KNOT, anchor=(KITE_STAKE[0], KITE_STAKE[1] + 0.2),
                   art=A + "kite.svg", size=(1.1, 1.1), string_order=ORDER_WALL_DECOR + 3,
-                  limits=KITE_LIMITS, sound="audio/kite.wav")
-    # The knot is at the diamond's lower tip; the tail hangs below it.
-    o["components"][0] = box(1.1, 1.1, 0, -0.55)
-    picture = o["children"][0]
-    picture["position"] = [0, -0.3, 0]
-    picture["components"].append(animator("anim/kite.controller.json"))
+                  limits=KITE_LIMITS, sound="audio/kite.wav", lift=0.3)
+    o["children"][0]["components"].append(animator("anim/kite.controller.json"))
     s.add(obj("KiteStake", KITE_STAKE, [sprite(A + "kite_stake.svg", ORDER_FURNITURE)]))
 
 
