@@ -1597,6 +1597,71 @@ bool writeWav(const std::filesystem::path& path, const Clip& clip) {
   return static_cast<bool>(file);
 }
 
+// --- The washroom's platform game ------------------------------------------------------------
+
+Clip makePlatformJump() {
+  // A springy rising "bwip": the germ hops.
+  Clip out = render(0.25, [osc = Osc()](double t) mutable {
+    return osc.triangle(glide(300, 900, t / 0.18)) * perc(t, 0.005, 0.09);
+  });
+  return lowpassed(out, 4000);
+}
+
+Clip makePlatformCollect() {
+  // A quick sparkly "plink-plink" up an octave: a mushroom picked.
+  Clip out = silence(0.4);
+  mix(out, chime(midiHz(88), 0.25), 0.0, 0.5);
+  mix(out, chime(midiHz(100), 0.3), 0.07, 0.45);
+  return out;
+}
+
+Clip makePlatformBump() {
+  // A soft cartoon "bonk": a thump and a short falling boing, nothing harsh.
+  Clip out = silence(0.45);
+  mix(out, thump(220, 90, 0.14), 0.0, 0.8);
+  mix(out, boing(330, 0.35, 18, 0.3), 0.02, 0.6);
+  return lowpassed(out, 3000);
+}
+
+Clip makePlatformFall() {
+  // A slide whistle falling away: the germ tumbles out of the level.
+  Clip out = render(1.2, [osc = Osc()](double t) mutable {
+    return osc.sine(glide(1100, 260, t / 1.1) * (1 + 0.01 * std::sin(kTwoPi * 6 * t))) *
+           adsr(t, 1.05, 0.02, 0.1, 0.8, 0.15);
+  });
+  return out;
+}
+
+Clip makePlatformPowerUp() {
+  // A bright rising arpeggio with a shimmer: the germ turns golden.
+  Clip out = silence(1.1);
+  playChimes(out, {72, 76, 79, 84, 88, 91}, 0.0, 0.09, 0.4, 0.45);
+  return out;
+}
+
+Clip makePlatformPowerDown() {
+  // The same arpeggio falling, softer: back to green.
+  Clip out = silence(1.0);
+  playChimes(out, {84, 79, 76, 72}, 0.0, 0.11, 0.4, 0.35);
+  return lowpassed(out, 3500);
+}
+
+Clip makePlatformSprout() {
+  // A squeaky "fwoop" up: the power mushroom pops out of the ledge.
+  Clip out = silence(0.6);
+  mix(out, bubble(300, 1400, 0.3), 0.0, 0.9);
+  mix(out, chime(midiHz(91), 0.3), 0.22, 0.3);
+  return out;
+}
+
+Clip makePlatformKnock() {
+  // A soap bubble popping into stars: a pop and a tinkle.
+  Clip out = silence(0.5);
+  mix(out, bubble(500, 1800, 0.08), 0.0, 1.0);
+  mix(out, chime(midiHz(96), 0.3), 0.05, 0.35);
+  return out;
+}
+
 struct ClipEntry {
   const char* file;
   Clip (*make)();
@@ -1686,6 +1751,15 @@ const ClipEntry kClips[] = {
     {"dragon_loop.wav", makeDragonLoop, false},
     {"dragon_sparks.wav", makeDragonSparks, false},
     {"dragon_wish.wav", makeDragonWish, false},
+    // The washroom's platform game.
+    {"platform_jump.wav", makePlatformJump, false},
+    {"platform_collect.wav", makePlatformCollect, false},
+    {"platform_bump.wav", makePlatformBump, false},
+    {"platform_fall.wav", makePlatformFall, false},
+    {"platform_power_up.wav", makePlatformPowerUp, false},
+    {"platform_power_down.wav", makePlatformPowerDown, false},
+    {"platform_sprout.wav", makePlatformSprout, false},
+    {"platform_knock.wav", makePlatformKnock, false},
 };
 
 }  // namespace
