@@ -72,7 +72,7 @@ static const tt::Registration<PlatformGame> kType(
       t.state("powerMushroomPosition", &PlatformGame::powerMushroomPosition);
       t.state("gameOverScreenPosition", &PlatformGame::gameOverScreenPosition);
       t.state("enemiesRotation", &PlatformGame::enemiesRotation);
-      t.event("OnLeave", &PlatformGame::OnLeave);
+      t.event("OnLeave", static_cast<tt::Event<> PlatformGame::*>(&PlatformGame::OnLeave));
       t.op("Open", &PlatformGame::Open);
       t.op("OnClickRestart", &PlatformGame::OnClickRestart);
       t.op("OnClickExit", &PlatformGame::OnClickExit);

@@ -5,14 +5,10 @@
 // the door that shows once the last mushroom is collected. Each bump costs a life; with none
 // left a game-over panel offers restart and exit.
 //
-// The component sits on the pop-up's root, so it runs only while the room shows the pop-up.
-// How the room and the game meet:
-// - the room shows the pop-up and calls Open(): the control buttons and the opening dialogue
-//   show, and the game starts 5 s later;
-// - when the child leaves (by the door, or Exit on the game-over panel) the game raises
-//   OnLeave once; the room plays its stage-finished sounds, waits 1 s, calls Close() and
-//   hides the pop-up. Close() puts the level back as it was and returns true the first time
-//   the game is left (the room's stage is then finished).
+// The component sits on the pop-up's root, so it runs only while the room shows the pop-up;
+// it meets the room as a PopUpGame (pop_up_game.h): Open() shows the control buttons and the
+// opening dialogue and starts the game 5 s later; leaving by the door or by Exit raises
+// OnLeave once; Close() puts the level back and tells whether it was the first leave.
 //
 // Contacts are tested by the game itself, every frame, on the axis-aligned world boxes of the
 // objects' 2D colliders (two objects touch when their boxes intersect); the germ stands on
@@ -32,8 +28,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/event.h"
+#include "minigames/washroom/pop_up_game.h"
 #include "platform/math.h"
 #include "platform/ref.h"
 #include "platform/sequence.h"
@@ -46,7 +41,7 @@ class Rigidbody2D;
 class Sprite;
 }  // namespace tt
 
-class PlatformGame : public tt::Component {
+class PlatformGame : public PopUpGame {
  public:
   // Settings.
   tt::Ref<tt::GameObject> dialogueBox;
@@ -88,14 +83,11 @@ class PlatformGame : public tt::Component {
   tt::Vec3 germPosition, powerMushroomPosition, gameOverScreenPosition;
   std::vector<tt::Vec3> enemiesRotation;
 
-  // Raised once each time the child leaves the game (door or Exit).
-  tt::Event<> OnLeave;
-
   // Called by the room right after it has shown the pop-up.
-  void Open();
+  void Open() override;
   // Called by the room 1 s after OnLeave: the level is put back, the controls hidden. True
   // when this is the first time the game has been left.
-  bool Close();
+  bool Close() override;
   // Bound to the game-over panel's buttons.
   void OnClickRestart();
   void OnClickExit();

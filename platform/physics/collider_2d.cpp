@@ -15,6 +15,7 @@ std::atomic<uint64_t> gNextColliderIndex{1};
 const Registration<Collider2D> kCollider2DType("Collider2D", [](ComponentTable<Collider2D>& t) {
   t.setting("isTrigger", &Collider2D::isTrigger);
   t.setting("offset", &Collider2D::offset);
+  t.setting("friction", &Collider2D::friction);
   t.op("Refresh", &Collider2D::refresh);
 });
 }  // namespace

@@ -10,7 +10,8 @@
 //   negative scale and a 180-degree turn about y (mirroring) included. Objects moved by code,
 //   tweens, drags or reparenting need nothing: the collider compares the world matrix before
 //   every query and every physics step and moves or rebuilds itself when it changed.
-// - Settings (size, radius, points, offset, isTrigger) are plain fields. After changing one
+// - Settings (size, radius, points, offset, isTrigger, friction) are plain fields. After changing
+// one
 //   at run time call refresh() (or use the setters of the subclasses, which do): the shape is
 //   rebuilt before the next query or step.
 // - A collider belongs to the nearest active Rigidbody2D on its object or its parents. A
@@ -49,6 +50,9 @@ class Collider2D : public Component {
   // Settings (scene-data names as written).
   bool isTrigger = false;  // "isTrigger": reports overlaps, never pushes or is pushed
   Vec2 offset;             // "offset": shape centre relative to the object, local units
+  // "friction": 0 (slides) and up; two touching shapes rub with the square root of the
+  // product of theirs, so one shape with 0 slides along everything.
+  float friction = 0.4f;
 
   // World-space bounding box of the shape as the world has it now (synced first). An empty
   // box at the object's position while the collider is not in the world.

@@ -308,7 +308,7 @@ void PhysicsWorldState::buildFixtures(ColliderProxy& p, const Affine2& g) {
   b2FixtureDef def;
   def.isSensor = p.collider->isTrigger;
   def.density = 1;
-  def.friction = 0.4f;
+  def.friction = std::max(0.0f, p.collider->friction);
   def.userData.pointer = reinterpret_cast<uintptr_t>(&p);
   if (local.isCircle) {
     float sx = std::sqrt(g.a * g.a + g.b * g.b), sy = std::sqrt(g.c * g.c + g.d * g.d);

@@ -9,14 +9,18 @@
 
 #include "minigames/washroom/platform_control_button.h"
 #include "minigames/washroom/platform_game.h"
+#include "platform/json.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene_data/text_file.h"
 #include "platform/services/log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "shell/app.h"
 #include "tests/minigames/minigame_fixture.h"
+#include "tests/platform/services/temp_directory.h"
 
 namespace {
 
@@ -372,3 +376,48 @@ TEST_F(PlatformGameTest, TheOnScreenButtonsDriveTheAxisAndTheJump) {
 }
 
 }  // namespace
+
+// The runner plays tests/fixtures/input/platform_play.json (tools/scenes/make_platform_play.py):
+// keys alone, from the opening to the door, every mushroom collected and no life lost.
+TEST(PlatformGameRun, TheKeysAloneTakeTheGermThroughTheLevelToTheDoor) {
+  tt::test::TempDirectory data;
+  tt::AppOptions o;
+  o.headless = true;
+  o.sceneFiles = {tt::testing::testDataDir() + "/fixtures/scenes/platform_game.scene.json"};
+  o.inputFile = tt::testing::testDataDir() + "/fixtures/input/platform_play.json";
+  o.frames = 840;
+  o.width = 480;
+  o.height = 270;
+  o.dataDir = data.str();
+  o.dump = data.file("dump.json");
+  o.trace = data.file("trace.jsonl");
+  ASSERT_EQ(tt::runApp(o), 0);
+  std::string text, error;
+  ASSERT_TRUE(tt::readTextFile(o.dump, text, error)) << error;
+  const tt::Json dump = tt::Json::parse(text);
+  const tt::Json* game = nullptr;
+  const tt::Json* door = nullptr;
+  const tt::Json* doorBox = nullptr;
+  for (const tt::Json& obj : dump["objects"])
+    for (const tt::Json& c : obj["components"]) {
+      if (c["type"] == "PlatformGame") game = &c;
+      if (obj["path"] == "PlatformPopUp/Level/Door" && c["type"] == "BoxCollider2D") {
+        door = &obj;
+        doorBox = &c;
+      }
+    }
+  ASSERT_TRUE(game && door && doorBox);
+  EXPECT_EQ((*game)["mushrooms"].size(), 0u);
+  EXPECT_EQ((*game)["health"].size(), 3u);
+  EXPECT_EQ((*game)["minigameStart"], false);
+  EXPECT_EQ((*game)["stop"], true);
+  EXPECT_EQ((*door)["activeSelf"], true);
+  EXPECT_EQ((*doorBox)["enabled"], false);  // shown, opened, and gone through
+  // The game told the room it was left, once.
+  ASSERT_TRUE(tt::readTextFile(o.trace, text, error)) << error;
+  size_t leaves = 0;
+  for (size_t at = text.find("\"OnLeave\""); at != std::string::npos;
+       at = text.find("\"OnLeave\"", at + 1))
+    ++leaves;
+  EXPECT_EQ(leaves, 1u);
+}

@@ -32,7 +32,7 @@ PLATFORMS = [
     ("Ledge4", -5.0, 2.05, 2.0),
 ]
 # Mushrooms to collect: (x, y of the centre).
-MUSHROOMS = [(-1.6, -1.85), (-3.3, -0.2), (1.25, 1.9), (-5.0, 2.4), (4.4, -0.0)]
+MUSHROOMS = [(-1.6, -1.85), (-3.3, -0.2), (1.25, 1.9), (-5.0, 2.4), (3.1, 0.0)]
 # Thorny bushes on the ground: (x).
 OBSTACLES = [-0.2, 2.4]
 # Bubbles that roll to and fro: (x, y of the centre, patrol distance to the right).
@@ -40,8 +40,8 @@ ENEMIES = [(0.4, -1.86, 1.5), (-0.35, 1.1, 1.3)]
 GERM_START = (-5.4, -1.77)
 DOOR_AT = (5.55, -1.55)
 # The power mushroom sprouts at the right end of Ledge3 when the germ walks onto the ledge.
-POWER_AT = (4.55, -0.34)
-TRIGGER_AT = (3.45, 0.05)
+POWER_AT = (4.6, -0.3)
+TRIGGER_AT = (3.9, 0.05)
 
 GERM_PARTS = ["feet", "body", "cheeks", "face", "sprout"]
 
@@ -57,8 +57,9 @@ def _germ():
              for i, p in enumerate(GERM_PARTS)]
     return obj("Germ", GERM_START, [
         {"type": "Rigidbody2D", "freezeRotation": True, "gravityScale": 1},
+        # No friction: pushed against a wall or a ledge's side in the air, it slides down.
         {"type": "BoxCollider2D", "size": [0.7, 0.78], "offset": [0, -0.02],
-         "isTrigger": False}], parts)
+         "isTrigger": False, "friction": 0}], parts)
 
 
 def _enemy_animation(i, x, y, distance):

@@ -77,4 +77,26 @@ TEST_F(PlatformFigure, DraggedFigureIsPlacedWhereTheCodePutsIt) {
   EXPECT_NEAR(figure->transform().position().x, -5, 1e-3f);
 }
 
+// Pushed into a wall in the air: with the default friction the figure clings to it; a shape
+// with friction 0 slides down along it.
+TEST_F(PlatformFigure, AFigureWithoutFrictionSlidesDownAWallItIsPushedInto) {
+  box("Wall", {-3, 3}, {0.4f, 6});  // right face at x = -2.8
+  for (float friction : {0.4f, 0.0f}) {
+    for (auto* c : figure->getComponents<Collider2D>()) {
+      c->friction = friction;
+      c->refresh();
+    }
+    figure->transform().setPosition({-2.4f, 3});
+    body->velocity = {};
+    for (int i = 0; i < 60; ++i) {
+      body->velocity.x = -20;  // keeps pushing, as a held move key does
+      engine.runFrames(1);
+    }
+    if (friction > 0)
+      EXPECT_GT(feet(), 1.0f) << "clings";
+    else
+      EXPECT_NEAR(feet(), 0, 0.05f) << "slides down to the ground";
+  }
+}
+
 }  // namespace
