@@ -6,6 +6,7 @@
 
 #include "platform/component_type.h"
 #include "platform/engine.h"
+#include "platform/game_object.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -13,6 +14,8 @@
 #include "platform/scene_data/text_file.h"
 #include "platform/services/log.h"
 #include "platform/services/network.h"
+#include "platform/transform.h"
+#include "platform/ui/rect_transform.h"
 
 namespace tt {
 
@@ -184,11 +187,18 @@ TimelineEvent parseEvent(const Json& j) {
         touch ? readPhase(j[kind], kind, kTouchPhases) : readPhase(j[kind], kind, kMousePhases);
     if (touch && j.contains("finger")) e.finger = readSmallInt(j["finger"], "finger", 0, 31);
     if (!touch && j.contains("button")) e.button = readSmallInt(j["button"], "button", 0, 2);
-    bool pos = j.contains("pos"), world = j.contains("world");
-    if (pos == world) throw EventError{"needs exactly one of \"pos\" (pixels) or \"world\""};
-    e.world = world;
-    e.position = readPoint(j[world ? "world" : "pos"], world ? "world" : "pos");
-    allowed.insert(allowed.end(), {kind, touch ? "finger" : "button", "pos", "world"});
+    const bool pos = j.contains("pos"), world = j.contains("world"), at = j.contains("at");
+    if (pos + world + at != 1)
+      throw EventError{"needs exactly one of \"pos\" (pixels), \"world\" or \"at\" (an object)"};
+    if (at) {
+      if (!j["at"].is_string() || j["at"].get<std::string>().empty())
+        throw EventError{"\"at\": expected an object's path, got " + j["at"].dump()};
+      e.at = j["at"].get<std::string>();
+    } else {
+      e.world = world;
+      e.position = readPoint(j[world ? "world" : "pos"], world ? "world" : "pos");
+    }
+    allowed.insert(allowed.end(), {kind, touch ? "finger" : "button", "pos", "world", "at"});
   }
   for (auto& [k, v] : j.items())
     if (std::find(allowed.begin(), allowed.end(), k) == allowed.end())
@@ -196,16 +206,33 @@ TimelineEvent parseEvent(const Json& j) {
   return e;
 }
 
-Vec2 toPixels(const TimelineEvent& e) {
-  if (!e.world) return e.position;
+Vec2 worldToPixels(Vec2 w) {
   if (Camera* cam = Camera::main()) {
-    Vec3 p = cam->WorldToScreenPoint({e.position.x, e.position.y, 0});
+    Vec3 p = cam->WorldToScreenPoint({w.x, w.y, 0});
     return {p.x, p.y};
   }
   // No camera: the default view (centre at the origin, 10 units of height).
   float ppu = Screen::height() / 10.0f;
-  return {Screen::width() / 2.0f + e.position.x * ppu,
-          Screen::height() / 2.0f + e.position.y * ppu};
+  return {Screen::width() / 2.0f + w.x * ppu, Screen::height() / 2.0f + w.y * ppu};
+}
+
+// The screen point of an entry; false (with `error`) when its object is missing.
+bool toPixels(const TimelineEvent& e, Vec2& out, std::string& error) {
+  if (e.at.empty()) {
+    out = e.world ? worldToPixels(e.position) : e.position;
+    return true;
+  }
+  Engine* engine = Engine::currentOrNull();
+  GameObject* g = engine ? findObjectByPath(*engine, e.at) : nullptr;
+  if (!g) {
+    error = "no object \"" + e.at + "\" to touch";
+    return false;
+  }
+  if (auto* rect = g->getComponent<RectTransform>())
+    out = rect->screenRect().center();
+  else
+    out = worldToPixels(g->transform().position().xy());
+  return true;
 }
 
 TouchPhase touchPhase(TimelineEvent::Phase p) {
@@ -320,15 +347,20 @@ void InputTimeline::apply(int64_t frame) const {
       case TimelineEvent::Kind::Key:
         Input::injectKey(keyFromName(e.key), e.down);
         break;
-      case TimelineEvent::Kind::Touch:
-        Input::injectTouch(e.finger, touchPhase(e.phase), toPixels(e));
+      case TimelineEvent::Kind::Touch: {
+        Vec2 p;
+        if (toPixels(e, p, error)) Input::injectTouch(e.finger, touchPhase(e.phase), p);
         break;
-      case TimelineEvent::Kind::Mouse:
+      }
+      case TimelineEvent::Kind::Mouse: {
+        Vec2 p;
+        if (!toPixels(e, p, error)) break;
         if (e.phase == TimelineEvent::Phase::Move)
-          Input::injectMouseMove(toPixels(e));
+          Input::injectMouseMove(p);
         else
-          Input::injectMouse(e.button, e.phase == TimelineEvent::Phase::Down, toPixels(e));
+          Input::injectMouse(e.button, e.phase == TimelineEvent::Phase::Down, p);
         break;
+      }
       case TimelineEvent::Kind::Call:
         if (Engine* engine = Engine::currentOrNull()) {
           if (Component* c = e.target.findComponent(*engine, error))

@@ -5,6 +5,7 @@
 // Each entry has "frame" (1 = the first frame run) and exactly one kind key:
 //   {"frame": 10, "touch": "down"|"move"|"stationary"|"up"|"cancel", "finger": 0, "pos": [x, y]}
 //   {"frame": 12, "mouse": "down"|"move"|"up", "button": 0, "world": [x, y]}
+//   {"frame": 14, "touch": "down", "at": "Canvas/PlayButton"}
 //   {"frame": 20, "key": "escape"|"back"|..., "down": true}
 //   {"frame": 30, "call": "Path/To/Object#Type.Operation", "args": [value]}
 //   {"frame": 31, "set": "Path/To/Object#Type.field", "value": value}
@@ -13,7 +14,9 @@
 //   {"frame": 50, "network": "online"|"offline"|"real"}
 // "pos" is screen pixels with y up from the bottom-left; "world" is world units, converted
 // through Camera::main() in the frame the entry is applied (the screen centre maps to the
-// camera's position when there is no camera: 108 pixels per unit at 1080 pixels height).
+// camera's position when there is no camera: 108 pixels per unit at 1080 pixels height);
+// "at" is an object's path: the centre of its rectangle for a UI object, else its position
+// through the camera, found in the frame the entry is applied (a missing object is an error).
 // Positions must be finite as floats and within +-1e6. "finger" and "button" default to 0,
 // "down" to true. An entry is applied just before its frame, so the game sees it in that
 // frame. Unknown keys, duplicate keys, unknown types, operations and fields are refused when
@@ -41,6 +44,7 @@ struct TimelineEvent {
   int button = 0;             // mouse: 0 left, 1 right, 2 middle
   bool world = false;         // true: `position` is in world units, else screen pixels
   Vec2 position;              // see `world`
+  std::string at;             // touch and mouse: an object's path instead of a position
   std::string key;            // key: the key's name (keyFromName)
   bool down = true;           // key: pressed or released
   MemberPath target;          // call and set

@@ -91,7 +91,11 @@ TEST(InputTimelineTest, BadEventsAreRefusedNamingTheEvent) {
       {R"([{"frame": 2, "touch": "down", "pos": [1]}])", "event 0: \"pos\": expected [x, y]"},
       {R"([{"frame": 2, "mouse": "down", "pos": ["a", 2]}])", "event 0: \"pos\": expected [x, y]"},
       {R"([{"frame": 2, "mouse": "down"}])",
-       "event 0: needs exactly one of \"pos\" (pixels) or \"world\""},
+       "event 0: needs exactly one of \"pos\" (pixels), \"world\" or \"at\" (an object)"},
+      {R"([{"frame": 2, "touch": "down", "at": "Ball", "pos": [1, 2]}])",
+       "event 0: needs exactly one of \"pos\" (pixels), \"world\" or \"at\""},
+      {R"([{"frame": 2, "touch": "down", "at": 3}])",
+       "event 0: \"at\": expected an object's path, got 3"},
       {R"([{"frame": 2, "mouse": "down", "button": 7, "pos": [1, 2]}])",
        "event 0: \"button\": expected 0..2"},
       {R"([{"frame": 2, "key": "hyperspace"}])", "event 0: \"key\": unknown key \"hyperspace\""},
@@ -166,6 +170,39 @@ TEST(InputTimelineTest, EventsArriveInTheirFrameAtTheirScreenPoint) {
     EXPECT_EQ(Input::GetKeyDown(Key::Escape), frame == 2);
     EXPECT_EQ(Input::GetKeyUp(Key::Escape), frame == 5);
   }
+}
+
+// "at" finds its object when the entry comes due: where the object is then, or an error.
+TEST(InputTimelineTest, ATouchAtAnObjectLandsWhereTheObjectIsInItsFrame) {
+  Engine engine(EngineConfig{.headless = true, .width = 1000, .height = 500});
+  InputSystem::addTo(engine);
+  GameObject* cam = engine.createObject("Main Camera");
+  cam->setTag("MainCamera");
+  cam->transform().setPosition({0, 0, -10});
+  cam->addComponent<Camera>()->orthographicSize = 5;  // 50 pixels per unit
+  GameObject* ball = engine.createObject("Ball");
+  ball->transform().setPosition({1, 1, 0});
+  InputTimeline t;
+  std::string error;
+  ASSERT_TRUE(InputTimeline::parse(Json::parse(R"([
+      {"frame": 1, "touch": "down", "at": "Ball"},
+      {"frame": 2, "touch": "up", "at": "Ball"},
+      {"frame": 3, "mouse": "down", "at": "Kite"}])"),
+                                   t, error))
+      << error;
+  t.apply(1);
+  engine.step(engine.config().frameTime);
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_NEAR(Input::GetTouch(0).position.x, 550, 1e-3);
+  ball->transform().setPosition({-2, 0, 0});  // the ball rolled away before the finger lifts
+  t.apply(2);
+  engine.step(engine.config().frameTime);
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_NEAR(Input::GetTouch(0).position.x, 400, 1e-3);
+  EXPECT_NEAR(Input::GetTouch(0).position.y, 250, 1e-3);
+  t.apply(3);
+  EXPECT_EQ(t.errors(),
+            (std::vector<std::string>{"timeline, frame 3: no object \"Kite\" to touch"}));
 }
 
 // A held finger reported stationary, a cancelled touch, the back key under both its names.
