@@ -29,7 +29,7 @@ TEST(WholeVisitThroughTheRunner, FromTheFirstLaunchThroughThePlacesAndAMinigameT
   tap(t, 1380, "ShellCanvas/SettingsPanel/Card/Music");
   tap(t, 1410, "ShellCanvas/SettingsPanel/Card/Resume");
   tap(t, 1450, "Canvas/CharacterButton/MinigameMenu/MainButton");
-  tap(t, 1480, "Canvas/CharacterButton/MinigameMenu/Content/Option0");  // hangman
+  tap(t, 1520, "Canvas/CharacterButton/MinigameMenu/Content/Option0");  // hangman, unfolded
   tap(t, 1850, "Canvas/StartPopUp/Panel/StartButton");
   tap(t, 1950, "Canvas/BackButton");
   tap(t, 2200, "Canvas/CharacterButton/BackButton");
