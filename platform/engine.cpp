@@ -5,6 +5,7 @@
 
 #include "platform/component_type.h"
 #include "platform/run_state.h"
+#include "platform/services/ads.h"
 #include "platform/services/log.h"
 
 namespace tt {
@@ -469,6 +470,9 @@ void Engine::step(float realDelta) {
       c->Start();
     }
   }
+
+  // The one point of the frame where the ads SDK's answers reach the game.
+  Ads::deliverCallbacks();
 
   fixedAccumulator_ += delta;
   while (fixedAccumulator_ >= Time::kFixedDeltaTime - 1e-6) {

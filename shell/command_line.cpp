@@ -1,5 +1,7 @@
 #include "shell/command_line.h"
 
+#include <cstdlib>
+
 #include "platform/app/option_table.h"
 
 namespace tt {
@@ -37,6 +39,30 @@ Table::Row network(bool online) {
               return false;
             }
             o.online = online;
+            return true;
+          }};
+}
+
+// A share from 0 to 1 (--ads-fill 0.5).
+bool readShare(const std::string& option, const std::string& text, double& out,
+               std::string& error) {
+  char* end = nullptr;
+  const double v = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end || !(v >= 0 && v <= 1)) {
+    error = option + ": expected a number from 0 to 1, got \"" + text + "\"";
+    return false;
+  }
+  out = v;
+  return true;
+}
+// Sets one share of the local ad network.
+Table::Row adsShare(std::string name, std::string help,
+                    std::optional<double> AdsNetworkOverrides::*field) {
+  return {name, "RATE", std::move(help),
+          [name, field](AppOptions& o, const std::string& v, std::string& error) {
+            double share = 0;
+            if (!readShare(name, v, share, error)) return false;
+            o.adsNetwork.*field = share;
             return true;
           }};
 }
@@ -101,6 +127,30 @@ const Table& table() {
          o.monkey = plan;
          return true;
        }},
+      adsShare("--ads-fill", "share of advert loads the local ad network fills (0 to 1)",
+               &AdsNetworkOverrides::fillRate),
+      adsShare("--ads-load-failures", "share of advert loads that fail with a network error",
+               &AdsNetworkOverrides::loadFailureRate),
+      adsShare("--ads-show-failures", "share of advert shows that fail",
+               &AdsNetworkOverrides::showFailureRate),
+      {"--ads-latency", "N",
+       "answer latency of the local ad network: frames headless, milliseconds in a window",
+       [](AppOptions& o, const std::string& v, std::string& error) {
+         long long n = 0;
+         if (!readWholeNumber("--ads-latency", v, 1, 60000, n, error)) return false;
+         o.adsNetwork.latency = static_cast<int>(n);
+         return true;
+       }},
+      {"--ads-seed", "N", "seed of the local ad network's answers",
+       [](AppOptions& o, const std::string& v, std::string& error) {
+         unsigned long long s = 0;
+         if (!readUnsigned("--ads-seed", v, s, error)) return false;
+         o.adsNetwork.seed = s;
+         return true;
+       }},
+      flag("--ads-diagnostics",
+           "start in the ads diagnostics panel (\"Ads Diagnostics\"), which no child can reach",
+           &AppOptions::adsDiagnostics),
       flag("--list-components", "print every component with its settings and operations",
            &AppOptions::listComponents),
       flag("--help", "print this text", &AppOptions::help, {"-h"}),
@@ -122,6 +172,13 @@ bool parseCommandLine(const std::vector<std::string>& args, AppOptions& out, std
   if (!o.scene.empty() && !o.sceneFiles.empty()) {
     error = "--scene and --scene-file exclude each other";
     return false;
+  }
+  if (o.adsDiagnostics) {
+    if (!o.scene.empty() || !o.sceneFiles.empty()) {
+      error = "--ads-diagnostics starts its own scene: no --scene or --scene-file with it";
+      return false;
+    }
+    o.scene = kAdsDiagnosticsScene;
   }
   out = std::move(o);
   return true;

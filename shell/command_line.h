@@ -15,9 +15,13 @@
 
 namespace tt {
 
+// The ads diagnostics panel's scene, opened only by --ads-diagnostics.
+inline constexpr const char* kAdsDiagnosticsScene = "Ads Diagnostics";
+
 struct AppOptions : RunOptions {
   bool listComponents = false;  // --list-components: print the registry and exit
   bool help = false;            // --help
+  bool adsDiagnostics = false;  // --ads-diagnostics: start in the ads diagnostics panel
   // --monkey: random play (monkey.h); it runs until its events are played and the scene
   // has settled, or for --frames if given.
   std::optional<MonkeyPlan> monkey;

@@ -2,12 +2,15 @@
 
 #include "platform/component_type.h"
 #include "platform/game_object.h"
-#include "platform/services/ads.h"
 #include "platform/services/prefs.h"
+#include "shell/mob_ads_network.h"
 
 namespace {
 void setActive(const tt::Ref<tt::GameObject>& g, bool on) {
   if (g) g->setActive(on);
+}
+void initializeAds() {
+  if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->InitializeAds();
 }
 }  // namespace
 
@@ -19,7 +22,7 @@ void ConcentAndPolicy::Start() {
   if (!tt::Prefs::HasKey("ConsentSet")) {
     setActive(consentPanel, true);
   } else {
-    tt::Ads::InitializeAds(personalisedAdsAllowed());
+    initializeAds();
     setActive(consentPanel, false);
   }
 }
@@ -27,13 +30,13 @@ void ConcentAndPolicy::Start() {
 void ConcentAndPolicy::Accept() {
   tt::Prefs::SetInt("ConsentSet", 1);
   setActive(consentPanel, false);
-  tt::Ads::InitializeAds(true);
+  initializeAds();
 }
 
 void ConcentAndPolicy::Decline() {
   tt::Prefs::SetInt("ConsentSet", 0);
   setActive(consentPanel, false);
-  tt::Ads::InitializeAds(false);
+  initializeAds();
 }
 
 void ConcentAndPolicy::ShowPrivacy() {

@@ -12,11 +12,17 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/render/art_preload.h"
-#include "platform/services/ads.h"
 #include "platform/services/log.h"
 #include "platform/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "shell/mob_ads_network.h"
+
+namespace {
+void showInterstitial() {
+  if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->ShowInterstitial();
+}
+}  // namespace
 
 void LoadingScene::LoadScene(int sceneNumber) {
   SceneFlow::LoadThroughLoadingScreen(sceneNumber);
@@ -32,7 +38,8 @@ void LoadingScene::Start() {
   barFilled = false;
   advertRequested = false;
   LoadingTime = 0.3f;
-  if (GameManager::mobAdsInitialized) tt::Ads::showBanner();
+  if (GameManager::mobAdsInitialized)
+    if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->showBanner();
   const bool advertDue = GameManager::showAds || GameManager::showAdsOnHome;
   if (loadingTextObject) loadingTextObject->setActive(!advertDue);
   if (adsTextObject) adsTextObject->setActive(advertDue);
@@ -66,7 +73,7 @@ void LoadingScene::Update() {
         advertRequested = true;
         tt::Log::info("Enter Show ADs ");
         GameManager::showAds = false;
-        tt::Ads::ShowInterstitial();
+        showInterstitial();
         AnalyticsReporter::EventReportAds(analyticsScenes::Loading,
                                           analyticsAdsEvents::Interstitial, "Show Interstitial");
       } else if (GameManager::showAdsOnHome) {
@@ -75,12 +82,12 @@ void LoadingScene::Update() {
         GameManager::showAdsOnHome = false;
         AnalyticsReporter::EventReportAds(analyticsScenes::Loading,
                                           analyticsAdsEvents::Interstitial, "Show Interstitial");
-        tt::Ads::ShowInterstitial();
+        showInterstitial();
       }
     }
   } else if (!barFilled) {
     barFilled = true;
-    tt::Ads::HideBanner();
+    if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->HideBanner();
     if (ScreenFader* fader = ScreenFader::instance.get()) fader->FadingDirection = 1;
     goToNextScene();
   }

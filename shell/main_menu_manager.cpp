@@ -9,7 +9,6 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/input/input.h"
-#include "platform/services/ads.h"
 #include "platform/services/device.h"
 #include "platform/services/log.h"
 #include "platform/services/prefs.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_tweens.h"
 #include "shell/concent_and_policy.h"
+#include "shell/mob_ads_network.h"
 #include "shell/parental_gate.h"
 #include "shell/setting_handler.h"
 #include "stage/enable_disable_items.h"
@@ -73,9 +73,9 @@ void MainMenuManager::Start() {
                                    "First Time Enter in Game");
   }
   introStep(0);
-  // The consent answer is the parent's, written only by the consent dialog; until it is
-  // given, adverts are not personalised.
-  tt::Ads::InitializeAds(ConcentAndPolicy::personalisedAdsAllowed());
+  // The ad layer reads the parent's consent itself (and, children first, asks for no
+  // personalised adverts at all in this game).
+  if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->InitializeAds();
   AnalyticsReporter::EventReportAds(analyticsScenes::MainMenu, analyticsAdsEvents::Banner,
                                     "Show Banner");
 }

@@ -19,6 +19,7 @@
 #include "platform/scene_data/scene_loader.h"
 #include "platform/scene_data/state_dump.h"
 #include "platform/scene_data/text_file.h"
+#include "platform/services/ads.h"
 #include "platform/services/analytics.h"
 #include "platform/services/data_dir.h"
 #include "platform/services/device.h"
@@ -128,6 +129,7 @@ int runProject(const RunOptions& o, const RunHooks& hooks) {
   }
   Random::seed(o.seed.value_or(Random::kDefaultSeed));
   Network::force(o.online);
+  Ads::overrideNetwork(o.adsNetwork);
   if (hooks.beforeStart) hooks.beforeStart();
 
   int status = 0;

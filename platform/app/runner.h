@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "platform/render/screen.h"
+#include "platform/services/ads.h"
 
 namespace tt {
 
@@ -52,6 +53,7 @@ struct RunOptions {
   std::optional<uint64_t> seed;  // tt::Random::seed
   std::optional<bool> online;    // tt::Network::force
   std::string dataDir;           // where prefs and analytics are kept
+  AdsNetworkOverrides adsNetwork;  // the local ad network's behaviour (--ads-* options)
 
   // The frame count to run: `frames`, or 60 headless / -1 (until quit) in a window.
   int framesToRun() const { return frames >= 0 ? frames : (headless ? 60 : -1); }

@@ -11,6 +11,7 @@
 #include "platform/render/sorting_layers.h"
 #include "platform/scene_data/scene_loader.h"
 #include "platform/scene_data/text_file.h"
+#include "platform/services/ads.h"
 #include "platform/services/device.h"
 #include "platform/services/log.h"
 
@@ -33,6 +34,52 @@ std::vector<std::string> stringList(const Json& j, const std::string& key) {
     out.push_back(j[i].get<std::string>());
   }
   return out;
+}
+
+// "ads": the ad-unit identifiers, the store identifier and the local ad network.
+AdsSettings parseAds(const Json& j) {
+  if (!j.is_object()) throw std::runtime_error("\"ads\": expected an object");
+  AdsSettings a;
+  auto text = [](const Json& v, const std::string& where) {
+    if (!v.is_string()) throw std::runtime_error(where + ": expected text");
+    return v.get<std::string>();
+  };
+  auto number = [](const Json& v, const std::string& where, double lo, double hi) {
+    if (!v.is_number() || v.get<double>() < lo || v.get<double>() > hi)
+      throw std::runtime_error(where + ": expected a number from " + std::to_string(lo) +
+                               " to " + std::to_string(hi));
+    return v.get<double>();
+  };
+  for (auto& [key, value] : j.items()) {
+    const std::string where = "\"ads\".\"" + key + "\"";
+    if (key == "bannerId") a.bannerId = text(value, where);
+    else if (key == "rewardedId") a.rewardedId = text(value, where);
+    else if (key == "packageName") a.packageName = text(value, where);
+    else if (key == "interstitialIds") a.interstitialIds = stringList(value, "ads.interstitialIds");
+    else if (key == "childDirected") {
+      if (!value.is_boolean()) throw std::runtime_error(where + ": expected true or false");
+      a.childDirected = value.get<bool>();
+    } else if (key == "localNetwork") {
+      if (!value.is_object()) throw std::runtime_error(where + ": expected an object");
+      auto& n = a.network;
+      for (auto& [k, v] : value.items()) {
+        const std::string w = where + ".\"" + k + "\"";
+        if (k == "fillRate") n.fillRate = number(v, w, 0, 1);
+        else if (k == "loadFailureRate") n.loadFailureRate = number(v, w, 0, 1);
+        else if (k == "showFailureRate") n.showFailureRate = number(v, w, 0, 1);
+        else if (k == "latencyMs") n.latencyMs = int(number(v, w, 0, 60000));
+        else if (k == "latencyFrames") n.latencyFrames = int(number(v, w, 1, 3600));
+        else if (k == "seed") n.seed = uint64_t(number(v, w, 0, 4294967295.0));
+        else if (k == "interstitialCloseDelay")
+          n.interstitialCloseDelay = float(number(v, w, 0, ads::LocalAdNetworkSettings::kMaxCloseDelay));
+        else if (k == "rewardedSeconds") n.rewardedSeconds = float(number(v, w, 1, 30));
+        else throw std::runtime_error(w + ": unknown key");
+      }
+    } else if (key != "comment") {
+      throw std::runtime_error(where + ": unknown key");
+    }
+  }
+  return a;
 }
 
 ProjectSettings parse(const Json& j) {
@@ -92,6 +139,8 @@ ProjectSettings parse(const Json& j) {
                                    "\" is not a safe https:// or store address");
         s.links[name] = address.get<std::string>();
       }
+    } else if (key == "ads") {
+      s.ads = parseAds(value);
     } else if (key != "comment") {
       throw std::runtime_error("unknown key \"" + key + "\"");
     }
@@ -147,6 +196,7 @@ void ProjectSettings::apply() const {
       Input::defineAxis(a.name, keys(a.negative), keys(a.positive));
   }
   Device::setConfiguredLinks(links);
+  Ads::configure(ads);
 }
 
 std::string projectRoot() {

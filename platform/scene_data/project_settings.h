@@ -1,5 +1,5 @@
 // The project settings file, project.json at the project root: tags, physics layers,
-// sorting layers, input axes, the scene lists and the links the game may open. The app and
+// sorting layers, input axes, the scene lists, the links the game may open and the adverts. The app and
 // tests read it through ProjectSettings::load; apply() hands its parts to the engine (Layers,
 // SortingLayers, Input, Device's links).
 //
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/json.h"
+#include "platform/services/ads.h"
 
 namespace tt {
 
@@ -36,6 +37,9 @@ struct ProjectSettings {
   std::vector<std::string> namedScenes;  // scenes loaded only by name
   // The addresses the game may open, by name ("store", "privacy"); nothing else opens.
   std::map<std::string, std::string> links;
+  // Advertising: ad-unit identifiers, the store identifier, children first, and the local
+  // ad network's behaviour (platform/services/ads.h).
+  AdsSettings ads;
 
   // Reads `path` (a project.json). False with a message naming the file and the key on
   // any error; `out` is then left unchanged.

@@ -1,81 +1,97 @@
 #include "platform/services/ads.h"
 
-#include <string>
-
+#include "platform/engine.h"
 #include "platform/run_state.h"
-#include "platform/services/log.h"
+#include "platform/services/local_ad_views.h"
+#include "platform/services/network.h"
+#include "platform/time.h"
 
 namespace tt {
 
 namespace {
 
-AdsRequests counts;
-
-class LoggingAds : public AdsBackend {
- public:
-  void InitializeAds(bool personalised) override {
-    ++counts.initializations;
-    counts.personalised = personalised;
-    Log::info(std::string("Ads: initialise (") +
-              (personalised ? "personalised" : "non-personalised") + ")");
-  }
-  void showBanner() override {
-    ++counts.bannersShown;
-    Log::info("Ads: show banner");
-  }
-  void HideBanner() override {
-    ++counts.bannersHidden;
-    Log::info("Ads: hide banner");
-  }
-  void ShowInterstitial() override {
-    ++counts.interstitials;
-    Log::info("Ads: show interstitial");
-  }
-  void ShowRewardedAd(std::function<void()> success, std::function<void()> fail) override {
-    ++counts.rewarded;
-    Log::info("Ads: no rewarded advert available");
-    if (fail) fail();
-  }
+struct State {
+  AdsSettings settings;
+  AdsNetworkOverrides overrides;
+  std::unique_ptr<ads::AdsSdk> sdk;
+  ads::LocalAdNetwork* local = nullptr;  // sdk, when it is the local network
 };
 
-std::unique_ptr<AdsBackend>& backend() {
-  static std::unique_ptr<AdsBackend> b = std::make_unique<LoggingAds>();
-  return b;
+State& state() {
+  static State s;
+  return s;
+}
+
+ads::AdCallbackQueue& queue() {
+  static ads::AdCallbackQueue q;
+  return q;
+}
+
+void makeLocalNetwork() {
+  State& s = state();
+  ads::LocalAdNetworkSettings n = s.settings.network;
+  const Engine* engine = Engine::currentOrNull();
+  const bool frames = !engine || engine->config().headless;
+  if (s.overrides.fillRate) n.fillRate = *s.overrides.fillRate;
+  if (s.overrides.loadFailureRate) n.loadFailureRate = *s.overrides.loadFailureRate;
+  if (s.overrides.showFailureRate) n.showFailureRate = *s.overrides.showFailureRate;
+  if (s.overrides.latency) (frames ? n.latencyFrames : n.latencyMs) = *s.overrides.latency;
+  if (s.overrides.seed) n.seed = *s.overrides.seed;
+  auto network = std::make_unique<ads::LocalAdNetwork>(
+      n, frames ? ads::LocalAdNetwork::Clock::Frames : ads::LocalAdNetwork::Clock::RealTime,
+      queue(), [] { return Time::frameCount(); });
+  network->setOnlineQuery(
+      [] { return Network::reachability() != Reachability::NotReachable; });
+  LocalAdViews::attach(*network);
+  s.local = network.get();
+  s.sdk = std::move(network);
 }
 
 }  // namespace
 
-void Ads::InitializeAds(bool personalised) {
-  backend()->InitializeAds(personalised);
-}
-void Ads::showBanner() {
-  backend()->showBanner();
-}
-void Ads::HideBanner() {
-  backend()->HideBanner();
-}
-void Ads::ShowInterstitial() {
-  backend()->ShowInterstitial();
-}
-void Ads::ShowRewardedAd(std::function<void()> success, std::function<void()> fail) {
-  backend()->ShowRewardedAd(std::move(success), std::move(fail));
+ads::AdsSdk& Ads::sdk() {
+  if (!state().sdk) makeLocalNetwork();
+  return *state().sdk;
 }
 
-void Ads::setBackend(std::unique_ptr<AdsBackend> b) {
-  backend() = b ? std::move(b) : std::make_unique<LoggingAds>();
+void Ads::setSdk(std::unique_ptr<ads::AdsSdk> sdk) {
+  State& s = state();
+  const bool wasLocal = s.local != nullptr;
+  s.local = nullptr;
+  s.sdk = std::move(sdk);  // the old network takes its views away as it goes
+  if (wasLocal) LocalAdViews::detach();
 }
 
-const AdsRequests& Ads::requests() {
-  return counts;
+ads::LocalAdNetwork* Ads::localNetwork() {
+  sdk();
+  return state().local;
 }
 
-void Ads::clearRequests() {
-  counts = {};
+ads::AdCallbackQueue& Ads::callbacks() {
+  return queue();
+}
+
+void Ads::deliverCallbacks() {
+  if (state().local) state().local->settle();
+  queue().drain(Time::frameCount());
+}
+
+void Ads::configure(const AdsSettings& settings) {
+  state().settings = settings;
+}
+
+const AdsSettings& Ads::settings() {
+  return state().settings;
+}
+
+void Ads::overrideNetwork(const AdsNetworkOverrides& overrides) {
+  state().overrides = overrides;
 }
 
 static const RunStateReset kRunStateReset("Ads", [] {
-  Ads::setBackend(nullptr);
-  Ads::clearRequests();
+  Ads::setSdk(nullptr);
+  state().settings = {};
+  state().overrides = {};
 });
 
 }  // namespace tt

@@ -1,54 +1,67 @@
-// The advertising service: the one door through which the game reaches a mobile ads SDK.
+// The advertising service: which ads SDK the game talks to, its settings from project.json
+// ("ads") and the queue through which the SDK's answers reach the main thread.
 //
 // Rules:
-// - The operations keep the names the game's ad layer uses (InitializeAds, showBanner,
-//   HideBanner, ShowInterstitial, ShowRewardedAd); each goes to the installed backend.
-// - The built-in backend shows nothing: it logs each request ("Ads: ...") and counts it, so
-//   tests and the state of a desktop run can see what the game asked for. A rewarded advert
-//   is never available there, so ShowRewardedAd runs the fail action at once.
-// - setBackend installs another backend (an SDK on a phone, a test double); nullptr puts the
-//   built-in one back. Counts belong to the built-in backend and survive a swap.
-// - Main thread only: an SDK backend must deliver its callbacks on the main thread.
+// - sdk() is the installed SDK (ads_sdk.h). Unless another one is installed with setSdk
+//   (an SDK on a phone, a test double), it is the local ad network (local_ad_network.h),
+//   made at first use from settings(): with the frame clock in headless runs and without
+//   an engine, with the real clock in a window; its adverts are drawn by LocalAdViews and it
+//   asks Network whether the device is online.
+// - deliverCallbacks() is called by the engine once per frame, right after Start (engine.h):
+//   it lets the local network settle (headless: every request so far answered) and then
+//   delivers the answers that are due. It is the one point of the frame where SDK events
+//   reach the game.
+// - configure() is given project.json's "ads" by ProjectSettings::apply(); overrideNetwork()
+//   takes the command line's --ads-* options. Both apply to the next local network made, so
+//   they come before the first sdk() of a run. A run starts with the defaults below and no
+//   SDK (RunState reset).
 #pragma once
 
-#include <functional>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/services/ad_callback_queue.h"
+#include "platform/services/ads_sdk.h"
+#include "platform/services/local_ad_network.h"
 
 namespace tt {
 
-class AdsBackend {
- public:
-  virtual ~AdsBackend() = default;
-  // Starts the SDK; `personalised` is the parent's consent to personalised adverts.
-  virtual void InitializeAds(bool personalised) = 0;
-  virtual void showBanner() = 0;
-  virtual void HideBanner() = 0;
-  virtual void ShowInterstitial() = 0;
-  virtual void ShowRewardedAd(std::function<void()> success, std::function<void()> fail) = 0;
+struct AdsSettings {
+  std::string bannerId;
+  std::string rewardedId;
+  std::vector<std::string> interstitialIds;
+  std::string packageName;  // the app's store identifier
+  // A game for young children: every request is child-directed and not personalised,
+  // whatever the consent says. Only a build that is not for children turns this off.
+  bool childDirected = true;
+  ads::LocalAdNetworkSettings network;
 };
 
-// What the built-in backend was asked for in this run.
-struct AdsRequests {
-  int initializations = 0;
-  bool personalised = false;  // consent passed by the last InitializeAds
-  int bannersShown = 0;
-  int bannersHidden = 0;
-  int interstitials = 0;
-  int rewarded = 0;
+// The command line's changes to the local network's settings.
+struct AdsNetworkOverrides {
+  std::optional<double> fillRate;
+  std::optional<double> loadFailureRate;
+  std::optional<double> showFailureRate;
+  std::optional<int> latency;  // frames headless, milliseconds in a window
+  std::optional<uint64_t> seed;
 };
 
 class Ads {
  public:
-  static void InitializeAds(bool personalised);
-  static void showBanner();
-  static void HideBanner();
-  static void ShowInterstitial();
-  static void ShowRewardedAd(std::function<void()> success, std::function<void()> fail);
+  static ads::AdsSdk& sdk();
+  // Installs an SDK; nullptr goes back to the local network (made again at next use).
+  static void setSdk(std::unique_ptr<ads::AdsSdk> sdk);
+  // The local network when it is the SDK in use (made if none is installed), else nullptr.
+  static ads::LocalAdNetwork* localNetwork();
+  static ads::AdCallbackQueue& callbacks();
+  static void deliverCallbacks();
 
-  static void setBackend(std::unique_ptr<AdsBackend> backend);
-  static const AdsRequests& requests();
-  // Forgets the counts (a fresh run, tests).
-  static void clearRequests();
+  static void configure(const AdsSettings& settings);
+  static const AdsSettings& settings();
+  static void overrideNetwork(const AdsNetworkOverrides& overrides);
 };
 
 }  // namespace tt

@@ -165,7 +165,7 @@ TEST_P(FirstVisit, FromTheFirstLaunchToTheBedroomAndBackByTouchAlone) {
   EXPECT_TRUE(shown("MenuCanvas/PolicyPanel"));
   EXPECT_EQ(reports("MainMenu", "EnterInGame"), 1);
   EXPECT_FALSE(tt::Prefs::HasKey("ConsentSet")) << "only the parent's answer is stored";
-  EXPECT_FALSE(tt::Ads::requests().personalised);
+  EXPECT_FALSE(tt::Ads::localNetwork()->stats().mediationConsent);
   key(tt::Key::Escape);
   EXPECT_FALSE(shown("MenuCanvas/ExitPopUp/ExitPopBg")) << "no exit prompt over the privacy panel";
 
@@ -191,7 +191,7 @@ TEST_P(FirstVisit, FromTheFirstLaunchToTheBedroomAndBackByTouchAlone) {
   EXPECT_EQ(GameManager::sceneCounter, 1);
   ASSERT_TRUE(reach(SceneFlow::kLoadingScene, 3));
   ASSERT_TRUE(reach("1_Bed Chamber"));
-  EXPECT_EQ(tt::Ads::requests().interstitials, 0);
+  EXPECT_EQ(tt::Ads::localNetwork()->stats().interstitialsShown, 0);
 
   // Settings: paused, touches and time stand still; music off.
   frames(60);
@@ -230,8 +230,22 @@ TEST_P(FirstVisit, FromTheFirstLaunchToTheBedroomAndBackByTouchAlone) {
   ASSERT_TRUE(reach(SceneFlow::kLoadingScene, 3));
   EXPECT_EQ(shown("LoadingCanvas/AdsText"), online);
   EXPECT_NE(shown("LoadingCanvas/LoadingText"), online);
+  if (online) {
+    // Our house advert covers the screen and holds the game; its close button comes within
+    // 5 s, and closing it lets the loading screen go on.
+    for (int i = 0; i < 300 && !engine.find("HouseInterstitial"); ++i) frames(1);
+    ASSERT_TRUE(shown("HouseInterstitial"));
+    EXPECT_FALSE(shown("HouseInterstitial/Close"));
+    EXPECT_EQ(tt::Time::timeScale(), 0);
+    seconds(5);
+    tap("HouseInterstitial/Close");
+    frames(2);
+    EXPECT_EQ(engine.find("HouseInterstitial"), nullptr);
+    EXPECT_EQ(tt::Time::timeScale(), 1);
+  }
   ASSERT_TRUE(reach("1_Bed Chamber"));
-  EXPECT_EQ(tt::Ads::requests().interstitials, online ? 1 : 0);
+  EXPECT_EQ(tt::Ads::localNetwork()->stats().interstitialsShown, online ? 1 : 0);
+  EXPECT_EQ(logged("HandleInterstitialClosed event received"), online);
   EXPECT_EQ(logged("Enter Show ADs "), online);
   EXPECT_EQ(reports("Loading", "Interstitial"), online ? 1 : 0);
   EXPECT_EQ(reports("Loading", "LoadingStarted"), 4);
@@ -249,7 +263,7 @@ TEST_F(AppShell, AParentsNoSurvivesTheNextVisitOfTheMenu) {
   EXPECT_EQ(reports("MainMenu", "EnterInGame"), 0);
   open("Main Menu");
   EXPECT_EQ(tt::Prefs::GetInt("ConsentSet"), 0);
-  EXPECT_FALSE(tt::Ads::requests().personalised);
+  EXPECT_FALSE(tt::Ads::localNetwork()->stats().mediationConsent);
   EXPECT_EQ(musicObjects(), 1) << "a new visit replaces the music, never doubles it";
 }
 
@@ -423,7 +437,7 @@ TEST_F(AppShell, TheLoadingScreenRequestsOneAdvertAndTheNextSceneOnce) {
   }
   EXPECT_EQ(scene(), "Selection");
   EXPECT_NEAR(requested / 60.0, 1 / 0.3, 0.1);
-  EXPECT_EQ(tt::Ads::requests().interstitials, 1);
+  EXPECT_TRUE(logged("Enter Show ADs "));
   EXPECT_FALSE(GameManager::showAds);
   EXPECT_TRUE(GameManager::showAdsOnHome) << "kept for the next loading screen";
   int loads = 0;

@@ -164,7 +164,9 @@ def main_menu():
     ship = {"name": "Ship", "position": [16, -3.1, 0], "components": [
         {"type": "SpriteRenderer", "sprite": "menu/ship.svg", "sortingLayerName": "Default_Layer",
          "sortingOrder": 5}]}
-    objects = [camera(), backdrop(), ship, lily([-14, -2.9, 0]), music, manager, ui]
+    # The ad layer: made here, it stays for the whole run (a later copy goes at once).
+    ads = {"name": "MobAdsNetwork", "components": [{"type": "MobAdsNetwork"}]}
+    objects = [camera(), backdrop(), ship, lily([-14, -2.9, 0]), music, ads, manager, ui]
     write_scene("Main Menu", services() + objects)
 
 

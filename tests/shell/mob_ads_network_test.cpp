@@ -1,0 +1,238 @@
+// The ad layer on the local ad network, headless: answers come from the network's worker
+// thread after its latency in frames and reach the layer at the frame's one delivery point.
+#include "shell/mob_ads_network.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/run_state.h"
+#include "platform/services/ads.h"
+#include "platform/services/local_ad_view.h"
+#include "platform/services/log.h"
+#include "platform/services/network.h"
+#include "platform/services/prefs.h"
+
+namespace {
+
+class AdLayer : public ::testing::Test {
+ protected:
+  AdLayer() {
+    tt::RunState::reset();
+    tt::Prefs::close();
+    tt::Log::setEcho(false);
+    tt::Network::force(true);
+    settings.bannerId = "test-banner";
+    settings.rewardedId = "test-rewarded";
+    settings.interstitialIds = {"test-i0", "test-i1", "test-i2"};
+    settings.packageName = "org.example.test";
+    settings.network.latencyFrames = 5;
+  }
+  ~AdLayer() override {
+    tt::RunState::reset();
+    tt::Log::setEcho(true);
+  }
+
+  // Starts the layer with `settings` (as project.json's "ads" would give them).
+  MobAdsNetwork& layer() {
+    if (!made) {
+      tt::Ads::configure(settings);
+      made = engine.createObject("MobAdsNetwork")->addComponent<MobAdsNetwork>();
+      frames(1);
+    }
+    return *made;
+  }
+  MobAdsNetwork& started() {
+    layer().InitializeAds();
+    frames(settings.network.latencyFrames * 2 + 2);  // initialised, then everything loaded
+    return layer();
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) engine.step(engine.config().frameTime);
+  }
+  void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
+  const tt::ads::LocalAdNetworkStats& stats() { return tt::Ads::localNetwork()->stats(); }
+  int logged(const std::string& text) {
+    int n = 0;
+    for (const auto& line : tt::Log::captured()) n += line.text == text;
+    return n;
+  }
+  std::vector<std::string> interstitialRequests() {
+    std::vector<std::string> out;
+    for (const auto& id : stats().requestedIds)
+      if (id.rfind("test-i", 0) == 0) out.push_back(id);
+    return out;
+  }
+  // The child closes the full-screen advert on screen (after its close delay).
+  void closeAdvert(const char* view) {
+    seconds(5);
+    tt::GameObject* g = engine.find(view);
+    ASSERT_NE(g, nullptr) << view << " is not on screen";
+    g->getComponent<tt::LocalAdView>()->Close();
+    frames(settings.network.latencyFrames + 3);
+  }
+
+  tt::Engine engine;
+  tt::AdsSettings settings;
+  MobAdsNetwork* made = nullptr;
+};
+
+TEST_F(AdLayer, InterstitialsRotateThroughTheIdentifiersAcrossCloses) {
+  MobAdsNetwork::leftMainMenu = true;
+  started();
+  for (int shown = 0; shown < 3; ++shown) {
+    ASSERT_TRUE(layer().interstitial->IsLoaded());
+    layer().ShowInterstitial();
+    frames(3);
+    closeAdvert("HouseInterstitial");
+  }
+  EXPECT_EQ(interstitialRequests(),
+            (std::vector<std::string>{"test-i0", "test-i1", "test-i2", "test-i0"}));
+}
+
+TEST_F(AdLayer, InterstitialsRotateThroughTheIdentifiersAcrossFailedLoads) {
+  settings.network.fillRate = 0;
+  started();
+  seconds(2 + 4 + 8 + 1);  // the three growing delays
+  EXPECT_EQ(interstitialRequests(),
+            (std::vector<std::string>{"test-i0", "test-i1", "test-i2", "test-i0"}));
+}
+
+TEST_F(AdLayer, AFailedLoadIsRetriedLaterWithAGrowingCappedDelayNeverInsideTheCallback) {
+  settings.network.fillRate = 0;
+  started();
+  const int loadsAtFailure = stats().loads;
+  EXPECT_EQ(layer().interstitialFailures, 1);
+  EXPECT_GT(layer().interstitialRetryIn, 0) << "a retry is waiting, not made at once";
+  EXPECT_EQ(stats().loads, loadsAtFailure);
+  std::vector<float> delays;
+  for (int failures = 1; failures <= 9; ++failures) delays.push_back(MobAdsNetwork::retryDelay(failures));
+  EXPECT_EQ(delays, (std::vector<float>{2, 4, 8, 16, 32, 64, 64, 64, 64}));
+  // A minute of failures is a handful of requests, not thousands.
+  seconds(60);
+  EXPECT_LE(stats().loads, loadsAtFailure + 10);
+  // A success puts the delay back to the first one.
+  layer().HandleInterstitialLoaded();
+  EXPECT_EQ(layer().interstitialFailures, 0);
+}
+
+TEST_F(AdLayer, NoInterstitialIdentifiersLoadNothingAndSayItOnce) {
+  settings.interstitialIds.clear();
+  started();
+  EXPECT_TRUE(interstitialRequests().empty());
+  EXPECT_EQ(logged("No interstitial ad-unit identifiers (InterstitialIds is empty): no "
+                   "interstitial is loaded"),
+            1);
+  layer().LoadInterstitial();
+  EXPECT_EQ(layer().interstitialCounter, 0);
+}
+
+// Children first: child-directed and not personalised whatever the consent, unless the
+// build is not for children; then "ConsentSet" decides.
+struct ConsentCase {
+  bool childDirected;
+  int consentSet;  // -1: absent
+  bool personalised;
+};
+class Consent : public AdLayer, public ::testing::WithParamInterface<ConsentCase> {};
+
+TEST_P(Consent, RequestsAndTheAdapterFollowChildrenFirstThenTheStoredConsent) {
+  const ConsentCase c = GetParam();
+  settings.childDirected = c.childDirected;
+  if (c.consentSet >= 0) tt::Prefs::SetInt("ConsentSet", c.consentSet);
+  started();
+  ASSERT_GE(stats().loads, 3);
+  EXPECT_EQ(stats().mediationConsent, c.personalised);
+  EXPECT_EQ(stats().lastRequest.nonPersonalised(), !c.personalised);
+  EXPECT_EQ(stats().lastRequest.childDirected, c.childDirected);
+  EXPECT_EQ(stats().lastRequest.keywords, (std::vector<std::string>{"game"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Consent,
+                         ::testing::Values(ConsentCase{true, 1, false}, ConsentCase{true, -1, false},
+                                           ConsentCase{false, -1, false},
+                                           ConsentCase{false, 0, false},
+                                           ConsentCase{false, 1, true}));
+
+TEST_F(AdLayer, AConsentGivenAfterTheStartStillReachesTheAdapter) {
+  settings.childDirected = false;
+  started();
+  EXPECT_FALSE(stats().mediationConsent);
+  tt::Prefs::SetInt("ConsentSet", 1);
+  layer().InitializeAds();
+  EXPECT_TRUE(stats().mediationConsent);
+  EXPECT_EQ(stats().initialisations, 1) << "the SDK is started once";
+}
+
+TEST_F(AdLayer, ASecondLayerDestroysItselfAndTheFirstKeepsItsAdverts) {
+  started();
+  auto* interstitial = layer().interstitial.get();
+  auto* second = engine.createObject("MobAdsNetwork")->addComponent<MobAdsNetwork>();
+  tt::Ref<tt::GameObject> secondObject(&second->gameObject());
+  frames(1);
+  EXPECT_FALSE(secondObject);
+  EXPECT_EQ(MobAdsNetwork::instance.get(), made);
+  EXPECT_EQ(layer().interstitial.get(), interstitial);
+  EXPECT_TRUE(interstitial->IsLoaded());
+}
+
+TEST_F(AdLayer, ARewardedShowWhileLoadingFailsOnceAndSaysNotReady) {
+  layer().InitializeAds();
+  frames(settings.network.latencyFrames + 1);  // initialised; the rewarded advert still loading
+  ASSERT_TRUE(layer().rewardedAd);
+  ASSERT_FALSE(layer().rewardedAd->IsLoaded());
+  int success = 0, fail = 0;
+  layer().ShowRewardedAd([&] { ++success; }, [&] { ++fail; });
+  frames(settings.network.latencyFrames * 2);
+  EXPECT_EQ(fail, 1);
+  EXPECT_EQ(success, 0);
+  EXPECT_EQ(logged("Rewarded ad is not ready yet"), 1);
+}
+
+TEST_F(AdLayer, ARewardedAdvertRunsSuccessOnceWhenWatchedAndNothingWhenClosedEarly) {
+  started();
+  int success = 0, fail = 0;
+  layer().ShowRewardedAd([&] { ++success; }, [&] { ++fail; });
+  frames(3);
+  ASSERT_NE(engine.find("HouseRewarded"), nullptr);
+  engine.find("HouseRewarded")->getComponent<tt::LocalAdView>()->Close();  // at once
+  frames(settings.network.latencyFrames * 3);
+  EXPECT_EQ(success + fail, 0) << "closed before the reward: neither action";
+  EXPECT_EQ(logged("RewardedAdClosed event received"), 1);
+  ASSERT_TRUE(layer().rewardedAd->IsLoaded()) << "a new one loaded after the close";
+
+  layer().ShowRewardedAd([&] { ++success; }, [&] { ++fail; });
+  frames(3);
+  seconds(settings.network.rewardedSeconds + 0.5f);
+  closeAdvert("HouseRewarded");
+  EXPECT_EQ(success, 1);
+  EXPECT_EQ(fail, 0);
+}
+
+TEST_F(AdLayer, OfflineNothingIsAskedAndTheRetriesWaitForTheNetwork) {
+  tt::Network::force(false);
+  started();
+  EXPECT_EQ(stats().loads, 0);
+  int fail = 0;
+  layer().ShowRewardedAd([] {}, [&] { ++fail; });
+  EXPECT_EQ(fail, 1);
+  seconds(30);
+  EXPECT_EQ(stats().loads, 0);
+  tt::Network::force(true);
+  seconds(MobAdsNetwork::kMaxRetryDelay + 1);
+  EXPECT_GE(stats().loads, 2) << "the interstitial and the rewarded advert, once back online";
+}
+
+TEST_F(AdLayer, NoInterstitialBeforeTheChildHasLeftTheMainMenu) {
+  started();
+  ASSERT_TRUE(layer().interstitial->IsLoaded());
+  layer().ShowInterstitial();
+  frames(3);
+  EXPECT_EQ(engine.find("HouseInterstitial"), nullptr);
+  EXPECT_EQ(stats().interstitialsShown, 0);
+}
+
+}  // namespace
