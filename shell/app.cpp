@@ -58,6 +58,7 @@ int runApp(const AppOptions& options) {
   auto monkey = std::make_shared<Monkey>(*options.monkey);
   hooks.beforeFrame = [monkey](Engine&, int64_t) { monkey->beforeFrame(); };
   hooks.finished = [monkey] { return monkey->finished(); };
+  hooks.reopenAfterQuit = true;
   hooks.afterRun = [monkey](Engine&) {
     std::cout << "monkey: played " << monkey->eventsPlayed() << " events in " << Time::frameCount()
               << " frames\n";

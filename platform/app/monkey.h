@@ -10,6 +10,8 @@
 //   finger 0, touches on the screen's edges and off the screen.
 // - Targets are chosen from what the scene shows: about half the touches aim at a collider
 //   (the things a child can touch) or at a UI control, the rest land anywhere.
+// - The app's quit (the exit pop-up's yes) does not end random play: the first scene opens
+//   again, as when a child starts the game anew (RunHooks::reopenAfterQuit).
 // - An event is one injected touch, mouse or key event. Once `events` are played, every
 //   finger, button and key still held is released, and the run goes on for kSettleFrames
 //   so that releases, travels and tweens end before the state is looked at.

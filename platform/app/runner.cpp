@@ -58,9 +58,12 @@ std::string firstScene(const RunOptions& o, const RunHooks& hooks, const SceneFi
 void runFrames(Engine& engine, const RunOptions& o,
                const std::function<void(int64_t frame)>& beforeFrame,
                const std::function<void(int64_t frame)>& afterFrame,
-               const std::function<bool()>& finished) {
+               const std::function<bool()>& finished, const std::function<bool()>& reopen) {
   const int frames = o.framesToRun();
-  auto going = [&] { return !Device::quitRequested() && !(finished && finished()); };
+  auto going = [&] {
+    if (Device::quitRequested() && !(reopen && reopen())) return false;
+    return !(finished && finished());
+  };
   if (o.headless) {
     for (int i = 0; i < frames && going(); ++i) {
       beforeFrame(Time::frameCount() + 1);
@@ -178,7 +181,16 @@ int runProject(const RunOptions& o, const RunHooks& hooks) {
             timeline.apply(frame);
             if (hooks.beforeFrame) hooks.beforeFrame(engine, frame);
           },
-          traceLine, hooks.finished);
+          traceLine, hooks.finished,
+          [&] {
+            if (!hooks.reopenAfterQuit) return false;
+            Device::clearQuitRequest();
+            Log::info("run: the game quit; \"" + first + "\" opens again");
+            if (engine.loadSceneNow(first, &error)) return true;
+            std::cerr << prefix << "cannot open again: " << error << "\n";
+            status = 1;
+            return false;
+          });
       for (const std::string& e : timeline.errors()) {
         std::cerr << prefix << e << "\n";
         status = 1;

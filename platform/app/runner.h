@@ -70,6 +70,9 @@ struct RunHooks {
   std::function<void(Engine&, int64_t frame)> beforeFrame;
   // After each frame: true ends the run there (random play that has played its events).
   std::function<bool()> finished;
+  // When the game quits: true forgets the quit and opens the first scene again, and the run
+  // goes on (random play, like a child who starts the game anew); the log says so.
+  bool reopenAfterQuit = false;
   // After the last frame, before the screenshot and dump; false fails the run (exit 1).
   std::function<bool(Engine&)> afterRun;
 };

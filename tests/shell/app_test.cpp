@@ -45,5 +45,31 @@ TEST(AppTest, RandomPlayEndsOnItsOwnAndTheSameSeedGivesTheSameDump) {
   EXPECT_LT(dump["frame"].get<int>(), 400 * 10 + Monkey::kSettleFrames);
 }
 
+// A child who quits the game starts it again: random play that reaches the exit pop-up's yes
+// goes on in its first scene until its events are played.
+TEST(AppTest, RandomPlayThatQuitsTheGameOpensItsFirstSceneAgainAndPlaysOn) {
+  test::TempDirectory dir;
+  const std::string input = dir.file("quit.input.json"), dump = dir.file("quit.dump.json");
+  std::string error;
+  ASSERT_TRUE(writeTextFile(
+      input, R"([{"frame": 30, "call": "MenuCanvas/ExitPopUp#ExitPopUp.YesButton"}])", error))
+      << error;
+  const std::vector<const char*> argv = {"tinytrips", "--headless",  "--scene",  "Main Menu",
+                                         "--size",    "640x360",     "--monkey", "2:300",
+                                         "--input",   input.c_str(), "--dump",   dump.c_str()};
+  EXPECT_EQ(runApp(static_cast<int>(argv.size()), const_cast<char**>(argv.data())), 0);
+  std::string text;
+  ASSERT_TRUE(readTextFile(dump, text, error)) << error;
+  const Json d = Json::parse(text);
+  ASSERT_GE(d["sceneLoads"].size(), 2u);
+  EXPECT_EQ(d["sceneLoads"][1]["scene"], "Main Menu");
+  EXPECT_EQ(d["sceneLoads"][1]["frame"], 30);
+  int reopened = 0;
+  for (const Json& l : d["log"])
+    reopened += l["text"] == "run: the game quit; \"Main Menu\" opens again";
+  EXPECT_GE(reopened, 1);
+  EXPECT_GT(d["frame"].get<int>(), 30 + Monkey::kSettleFrames) << "the run went on to its end";
+}
+
 }  // namespace
 }  // namespace tt
