@@ -92,7 +92,7 @@ def germ_parts(body_colour, prefix, power):
             circle(28.5, 47, 1.6, "#FFFFFF") + circle(50.5, 47, 1.6, "#FFFFFF") +
             path("M35 64 Q43 72 51 64", "none", INK, 3.4))
     if power:
-        face += path("M25 36 L38 39 M48 39 L61 36", "none", INK, 3)
+        face += path("M25 35 Q31 31 38 35 M48 35 Q55 31 61 35", "none", INK, 3)
     sprout = path("M50 17 C50 10 49 6 47 3", "none", dark(GRASS), 4)
     sprout += path("M47 5 C40 -1 30 2 31 8 C38 10 44 9 47 5 Z", GRASS, dark(GRASS), 3)
     sprout += path("M48 6 C53 0 62 1 62 7 C57 10 52 9 48 6 Z", light(GRASS, 0.2), dark(GRASS), 3)

@@ -107,7 +107,7 @@ def _control(name, art, pos, anchor, axis=None, value=0, button=None):
         c["axisValue"] = value
     if button:
         c["virtualButton"] = button
-    return obj(name, components=[_ui_rect((230, 230), pos, anchor),
+    return obj(name, components=[_ui_rect((210, 210), pos, anchor),
                                  {"type": "Image", "sprite": art, "preserveAspect": True}, c],
                active=False)
 
@@ -184,22 +184,22 @@ def platform_game(path="PlatformPopUp", active=False, pulse="anim/button_pulse.c
         obj("Frame", (0, 0.6), [sprite("platform/sky.svg", O_SKY, LAYER)]),
     ] + platforms + mushrooms + obstacles + enemies + [trigger, power, door, _germ()] + effects
 
-    hearts = [_ui_image("Life%d" % (i + 1), "platform/heart_empty.svg", (110, 100),
-                        (40 + 120 * i, -24), anchor=(0, 1), pivot=(0, 1),
-                        children=[_ui_image("Full", "platform/heart_full.svg", (110, 100))])
+    hearts = [_ui_image("Life%d" % (i + 1), "platform/heart_empty.svg", (99, 90),
+                        (36 + 108 * i, -12), anchor=(0, 1), pivot=(0, 1),
+                        children=[_ui_image("Full", "platform/heart_full.svg", (99, 90))])
               for i in range(3)]
-    timer = obj("Timer", components=[_ui_rect((300, 110), (-40, -24), (1, 1), (1, 1)),
+    timer = obj("Timer", components=[_ui_rect((270, 99), (-36, -12), (1, 1), (1, 1)),
                                      {"type": "Image", "sprite": "platform/timer_back.svg"}],
                 children=[
-                    obj("Count", components=[_ui_rect((170, 100), (50, 0)), {
-                        "type": "Text", "text": str(MAX_TIMER), "fontSize": 72,
+                    obj("Count", components=[_ui_rect((150, 90), (45, 0)), {
+                        "type": "Text", "text": str(MAX_TIMER), "fontSize": 64,
                         "color": [0.55, 0.3, 0.05, 1], "alignment": "MiddleCenter"}]),
-                    _ui_image("Icon", "platform/power_mushroom.svg", (90, 90), (-90, 0))],
+                    _ui_image("Icon", "platform/power_mushroom.svg", (80, 80), (-80, 0))],
                 active=False)
     controls = [
-        _control("LeftButton", "platform/button_left.svg", (30, 24), (0, 0), "Horizontal", -1),
-        _control("RightButton", "platform/button_right.svg", (280, 24), (0, 0), "Horizontal", 1),
-        _control("JumpButton", "platform/button_jump.svg", (-30, 24), (1, 0), button="Jump"),
+        _control("LeftButton", "platform/button_left.svg", (30, 12), (0, 0), "Horizontal", -1),
+        _control("RightButton", "platform/button_right.svg", (270, 12), (0, 0), "Horizontal", 1),
+        _control("JumpButton", "platform/button_jump.svg", (-30, 12), (1, 0), button="Jump"),
     ]
     dialogue = _ui_image("Dialogue", "platform/dialogue.svg", (1000, 520), (0, 40), children=[
         _ui_image("Germ", "platform/germ_portrait.svg", (260, 260), (-330, 20)),
