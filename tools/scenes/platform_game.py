@@ -24,6 +24,10 @@ DIFFERENCE_TIMER = 1
 O_DIM, O_SKY, O_DECOR, O_PLATFORM, O_DOOR, O_THING, O_ENEMY, O_GERM, O_FX = (
     0, 1, 2, 5, 6, 7, 8, 10, 20)
 
+# The level's layout. The key-only runs through it (make_platform_play.py, and the washroom's
+# runner session in tests/minigames/washroom_runner_test.cpp) follow it step by step: change
+# them with it.
+
 # (name, centre x, top y, width): the platforms the germ stands and jumps on.
 PLATFORMS = [
     ("Ledge1", -3.3, -0.55, 2.4),
