@@ -22,6 +22,7 @@ class TapActivity : public tt::Component {
     kSingleAnimation = 7,
     kDrum = 8,
     kDartBoard = 9,
+    kPressAndRelease = 10,
   };
 
   virtual void StartActivity() {}

@@ -1,0 +1,28 @@
+#include "stage/controller_script.h"
+
+#include "platform/component_type.h"
+#include "platform/services/log.h"
+#include "stage/hook_controller_script.h"
+
+static const tt::Registration<ControllerScript> kType(
+    "ControllerScript", [](tt::ComponentTable<ControllerScript>& t) {
+      t.setting("parent", &ControllerScript::parent);
+      t.setting("direction", &ControllerScript::direction);
+      t.op("StartActivity", &ControllerScript::StartActivity);
+      t.op("StopActivity", &ControllerScript::StopActivity);
+    });
+
+namespace {
+HookControllerScript* craneOf(const tt::Ref<tt::GameObject>& parent) {
+  return parent ? parent->getComponent<HookControllerScript>() : nullptr;
+}
+}  // namespace
+
+void ControllerScript::StartActivity() {
+  if (HookControllerScript* crane = craneOf(parent)) crane->HorizontalControlPressed(direction);
+}
+
+void ControllerScript::StopActivity() {
+  tt::Log::info("stop");
+  if (HookControllerScript* crane = craneOf(parent)) crane->ControlUnPressed();
+}

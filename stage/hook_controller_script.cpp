@@ -1,0 +1,123 @@
+#include "stage/hook_controller_script.h"
+
+#include "core/sound_manager.h"
+#include "platform/anim/animator.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/component_type.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/services/log.h"
+#include "platform/services/prefs.h"
+#include "platform/time.h"
+#include "stage/camera_controller.h"
+
+static const tt::Registration<HookControllerScript> kType(
+    "HookControllerScript", [](tt::ComponentTable<HookControllerScript>& t) {
+      t.setting("carHook", &HookControllerScript::carHook);
+      t.setting("hookSpeed", &HookControllerScript::hookSpeed);
+      t.setting("minX", &HookControllerScript::minX);
+      t.setting("maxX", &HookControllerScript::maxX);
+      t.setting("minY", &HookControllerScript::minY);
+      t.setting("maxY", &HookControllerScript::maxY);
+      t.setting("upButton", &HookControllerScript::upButton);
+      t.setting("downButton", &HookControllerScript::downButton);
+      t.setting("leftButton", &HookControllerScript::leftButton);
+      t.setting("rightButton", &HookControllerScript::rightButton);
+      t.setting("hookSound", &HookControllerScript::hookSound);
+      t.setting("hookPosition", &HookControllerScript::hookPosition);
+      t.state("tempButton", &HookControllerScript::tempButton);
+      t.state("dir", &HookControllerScript::dir);
+      t.state("pressed", &HookControllerScript::pressed);
+      t.state("directionName", &HookControllerScript::directionName);
+      t.op("HorizontalControlPressed", &HookControllerScript::HorizontalControlPressed);
+      t.op("VerticalControlPressed", &HookControllerScript::VerticalControlPressed);
+      t.op("ControlUnPressed", &HookControllerScript::ControlUnPressed);
+    });
+
+namespace {
+
+// A straight step from `from` towards `to` of at most `most`, ending exactly on `to`.
+tt::Vec3 moveTowards(tt::Vec3 from, tt::Vec3 to, float most) {
+  const tt::Vec3 d = to - from;
+  const float length = d.length();
+  if (length <= most || length == 0) return to;
+  return from + d * (most / length);
+}
+
+}  // namespace
+
+void HookControllerScript::startPress() {
+  CameraController::stop = true;
+  pressed = true;
+  if (SoundManager* sound = SoundManager::instance.get()) {
+    sound->PlayEffect(sound->buttonClick);
+    sound->PlayLoop(hookSound);
+  }
+}
+
+void HookControllerScript::HorizontalControlPressed(int direction) {
+  startPress();
+  // Another code selects no arrow: the one held before (if any) stays the held one.
+  tt::GameObject* arrow = direction == kLeft    ? leftButton.get()
+                          : direction == kRight ? rightButton.get()
+                                                : nullptr;
+  if (arrow) {
+    arrow->transform().setLocalScale(kArrowScale);
+    tempButton = arrow;
+  }
+  dir = direction;
+  directionName = kHorizontal;
+}
+
+void HookControllerScript::VerticalControlPressed(int direction) {
+  startPress();
+  tt::GameObject* arrow = direction == kUp     ? upButton.get()
+                          : direction == kDown ? downButton.get()
+                                               : nullptr;
+  if (arrow) {
+    arrow->transform().setLocalScale(kArrowScale);
+    tempButton = arrow;
+  }
+  dir = direction;
+  directionName = kVertical;
+  // The held arrow stops its hint animation and shows in its own colours.
+  if (tt::GameObject* held = tempButton.get()) {
+    if (auto* animator = held->getComponent<tt::Animator>()) animator->setEnabled(false);
+    if (auto* picture = held->getComponent<tt::SpriteRenderer>())
+      picture->color = tt::Color::white();
+  }
+}
+
+void HookControllerScript::ControlUnPressed() {
+  if (tt::Prefs::GetInt(kCharacterModeKey) == 0) CameraController::stop = false;
+  tt::Log::info("unpressed");
+  pressed = false;
+  // A release with no arrow held (after a code that selects none, or a second release) has
+  // no arrow to put back.
+  if (tt::GameObject* held = tempButton.get()) held->transform().setLocalScale(kArrowScale);
+  tempButton = nullptr;
+  if (SoundManager* sound = SoundManager::instance.get()) sound->StopLoop();
+}
+
+void HookControllerScript::step(tt::Vec3 target) {
+  tt::GameObject* hook = carHook.get();
+  if (!hook) return;
+  hook->transform().setPosition(
+      moveTowards(hookPosition, target, hookSpeed * tt::Time::deltaTime()));
+  hookPosition = hook->transform().position();
+}
+
+void HookControllerScript::Update() {
+  tt::GameObject* hook = carHook.get();
+  if (!pressed || !hook) return;
+  const tt::Vec3 at = hook->transform().position();
+  if (directionName == kVertical) {
+    // At the limit the hook stands still and the machine keeps running until the release.
+    if (dir == kDown || dir == kUp) step({at.x, dir == kDown ? minY : maxY, 0});
+  } else if (directionName == kHorizontal) {
+    if (dir != kLeft && dir != kRight) return;
+    step({dir == kLeft ? minX : maxX, at.y, 0});
+    const float x = hook->transform().position().x;
+    if ((dir == kLeft && x <= minX) || (dir == kRight && x >= maxX))
+      if (SoundManager* sound = SoundManager::instance.get()) sound->StopLoop();
+  }
+}

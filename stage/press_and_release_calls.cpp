@@ -1,0 +1,19 @@
+#include "stage/press_and_release_calls.h"
+
+#include "platform/component_type.h"
+
+static const tt::Registration<PressAndReleaseCalls> kType(
+    "PressAndReleaseCalls", [](tt::ComponentTable<PressAndReleaseCalls>& t) {
+      t.setting("onPressCalls", &PressAndReleaseCalls::onPressCalls);
+      t.setting("onReleaseCalls", &PressAndReleaseCalls::onReleaseCalls);
+      t.op("StartActivity", &PressAndReleaseCalls::StartActivity);
+      t.op("StopActivity", &PressAndReleaseCalls::StopActivity);
+    });
+
+void PressAndReleaseCalls::StartActivity() {
+  tt::invokeAll(onPressCalls);
+}
+
+void PressAndReleaseCalls::StopActivity() {
+  tt::invokeAll(onReleaseCalls);
+}
