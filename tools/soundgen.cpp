@@ -1458,6 +1458,81 @@ Clip makeKite() {
   return lowpassed(out, 2500);
 }
 
+// --- the sea port ------------------------------------------------------------------------------
+
+Clip makeCraneMotor() {
+  // The crane's winch while the hook travels: a warm electric whirr over a low hum with a soft
+  // gear ripple, 2 s; every part fits whole cycles into the loop.
+  Clip out = silence(2.0);
+  for (size_t i = 0; i < out.size(); ++i) {
+    double t = timeAt(i);
+    double ripple = 0.75 + 0.25 * std::sin(kTwoPi * 6 * t);
+    out[i] = 0.35 * std::sin(kTwoPi * 80 * t) + 0.18 * std::sin(kTwoPi * 160 * t) * ripple +
+             0.10 * std::sin(kTwoPi * 243 * t) + 0.05 * std::sin(kTwoPi * 487 * t) * ripple;
+  }
+  return out;
+}
+
+Clip makeFoghorn() {
+  // The lighthouse greeting: a round, friendly "booo-oop" on two low notes, not too loud.
+  Clip out = silence(1.8);
+  Osc low, high;
+  Biquad soft;
+  soft.set(Filter::kLowpass, 900, 0.8);
+  mix(out,
+      render(1.7,
+             [&](double t) {
+               double f = t < 1.05 ? 146.8 : 174.6;
+               double env = adsr(t, 1.45, 0.08, 0.3, 0.8, 0.18) * (t < 1.05 ? 1.0 : 0.85);
+               return soft.process(0.7 * low.harmonics(f, 8) + 0.3 * high.sine(f * 2)) * env;
+             }),
+      0.0, 0.8);
+  return out;
+}
+
+Clip makeBuoyBell() {
+  // The lit lighthouse: a far buoy bell ringing softly every two seconds over the waves, 4 s.
+  Clip out = silence(4.0);
+  mix(out, bell(midiHz(79), 2.2, 2.76, 0.9), 0.0, 0.5, true);
+  mix(out, bell(midiHz(76), 2.2, 2.76, 0.9), 2.0, 0.45, true);
+  return out;
+}
+
+Clip makeSeagull() {
+  // A gull's "kee-ow kee-ow": two falling squeaks, synthesised, friendly rather than shrill.
+  Clip out = silence(0.9);
+  for (int k = 0; k < 2; ++k) {
+    Osc osc;
+    mix(out,
+        render(0.32,
+               [&](double t) {
+                 double u = t / 0.32;
+                 double f = glide(1500, 820, u) * (1.0 + 0.02 * std::sin(kTwoPi * 30 * t));
+                 return (0.7 * osc.sine(f) + 0.3 * osc.triangle(f * 0.5)) * swell(u, 0.2);
+               }),
+        0.05 + k * 0.4, 0.7);
+  }
+  return lowpassed(out, 3500);
+}
+
+Clip makeHarbourAmbience() {
+  // The harbour's quiet: slow waves washing in and out against the quay, 8 s, the last second
+  // faded into the first so the loop has no seam.
+  constexpr double kLen = 8.0, kJoin = 1.0;
+  Clip sea = filteredNoise(
+      kLen + kJoin, 2701, Filter::kLowpass, 0.7,
+      [](double t) { return 500.0 + 300.0 * (0.5 + 0.5 * std::sin(kTwoPi * t / 4.0)); },
+      [](double t) { return 0.45 + 0.55 * std::pow(0.5 + 0.5 * std::sin(kTwoPi * t / 4.0), 2); });
+  const size_t length = static_cast<size_t>(samplesFor(kLen));
+  const size_t join = static_cast<size_t>(samplesFor(kJoin));
+  Clip out(sea.begin(), sea.begin() + static_cast<std::ptrdiff_t>(length));
+  for (size_t i = 0; i < join && i < out.size(); ++i) {
+    const double u = static_cast<double>(i) / join;
+    out[i] = out[i] * u + sea[length + i] * (1.0 - u);
+  }
+  return out;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Output
 // ---------------------------------------------------------------------------------------------
@@ -1760,6 +1835,12 @@ const ClipEntry kClips[] = {
     {"platform_power_down.wav", makePlatformPowerDown, false},
     {"platform_sprout.wav", makePlatformSprout, false},
     {"platform_knock.wav", makePlatformKnock, false},
+    // The sea port.
+    {"crane_motor.wav", makeCraneMotor, true},
+    {"foghorn.wav", makeFoghorn, false},
+    {"buoy_bell.wav", makeBuoyBell, true},
+    {"seagull.wav", makeSeagull, false},
+    {"harbour_ambience.wav", makeHarbourAmbience, true},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 // loaded at the reference screen sizes, phone to tablet, and checked:
 // - everything dragged or tapped is big enough for a small finger on the reference phone;
 // - nothing dragged or tapped starts under a screen button, at any pan of the view;
+// - nothing dragged starts or comes to rest under the arrows a finger holds to steer a crane;
 // - the floor strips keep the feet of the tallest character and of every item on screen;
 // - every tap is answered by something seen, not only heard;
 // - every clip is within the mix's level limits (loops well below effects).
@@ -26,6 +27,7 @@
 #include "core/touch_targets.h"
 #include "items/interactable.h"
 #include "items/item_mover.h"
+#include "items/placing_object_data.h"
 #include "items/resting_place.h"
 #include "platform/anim/animator.h"
 #include "platform/assets.h"
@@ -51,6 +53,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "stage/camera_controller.h"
+#include "stage/hook_controller_script.h"
 #include "tests/common/test_paths.h"
 
 namespace {
@@ -337,6 +340,73 @@ TEST_F(DesignRules, NothingDraggedOrTappedStartsUnderAScreenButtonAtAnyPan) {
                 << scene.where(*g) << ": at " << size.width << "x" << size.height
                 << " its collider " << rect(c->bounds()) << " is under " << button
                 << " (which sweeps " << rect(swept) << " as the view pans)";
+        }
+      }
+    }
+  }
+}
+
+// A crane's arrows are held like screen buttons: no item starts under one, and nowhere an item
+// comes to rest lies under one: not a floor strip (an item stays where it is let go over it),
+// not an area without points (the same), not the points of an area, grown by the largest
+// item, nor the hook's own points anywhere along its travel.
+TEST_F(DesignRules, NothingDraggedStartsOrComesToRestUnderACranesArrows) {
+  for (const std::string& name : scenes) {
+    LoadedScene scene(name, kScreens[1]);
+    if (!scene.loaded()) continue;
+    tt::Engine& engine = scene.engine();
+    tt::Vec2 half{0, 0};  // half the largest item
+    for (Interactable* item : engine.findObjectsOfType<Interactable>(true))
+      for (tt::Collider2D* c : item->gameObject().getComponents<tt::Collider2D>())
+        half = {std::max(half.x, c->bounds().size().x / 2),
+                std::max(half.y, c->bounds().size().y / 2)};
+    for (HookControllerScript* crane : engine.findObjectsOfType<HookControllerScript>()) {
+      std::vector<std::pair<std::string, tt::Rect>> arrows;
+      for (const auto* arrow :
+           {&crane->upButton, &crane->downButton, &crane->leftButton, &crane->rightButton}) {
+        if (!*arrow) continue;
+        for (tt::Collider2D* c : (*arrow)->getComponents<tt::Collider2D>())
+          arrows.push_back({(*arrow)->path(), c->bounds()});
+      }
+      EXPECT_EQ(arrows.size(), 4u) << scene.where(crane->gameObject()) << ": arrows without taps";
+      auto expectClear = [&](const tt::GameObject& g, const tt::Rect& r, const char* what) {
+        for (const auto& [arrow, at] : arrows)
+          EXPECT_FALSE(overlaps(r, at)) << scene.where(g) << ": " << what << " " << rect(r)
+                                        << " is under " << arrow << " " << rect(at);
+      };
+      for (tt::GameObject* g : scene.objects()) {
+        if (!g->activeInHierarchy() || ridesWithView(*g) || !isDraggable(*g)) continue;
+        for (tt::Collider2D* c : g->getComponents<tt::Collider2D>())
+          expectClear(*g, c->bounds(), "the item");
+      }
+      for (tt::GameObject* strip : engine.findGameObjectsWithTag(tag::kGround))
+        for (tt::Collider2D* c : strip->getComponents<tt::Collider2D>())
+          expectClear(*strip, c->bounds(), "the floor strip");
+      tt::GameObject* hook = crane->carHook.get();
+      for (PlacingObjectData* area : engine.findObjectsOfType<PlacingObjectData>(true)) {
+        const tt::GameObject& g = area->gameObject();
+        if (ridesWithView(g)) continue;
+        // What hangs on the hook travels with it from its place over the whole of its limits.
+        tt::Vec2 from{0, 0}, to{0, 0};
+        if (hook && g.transform().isChildOf(hook->transform())) {
+          const tt::Vec3 at = crane->hookPosition;
+          from = {crane->minX - at.x, crane->minY - at.y};
+          to = {crane->maxX - at.x, crane->maxY - at.y};
+        }
+        auto swept = [&](tt::Rect r) {
+          r.min = r.min + from;
+          r.max = r.max + to;
+          return r;
+        };
+        if (!area->hasPoints()) {
+          for (tt::Collider2D* c : g.getComponents<tt::Collider2D>())
+            expectClear(g, swept(c->bounds()), "the area");
+          continue;
+        }
+        for (const auto& point : area->arrayOfPoints) {
+          if (!point) continue;
+          const tt::Vec2 p = point->transform().position().xy();
+          expectClear(*point, swept({p - half, p + half}), "an item resting at the point");
         }
       }
     }

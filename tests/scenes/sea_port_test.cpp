@@ -1,0 +1,234 @@
+// The sea port as the game loads it: the real scene file and its scripted visit,
+// tests/fixtures/input/port_play.json (written by tools/scenes/make_port_play.py), played
+// frame by frame and through the game's runner.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/sound_manager.h"
+#include "items/character_manager.h"
+#include "items/interactable.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/json.h"
+#include "platform/render/camera.h"
+#include "platform/scene_data/text_file.h"
+#include "shell/app.h"
+#include "stage/controller_script.h"
+#include "stage/hook_controller_script.h"
+#include "stage/object_generator.h"
+#include "stage/press_and_release_calls.h"
+#include "stage/switcher_object.h"
+#include "tests/common/expect_near.h"
+#include "tests/common/location_scene.h"
+#include "tests/platform/services/temp_directory.h"
+
+namespace {
+
+using location_test::LocationScene;
+using Crane = HookControllerScript;
+
+const char* const kScene = "5-Sea port";
+const tt::Vec3 kHookStart{6.5f, 2.0f, 0};
+
+class SeaPort : public LocationScene {
+ protected:
+  SeaPort() : LocationScene(kScene) {}
+
+  Crane& crane() { return component<Crane>("Crane"); }
+  tt::Vec3 hook() { return object("Hook").transform().position(); }
+  bool motorRuns() {
+    tt::AudioSource* loop =
+        SoundManager::instance ? SoundManager::instance->loopSource.get() : nullptr;
+    return loop && loop->isPlaying() && loop->clip && loop->clip->name() == "crane_motor";
+  }
+  tt::Vec3 arrow(const char* name) {
+    return object(std::string("CraneConsole/") + name).transform().position();
+  }
+  // A finger held on a world point for `frames` frames, then lifted.
+  void hold(tt::Vec3 at, int framesHeld) {
+    tt::Camera* camera = tt::Camera::main();
+    const tt::Vec2 p = camera->WorldToScreenPoint(at).xy();
+    tt::Input::injectTouch(0, tt::TouchPhase::Began, p);
+    frames(framesHeld);
+    tt::Input::injectTouch(0, tt::TouchPhase::Ended, p);
+    frames(1);
+  }
+};
+
+TEST_F(SeaPort, LoadsAsNumberSevenWithTheCraneAndEverythingTouchableWired) {
+  ASSERT_GT(settings.scenes.size(), 7u);
+  EXPECT_EQ(settings.scenes[7], kScene);
+  engine.loadScene(7);
+  frames(2);
+  EXPECT_EQ(engine.activeScene().name(), kScene);
+  const auto [items, activities] = expectTouchablesWired();
+  EXPECT_GE(items, 4 + 1 + 14 + 3);  // children, the sailor, the quay's things, the cool box's
+  EXPECT_GE(activities, 4 + 3);      // the arrows, the lighthouse, the cool box, the gull
+  // The crane's hook starts where the crane remembers it, and each arrow reaches the crane.
+  Crane& c = crane();
+  EXPECT_EQ(c.carHook.get(), &object("Hook"));
+  EXPECT_EQ(c.hookPosition, hook());
+  EXPECT_GT(c.hookSpeed, 0);
+  EXPECT_LT(c.minX, c.maxX);
+  EXPECT_LT(c.minY, c.maxY);
+  ASSERT_TRUE(c.hookSound);
+  EXPECT_EQ(c.hookSound->name(), "crane_motor");
+  for (auto [arrow, direction] :
+       {std::pair{"ArrowLeft", Crane::kLeft}, {"ArrowRight", Crane::kRight}}) {
+    auto& script = component<ControllerScript>(std::string("CraneConsole/") + arrow);
+    EXPECT_EQ(script.parent.get(), &object("Crane")) << arrow;
+    EXPECT_EQ(script.direction, direction) << arrow;
+  }
+  for (const char* arrow : {"ArrowUp", "ArrowDown"}) {
+    auto& calls = component<PressAndReleaseCalls>(std::string("CraneConsole/") + arrow);
+    ASSERT_EQ(calls.onPressCalls.size(), 1u) << arrow;
+    EXPECT_EQ(calls.onPressCalls[0].operation, "VerticalControlPressed");
+    ASSERT_EQ(calls.onReleaseCalls.size(), 1u) << arrow;
+    EXPECT_EQ(calls.onReleaseCalls[0].operation, "ControlUnPressed");
+  }
+  EXPECT_EQ(component<ObjectGenerator>("CoolBox").arrayOfObjectsHolding.size(), 3u);
+  EXPECT_TRUE(component<tt::AudioSource>("Ambience").isPlaying());
+}
+
+// Held arrows move the hook at the crane's speed; it stops at its limits; the release stops
+// the machine; at a side limit the machine stops while the arrow is still held.
+TEST_F(SeaPort, HeldArrowsSteerTheHookWithinItsLimits) {
+  load();
+  frames(60);  // the fader has gone
+  Crane& c = crane();
+  hold(arrow("ArrowLeft"), 31);  // half a second of travel: the press frame does not move
+  tt::testing::expectNear(hook(), kHookStart - tt::Vec3(c.hookSpeed * 0.5f, 0, 0), 0.07f);
+  EXPECT_FALSE(motorRuns());
+  EXPECT_FALSE(c.pressed);
+  EXPECT_TRUE(logged("stop"));
+  EXPECT_TRUE(logged("unpressed"));
+  frames(10);  // the drag controller's release has run
+
+  // Held on: the hook stops at the left limit and so does the machine, finger still down.
+  const tt::Vec2 left = tt::Camera::main()->WorldToScreenPoint(arrow("ArrowLeft")).xy();
+  tt::Input::injectTouch(0, tt::TouchPhase::Began, left);
+  frames(3);
+  EXPECT_TRUE(motorRuns());
+  EXPECT_TRUE(CameraController::stop);
+  frames(60);
+  EXPECT_FLOAT_EQ(hook().x, c.minX);
+  EXPECT_FALSE(motorRuns());
+  EXPECT_TRUE(c.pressed);
+  tt::Input::injectTouch(0, tt::TouchPhase::Ended, left);
+  frames(10);
+  EXPECT_FALSE(CameraController::stop);
+
+  // Down to the bottom limit: there the machine runs on until the finger lifts.
+  const tt::Vec2 down = tt::Camera::main()->WorldToScreenPoint(arrow("ArrowDown")).xy();
+  tt::Input::injectTouch(0, tt::TouchPhase::Began, down);
+  frames(180);
+  EXPECT_FLOAT_EQ(hook().y, c.minY);
+  EXPECT_TRUE(motorRuns());
+  tt::Input::injectTouch(0, tt::TouchPhase::Ended, down);
+  frames(2);
+  EXPECT_FALSE(motorRuns());
+  const tt::Vec3 rested = hook();
+  frames(30);
+  EXPECT_EQ(hook(), rested);
+  hold(arrow("ArrowUp"), 240);
+  EXPECT_FLOAT_EQ(hook().y, c.maxY);
+  hold(arrow("ArrowRight"), 240);
+  EXPECT_FLOAT_EQ(hook().x, c.maxX);
+  EXPECT_FALSE(motorRuns());
+}
+
+// Two arrows at once (a finger on the right arrow while the up arrow's call comes too): the
+// later one steers, one release stops the machine, and the other arrow's release finds no
+// arrow held and is harmless.
+TEST_F(SeaPort, TwoArrowsAtOnceTheLaterSteersAndBothReleasesAreSafe) {
+  load();
+  frames(60);
+  Crane& c = crane();
+  const tt::Vec2 right = tt::Camera::main()->WorldToScreenPoint(arrow("ArrowRight")).xy();
+  tt::Input::injectTouch(0, tt::TouchPhase::Began, right);
+  frames(10);
+  component<PressAndReleaseCalls>("CraneConsole/ArrowUp").StartActivity();
+  const tt::Vec3 turned = hook();
+  frames(30);
+  EXPECT_NEAR(hook().x, turned.x, 1e-4f);
+  EXPECT_NEAR(hook().y, std::min(c.maxY, turned.y + c.hookSpeed * 0.5f), 0.07f);
+  EXPECT_EQ(c.tempButton.get(), &object("CraneConsole/ArrowUp"));
+  component<PressAndReleaseCalls>("CraneConsole/ArrowUp").StopActivity();
+  EXPECT_FALSE(motorRuns());
+  EXPECT_EQ(c.tempButton.get(), nullptr);
+  tt::Input::injectTouch(0, tt::TouchPhase::Ended, right);  // the second release
+  frames(10);
+  EXPECT_FALSE(c.pressed);
+  EXPECT_FALSE(CameraController::stop);
+  for (const char* name : {"ArrowUp", "ArrowRight"})
+    EXPECT_EQ(object(std::string("CraneConsole/") + name).transform().localScale(),
+              Crane::kArrowScale)
+        << name;
+}
+
+// The scripted visit: the hook lowered, a crate hung on it, lifted and carried right to the
+// limit, set down on the ship; the lighthouse lit, a fish from the cool box, Lily on the boat.
+TEST_F(SeaPort, ScriptedVisitCarriesACrateToTheShipAndLightsTheLighthouse) {
+  load();
+  visit("port_play.json");
+  Crane& c = crane();
+  playTo(60);
+  tt::testing::expectNear(hook(), {kHookStart.x, kHookStart.y - c.hookSpeed * 0.5f, 0}, 0.07f);
+  playTo(125);
+  EXPECT_EQ(parentPath("Hook/Grip/P1/Crate"), "Hook/Grip/P1");
+  playTo(240);  // lifted and carried right: the crate hangs on
+  EXPECT_GT(hook().x, 9.5f);
+  tt::testing::expectNear(object("Hook/Grip/P1/Crate").transform().position(),
+                          object("Hook/Grip/P1").transform().position(), 1e-3f);
+  playTo(360);  // still held at the right limit: the machine has stopped
+  EXPECT_FLOAT_EQ(hook().x, c.maxX);
+  EXPECT_TRUE(c.pressed);
+  EXPECT_FALSE(motorRuns());
+  playTo(450);
+  EXPECT_EQ(parentPath("ShipDeck/P3/Crate"), "ShipDeck/P3");  // the first free place
+  EXPECT_FALSE(c.pressed);
+
+  playTo(540);
+  EXPECT_LT(tt::Camera::main()->transform().position().x, -9.0f);
+  EXPECT_TRUE(object("Lighthouse/Lit").activeSelf());
+  EXPECT_TRUE(object("Lighthouse/Beam").activeSelf());
+  playTo(640);
+  EXPECT_TRUE(object("BoxFishBlue").activeInHierarchy());
+  playTo(800);
+  EXPECT_EQ(parentPath("FishingBoat/Seat/Spot/Lily"), "FishingBoat/Seat/Spot");
+  EXPECT_FALSE(CameraController::stop);
+}
+
+// The same visit through the game's runner, headless on a small screen, ends with the crate
+// on the ship, the hook at its right limit and the crane at rest.
+TEST(SeaPortVisit, TheRunnerPlaysTheVisitToTheSameEnd) {
+  tt::test::TempDirectory data;
+  tt::AppOptions o;
+  o.headless = true;
+  o.scene = kScene;
+  o.inputFile = tt::testing::testDataDir() + "/fixtures/input/port_play_540.json";
+  o.frames = 820;
+  o.width = 960;  // the visit's pixel positions are written for this screen
+  o.height = 540;
+  o.dataDir = data.str();
+  o.dump = data.file("dump.json");
+  ASSERT_EQ(tt::runApp(o), 0);
+  std::string text, error;
+  ASSERT_TRUE(tt::readTextFile(o.dump, text, error)) << error;
+  const tt::Json dump = tt::Json::parse(text);
+  bool crateOnShip = false, hookAtLimit = false, craneIdle = false;
+  for (const tt::Json& o : dump["objects"]) {
+    crateOnShip |= o["path"] == "ShipDeck/P3/Crate";
+    if (o["path"] == "Hook") hookAtLimit = std::abs(o["position"][0].get<float>() - 12.6f) < 1e-3f;
+    if (o["path"] == "Crane")
+      for (const tt::Json& c : o["components"])
+        if (c["type"] == "HookControllerScript")
+          craneIdle = c["pressed"] == false && c["tempButton"].is_null();
+  }
+  EXPECT_TRUE(crateOnShip);
+  EXPECT_TRUE(hookAtLimit);
+  EXPECT_TRUE(craneIdle);
+}
+
+}  // namespace
