@@ -339,9 +339,11 @@ def lighthouse():
     s.save(P + "lighthouse_lit.svg")
     # The beam: a long soft wedge starting at the lamp (the file's left edge).
     s = Svg(700, 200)
-    for k, o in ((1.0, 0.12), (0.75, 0.14), (0.5, 0.18)):
-        s.poly([(0, 100 - 14 * k), (700, 100 - 90 * k), (700, 100 + 90 * k), (0, 100 + 14 * k)],
-               "#FFF2B0", None, opacity=o)
+    # Shorter, narrower wedges stacked over longer ones: bright at the lamp, fading outwards.
+    for k in (1.0, 0.8, 0.6, 0.4, 0.25):
+        end, half = 700 * k, 90 * (0.4 + 0.6 * k)
+        s.poly([(0, 100 - 14), (end, 100 - half), (end, 100 + half), (0, 100 + 14)], "#FFD95A",
+               None, opacity=0.14)
     s.save(P + "lighthouse_beam.svg")
 
 
