@@ -143,8 +143,9 @@ void MobAdsNetwork::HideBanner() {
 
 void MobAdsNetwork::LoadInterstitial(int id) {
   if (InterstitialIds.empty()) {
-    tt::Log::error("No interstitial ad-unit identifiers (InterstitialIds is empty): no "
-                   "interstitial is loaded");
+    tt::Log::error(
+        "No interstitial ad-unit identifiers (InterstitialIds is empty): no "
+        "interstitial is loaded");
     return;
   }
   if (id < 0 || id >= static_cast<int>(InterstitialIds.size())) {

@@ -50,9 +50,9 @@ struct RunOptions {
   std::vector<std::string> traceFields;  // "Path#Type.field" written in every trace line
   int width = 1920;                      // screen (headless) or window size, pixels
   int height = 1080;
-  std::optional<uint64_t> seed;  // tt::Random::seed
-  std::optional<bool> online;    // tt::Network::force
-  std::string dataDir;           // where prefs and analytics are kept
+  std::optional<uint64_t> seed;    // tt::Random::seed
+  std::optional<bool> online;      // tt::Network::force
+  std::string dataDir;             // where prefs and analytics are kept
   AdsNetworkOverrides adsNetwork;  // the local ad network's behaviour (--ads-* options)
 
   // The frame count to run: `frames`, or 60 headless / -1 (until quit) in a window.

@@ -46,16 +46,20 @@ AdsSettings parseAds(const Json& j) {
   };
   auto number = [](const Json& v, const std::string& where, double lo, double hi) {
     if (!v.is_number() || v.get<double>() < lo || v.get<double>() > hi)
-      throw std::runtime_error(where + ": expected a number from " + std::to_string(lo) +
-                               " to " + std::to_string(hi));
+      throw std::runtime_error(where + ": expected a number from " + std::to_string(lo) + " to " +
+                               std::to_string(hi));
     return v.get<double>();
   };
   for (auto& [key, value] : j.items()) {
     const std::string where = "\"ads\".\"" + key + "\"";
-    if (key == "bannerId") a.bannerId = text(value, where);
-    else if (key == "rewardedId") a.rewardedId = text(value, where);
-    else if (key == "packageName") a.packageName = text(value, where);
-    else if (key == "interstitialIds") a.interstitialIds = stringList(value, "ads.interstitialIds");
+    if (key == "bannerId")
+      a.bannerId = text(value, where);
+    else if (key == "rewardedId")
+      a.rewardedId = text(value, where);
+    else if (key == "packageName")
+      a.packageName = text(value, where);
+    else if (key == "interstitialIds")
+      a.interstitialIds = stringList(value, "ads.interstitialIds");
     else if (key == "childDirected") {
       if (!value.is_boolean()) throw std::runtime_error(where + ": expected true or false");
       a.childDirected = value.get<bool>();
@@ -64,16 +68,25 @@ AdsSettings parseAds(const Json& j) {
       auto& n = a.network;
       for (auto& [k, v] : value.items()) {
         const std::string w = where + ".\"" + k + "\"";
-        if (k == "fillRate") n.fillRate = number(v, w, 0, 1);
-        else if (k == "loadFailureRate") n.loadFailureRate = number(v, w, 0, 1);
-        else if (k == "showFailureRate") n.showFailureRate = number(v, w, 0, 1);
-        else if (k == "latencyMs") n.latencyMs = int(number(v, w, 0, 60000));
-        else if (k == "latencyFrames") n.latencyFrames = int(number(v, w, 1, 3600));
-        else if (k == "seed") n.seed = uint64_t(number(v, w, 0, 4294967295.0));
+        if (k == "fillRate")
+          n.fillRate = number(v, w, 0, 1);
+        else if (k == "loadFailureRate")
+          n.loadFailureRate = number(v, w, 0, 1);
+        else if (k == "showFailureRate")
+          n.showFailureRate = number(v, w, 0, 1);
+        else if (k == "latencyMs")
+          n.latencyMs = int(number(v, w, 0, 60000));
+        else if (k == "latencyFrames")
+          n.latencyFrames = int(number(v, w, 1, 3600));
+        else if (k == "seed")
+          n.seed = uint64_t(number(v, w, 0, 4294967295.0));
         else if (k == "interstitialCloseDelay")
-          n.interstitialCloseDelay = float(number(v, w, 0, ads::LocalAdNetworkSettings::kMaxCloseDelay));
-        else if (k == "rewardedSeconds") n.rewardedSeconds = float(number(v, w, 1, 30));
-        else throw std::runtime_error(w + ": unknown key");
+          n.interstitialCloseDelay =
+              float(number(v, w, 0, ads::LocalAdNetworkSettings::kMaxCloseDelay));
+        else if (k == "rewardedSeconds")
+          n.rewardedSeconds = float(number(v, w, 1, 30));
+        else
+          throw std::runtime_error(w + ": unknown key");
       }
     } else if (key != "comment") {
       throw std::runtime_error(where + ": unknown key");

@@ -1,6 +1,6 @@
 // The project settings file, project.json at the project root: tags, physics layers,
-// sorting layers, input axes, the scene lists, the links the game may open and the adverts. The app and
-// tests read it through ProjectSettings::load; apply() hands its parts to the engine (Layers,
+// sorting layers, input axes, the scene lists, the links the game may open and the adverts. The app
+// and tests read it through ProjectSettings::load; apply() hands its parts to the engine (Layers,
 // SortingLayers, Input, Device's links).
 //
 // The project root (scenes/, assets/, project.json) is, in this order:

@@ -40,8 +40,7 @@ void makeLocalNetwork() {
   auto network = std::make_unique<ads::LocalAdNetwork>(
       n, frames ? ads::LocalAdNetwork::Clock::Frames : ads::LocalAdNetwork::Clock::RealTime,
       queue(), [] { return Time::frameCount(); });
-  network->setOnlineQuery(
-      [] { return Network::reachability() != Reachability::NotReachable; });
+  network->setOnlineQuery([] { return Network::reachability() != Reachability::NotReachable; });
   LocalAdViews::attach(*network);
   s.local = network.get();
   s.sdk = std::move(network);

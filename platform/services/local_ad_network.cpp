@@ -69,8 +69,8 @@ class LocalAdNetwork::Rewarded : public RewardedAd {
   uint64_t key_ = 0;
 };
 
-LocalAdNetwork::LocalAdNetwork(LocalAdNetworkSettings settings, Clock clock,
-                               AdCallbackQueue& queue, std::function<int64_t()> frame)
+LocalAdNetwork::LocalAdNetwork(LocalAdNetworkSettings settings, Clock clock, AdCallbackQueue& queue,
+                               std::function<int64_t()> frame)
     : settings_(settings),
       clock_(clock),
       queue_(queue),
@@ -93,11 +93,15 @@ LocalAdNetwork::~LocalAdNetwork() {
   for (auto& [key, record] : ads_) {
     if (presenter_) presenter_->removeAd(key);
     switch (record.kind) {
-      case AdKind::Banner: static_cast<Banner*>(record.object)->network_ = nullptr; break;
+      case AdKind::Banner:
+        static_cast<Banner*>(record.object)->network_ = nullptr;
+        break;
       case AdKind::Interstitial:
         static_cast<Interstitial*>(record.object)->network_ = nullptr;
         break;
-      case AdKind::Rewarded: static_cast<Rewarded*>(record.object)->network_ = nullptr; break;
+      case AdKind::Rewarded:
+        static_cast<Rewarded*>(record.object)->network_ = nullptr;
+        break;
     }
   }
 }
@@ -235,8 +239,9 @@ void LocalAdNetwork::work() {
     if (timers_.empty()) {
       wake_.wait(lock, ready);
     } else {
-      auto earliest = std::min_element(timers_.begin(), timers_.end(),
-                                       [](const Timed& a, const Timed& b) { return a.due < b.due; });
+      auto earliest =
+          std::min_element(timers_.begin(), timers_.end(),
+                           [](const Timed& a, const Timed& b) { return a.due < b.due; });
       wake_.wait_until(lock, earliest->due, ready);
     }
     if (stop_) return;
@@ -245,7 +250,9 @@ void LocalAdNetwork::work() {
     lock.unlock();
     for (const Job& job : jobs) {
       switch (job.ask) {
-        case Ask::Initialise: answer(job, Answer::InitDone, 0, ""); break;
+        case Ask::Initialise:
+          answer(job, Answer::InitDone, 0, "");
+          break;
         case Ask::Load: {
           const int creatives = job.kind == AdKind::Banner         ? kBannerCreatives
                                 : job.kind == AdKind::Interstitial ? kInterstitialCreatives
@@ -268,7 +275,9 @@ void LocalAdNetwork::work() {
           else
             answer(job, Answer::Opening, 0, "");
           break;
-        case Ask::Relay: answer(job, job.relay, 0, ""); break;
+        case Ask::Relay:
+          answer(job, job.relay, 0, "");
+          break;
       }
     }
     lock.lock();

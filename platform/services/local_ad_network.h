@@ -78,7 +78,7 @@ struct LocalAdNetworkStats {
   int consentCalls = 0;
   bool mediationConsent = false;
   bool pauseOnBackground = false;
-  int loads = 0;  // every LoadAd, any kind
+  int loads = 0;                          // every LoadAd, any kind
   std::vector<std::string> requestedIds;  // ad-unit id of each load, in order
   AdRequest lastRequest;
   int bannersShown = 0;  // times a banner was put on screen

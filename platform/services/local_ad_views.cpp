@@ -20,9 +20,12 @@ namespace {
 
 const char* templateOf(ads::AdKind kind) {
   switch (kind) {
-    case ads::AdKind::Banner: return "templates/ads/banner.json";
-    case ads::AdKind::Interstitial: return "templates/ads/interstitial.json";
-    case ads::AdKind::Rewarded: return "templates/ads/rewarded.json";
+    case ads::AdKind::Banner:
+      return "templates/ads/banner.json";
+    case ads::AdKind::Interstitial:
+      return "templates/ads/interstitial.json";
+    case ads::AdKind::Rewarded:
+      return "templates/ads/rewarded.json";
   }
   return "";
 }
@@ -42,8 +45,10 @@ class Presenter : public ads::AdPresenter {
       return;
     }
     view->rewarded = kind == ads::AdKind::Rewarded;
-    if (view->rewarded) view->countdown = network_->settings().rewardedSeconds;
-    else view->closeDelay = network_->settings().interstitialCloseDelay;
+    if (view->rewarded)
+      view->countdown = network_->settings().rewardedSeconds;
+    else
+      view->closeDelay = network_->settings().interstitialCloseDelay;
     ads::LocalAdNetwork* network = network_;
     view->onClosed = [this, network, ad] {
       network->viewClosed(ad);

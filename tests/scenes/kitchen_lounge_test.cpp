@@ -2,6 +2,8 @@
 // of tests/fixtures/input/ (written by tools/scenes/make_kitchen_play.py).
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <string>
 
 #include "items/interactable.h"
@@ -15,6 +17,7 @@
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene_data/text_file.h"
+#include "platform/ui/button.h"
 #include "shell/app.h"
 #include "stage/locker_object.h"
 #include "stage/music_disk_placement_script.h"
@@ -54,7 +57,7 @@ TEST_F(KitchenLounge, LoadsAsNumberThreeWithEverythingTouchableWired) {
   auto& machine = component<ObjectGenerator>("CoffeeMachineButton");
   EXPECT_EQ(machine.arrayOfObjectsHolding.size(), 3u);
   // Six instruments, five of them in the hidden game, all pointing at the cassette player,
-  // which starts locked; the music features are free here.
+  // which starts locked; the music features wait for their rewarded offer.
   int marked = 0;
   for (PlayDrumSoundScript* drum : engine.findObjectsOfType<PlayDrumSoundScript>(true)) {
     marked += drum->isForHiddenGame;
@@ -64,7 +67,9 @@ TEST_F(KitchenLounge, LoadsAsNumberThreeWithEverythingTouchableWired) {
   EXPECT_EQ(engine.findObjectsOfType<PlayDrumSoundScript>(true).size(), 6u);
   EXPECT_EQ(marked, 5);
   EXPECT_FALSE(component<tt::Collider2D>("Boombox/PlayButton").enabled());
-  EXPECT_EQ(tt::Prefs::GetInt(kScene), 1);
+  EXPECT_FALSE(tt::Prefs::HasKey(kScene));
+  EXPECT_TRUE(object("OfferCanvas/MusicButton/1_kitchen & lounge").activeSelf());
+  EXPECT_FALSE(component<tt::Button>("OfferCanvas/MusicButton").interactable);
   // Each disk kind has its playing picture and its own tune.
   auto& player = component<MusicDiskPlacementScript>("RecordPlayer/Slot");
   ASSERT_EQ(player.diskSprite.size(), 3u);
@@ -79,6 +84,7 @@ TEST_F(KitchenLounge, LoadsAsNumberThreeWithEverythingTouchableWired) {
 // the xylophone and the trumpet are found, the piano is not part of the game and the drum
 // played again does not count twice.
 TEST_F(KitchenLounge, ScriptedVisitPlaysADiskAndFindsThreeInstruments) {
+  tt::Prefs::SetInt(kScene, 1);  // the music was earned on an earlier visit
   load();
   visit("kitchen_play.json");
   playTo(200);
@@ -145,6 +151,10 @@ const tt::Json& componentIn(const tt::Json& dump, const std::string& path,
 // cassette player with the camera's glide there and back; a third visit finds it unlocked.
 TEST(KitchenLoungeVisits, FiveMarkedInstrumentsFoundOverTwoVisitsUnlockTheCassettePlayer) {
   tt::test::TempDirectory data;
+  {  // the music was earned by its offer before
+    std::ofstream prefs(data.file("prefs.json"));
+    prefs << "{\"1_kitchen & lounge\": 1}";
+  }
   const tt::Json first = runVisit(data, "kitchen_hidden_first.json", 340, "first.json");
   EXPECT_EQ(first["prefs"]["InstrumentPlayed"], 3);
   EXPECT_FALSE(first["prefs"].contains("Boombox"));

@@ -251,6 +251,38 @@ TEST_P(FirstVisit, FromTheFirstLaunchToTheBedroomAndBackByTouchAlone) {
   EXPECT_EQ(reports("Loading", "LoadingStarted"), 4);
 }
 
+// The kitchen's music is earned by a rewarded video: the offer, yes, our rewarded card to
+// the end of its countdown, its close; the unlock is there on the next launch too.
+TEST_F(AppShell, TheKitchensRewardedOfferUnlocksItsMusicForGood) {
+  tt::Prefs::SetInt("AdsPopUp", 1);
+  tt::Prefs::SetInt("ConsentSet", 0);
+  open("Main Menu");
+  frames(90);  // the ad layer started and its adverts loaded
+  open("1_kitchen & lounge");
+  const std::string offer = "OfferCanvas/MusicButton/1_kitchen & lounge";
+  EXPECT_FALSE(usable("OfferCanvas/MusicButton"));
+  tap(offer);
+  ASSERT_TRUE(shown("OfferCanvas/VideoAdPopUp"));
+  tap("OfferCanvas/VideoAdPopUp/Card/Yes");
+  for (int i = 0; i < 60 && !engine.find("HouseRewarded"); ++i) frames(1);
+  ASSERT_TRUE(shown("HouseRewarded/Close")) << "the rewarded card can be closed at once";
+  seconds(5.5f);
+  tap("HouseRewarded/Close");
+  frames(40);
+  EXPECT_EQ(tt::Prefs::GetInt("1_kitchen & lounge"), 1);
+  EXPECT_TRUE(usable("OfferCanvas/MusicButton"));
+  EXPECT_FALSE(shown("OfferCanvas/MusicButton/Lock"));
+  EXPECT_FALSE(shown(offer));
+  EXPECT_FALSE(shown("OfferCanvas/VideoAdPopUp"));
+  EXPECT_EQ(reports("GamePlay", "RewardGiven"), 1);
+
+  // The next visit, as after a restart: the scene starts from the stored key alone.
+  open("Selection");
+  open("1_kitchen & lounge");
+  EXPECT_FALSE(shown(offer));
+  EXPECT_TRUE(usable("OfferCanvas/MusicButton"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Network, FirstVisit, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Online" : "Offline"; });
 

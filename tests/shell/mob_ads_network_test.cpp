@@ -109,7 +109,8 @@ TEST_F(AdLayer, AFailedLoadIsRetriedLaterWithAGrowingCappedDelayNeverInsideTheCa
   EXPECT_GT(layer().interstitialRetryIn, 0) << "a retry is waiting, not made at once";
   EXPECT_EQ(stats().loads, loadsAtFailure);
   std::vector<float> delays;
-  for (int failures = 1; failures <= 9; ++failures) delays.push_back(MobAdsNetwork::retryDelay(failures));
+  for (int failures = 1; failures <= 9; ++failures)
+    delays.push_back(MobAdsNetwork::retryDelay(failures));
   EXPECT_EQ(delays, (std::vector<float>{2, 4, 8, 16, 32, 64, 64, 64, 64}));
   // A minute of failures is a handful of requests, not thousands.
   seconds(60);
@@ -152,7 +153,8 @@ TEST_P(Consent, RequestsAndTheAdapterFollowChildrenFirstThenTheStoredConsent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Consent,
-                         ::testing::Values(ConsentCase{true, 1, false}, ConsentCase{true, -1, false},
+                         ::testing::Values(ConsentCase{true, 1, false},
+                                           ConsentCase{true, -1, false},
                                            ConsentCase{false, -1, false},
                                            ConsentCase{false, 0, false},
                                            ConsentCase{false, 1, true}));

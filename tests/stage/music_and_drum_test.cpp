@@ -16,7 +16,6 @@
 #include "platform/services/log.h"
 #include "platform/services/prefs.h"
 #include "stage/enable_disable_items.h"
-#include "stage/free_scene_unlock.h"
 #include "stage/music_disk_placement_script.h"
 #include "stage/play_drum_sound_script.h"
 #include "tests/common/stage_scene.h"
@@ -341,14 +340,6 @@ TEST_F(Instruments, ALockedCassettePlayerStaysLockedAtTheStart) {
   instrument("Drum");
   frames(1);
   EXPECT_FALSE(cassetteButton->enabled());
-}
-
-TEST_F(Music, AFreeSceneIsUnlockedUnlessSomethingIsStored) {
-  engine.createObject("Free")->addComponent<FreeSceneUnlock>();
-  EXPECT_EQ(tt::Prefs::GetInt(sceneKey()), 1);
-  tt::Prefs::SetInt(sceneKey(), 0);
-  engine.createObject("Again")->addComponent<FreeSceneUnlock>();
-  EXPECT_EQ(tt::Prefs::GetInt(sceneKey()), 0);
 }
 
 }  // namespace

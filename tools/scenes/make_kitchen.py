@@ -310,8 +310,6 @@ def build():
         "Sofa/Seat%d#BoxCollider2D" % i for i in (1, 2, 3)]
     s.character_bar(spots=[-4.5, -1.5, 1.5, 4.5], stand_areas=stand)
     s.services()
-    # The music features are free here until rewarded offers can earn them.
-    s.add(obj("MusicUnlock", components=[{"type": "FreeSceneUnlock"}]))
     s.background(K + "bg_left.svg", K + "bg_right.svg")
     s.floor([("Back", -2.0, -1.55, -2.6), ("Middle", -3.0, -2.6, -3.5),
              ("Front", -4.0, -3.5, -4.95)])
@@ -327,6 +325,14 @@ def build():
     s.camera(position=(-10.5, 0), background_color=(0.99, 0.95, 0.86, 1),
              lockers=["Fridge"])
     s.canvas()
+    # The music features are earned by a rewarded video: the offer is named after the scene
+    # (the key the record player and the instruments read); the record button it unlocks
+    # starts the record player's tune.
+    from shell_ui import offer_canvas, calls, MARGIN
+    s.add(offer_canvas("OfferCanvas", [
+        ("MusicButton", "ui/music_on.svg", (0, 1), (MARGIN, -MARGIN),
+         [calls("RecordPlayer/Slot", "MusicDiskPlacementScript", "StartMusic")],
+         "1_kitchen & lounge")]))
     s.write()
 
 

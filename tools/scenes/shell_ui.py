@@ -213,3 +213,59 @@ def location_overlay(parent, canvas="ShellCanvas"):
                parent + "/MinigameMenu/MainButton"]
     fader = {"name": "ScreenFader", "components": [{"type": "ScreenFader"}]}
     return [root, fader], [settings, menu, back], buttons
+
+
+# --- rewarded-video offers --------------------------------------------------------------
+
+def offer_popups(canvas):
+    """The three pop-ups of the rewarded offers on `canvas` (which carries the
+    RewardedVideoScript): watch a video (yes / no), no advert to show (OK), no internet (OK).
+    Children cannot read yet, so each says it with a picture as well."""
+    def popup(name, picture, words, buttons):
+        return dim(name, active=False, children=[card("Card", (900, 640), [
+            node("Picture", [rect((0.5, 1), (0, -50), (300, 220), (0.5, 1)), image(picture)]),
+            node("Words", [rect((0.5, 1), (0, -290), (800, 110), (0.5, 1)), text(words, 46)]),
+        ] + buttons)])
+
+    def ok(name, op):
+        return button("Ok", canvas + "/" + name + "/Card/Ok", "ui/yes_button.svg", (0.5, 0),
+                      (0, 60), (170, 170), [calls(canvas, "RewardedVideoScript", op)],
+                      pivot=(0.5, 0))
+
+    base = canvas + "/VideoAdPopUp/Card/"
+    return [
+        popup("VideoAdPopUp", "ads/video_offer.svg", "Watch a little video to open it?", [
+            button("Yes", base + "Yes", "ui/yes_button.svg", (0.5, 0), (-150, 60), (170, 170),
+                   [calls(canvas, "RewardedVideoScript", "YesPressed")], pivot=(0.5, 0)),
+            button("No", base + "No", "ui/no_button.svg", (0.5, 0), (150, 60), (170, 170),
+                   [calls(canvas, "RewardedVideoScript", "NoPressed")], pivot=(0.5, 0))]),
+        popup("NotAvailablePopUp", "ads/not_available.svg", "No video just now. Try again later!",
+              [ok("NotAvailablePopUp", "OkButtonPressedForRewardedVideoNotAvailable")]),
+        popup("NoInternetPopUp", "ads/no_internet.svg", "No internet. Try again later!",
+              [ok("NoInternetPopUp", "OKButtonPressedForNoInternet")]),
+    ]
+
+
+def offer_canvas(canvas, offers):
+    """A canvas for a place's rewarded offers. `offers` are the content buttons, each
+    (name, sprite, anchor, pos, on_click, offer_name): the content button starts locked,
+    with its offer button (named `offer_name`, the key its unlock is stored under) and a
+    lock mark as children 0 and 1."""
+    contents = []
+    for i, (name, sprite, anchor, pos, on_click, offer_name) in enumerate(offers):
+        path = canvas + "/" + name
+        offer = button(offer_name, path + "/" + offer_name, "ads/video_offer.svg", (0.5, 0.5),
+                       (0, 0), (BUTTON, BUTTON),
+                       [calls(canvas, "RewardedVideoScript", "VideoAdButtonPressed", i)])
+        lock = node("Lock", [rect((1, 0), (10, -10), (70, 70), (1, 0)), image("ui/lock.svg")])
+        contents.append(button(name, path, sprite, anchor, pos, (BUTTON, BUTTON), on_click,
+                               interactable=False, children=[offer, lock]))
+    script = {"type": "RewardedVideoScript",
+              "videoAdButton": ["%s/%s/%s" % (canvas, o[0], o[5]) for o in offers],
+              "videoAdPopUp": canvas + "/VideoAdPopUp",
+              "RewardedVideoNotAvailablePopUp": canvas + "/NotAvailablePopUp",
+              "NoInternetPopUp": canvas + "/NoInternetPopUp"}
+    return node(canvas, [
+        {"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1,
+         "sortingLayerName": "PopUp_Layer", "sortingOrder": 5}, script],
+        contents + offer_popups(canvas))
