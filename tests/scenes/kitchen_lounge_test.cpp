@@ -68,8 +68,8 @@ TEST_F(KitchenLounge, LoadsAsNumberThreeWithEverythingTouchableWired) {
   EXPECT_EQ(marked, 5);
   EXPECT_FALSE(component<tt::Collider2D>("Boombox/PlayButton").enabled());
   EXPECT_FALSE(tt::Prefs::HasKey(kScene));
-  EXPECT_TRUE(object("OfferCanvas/MusicButton/1_kitchen & lounge").activeSelf());
-  EXPECT_FALSE(component<tt::Button>("OfferCanvas/MusicButton").interactable);
+  EXPECT_TRUE(object("Canvas/CharacterButton/MusicButton/1_kitchen & lounge").activeSelf());
+  EXPECT_FALSE(component<tt::Button>("Canvas/CharacterButton/MusicButton").interactable);
   // Each disk kind has its playing picture and its own tune.
   auto& player = component<MusicDiskPlacementScript>("RecordPlayer/Slot");
   ASSERT_EQ(player.diskSprite.size(), 3u);

@@ -259,8 +259,8 @@ TEST_F(AppShell, TheKitchensRewardedOfferUnlocksItsMusicForGood) {
   open("Main Menu");
   frames(90);  // the ad layer started and its adverts loaded
   open("1_kitchen & lounge");
-  const std::string offer = "OfferCanvas/MusicButton/1_kitchen & lounge";
-  EXPECT_FALSE(usable("OfferCanvas/MusicButton"));
+  const std::string offer = "Canvas/CharacterButton/MusicButton/1_kitchen & lounge";
+  EXPECT_FALSE(usable("Canvas/CharacterButton/MusicButton"));
   tap(offer);
   ASSERT_TRUE(shown("OfferCanvas/VideoAdPopUp"));
   tap("OfferCanvas/VideoAdPopUp/Card/Yes");
@@ -270,8 +270,8 @@ TEST_F(AppShell, TheKitchensRewardedOfferUnlocksItsMusicForGood) {
   tap("HouseRewarded/Close");
   frames(40);
   EXPECT_EQ(tt::Prefs::GetInt("1_kitchen & lounge"), 1);
-  EXPECT_TRUE(usable("OfferCanvas/MusicButton"));
-  EXPECT_FALSE(shown("OfferCanvas/MusicButton/Lock"));
+  EXPECT_TRUE(usable("Canvas/CharacterButton/MusicButton"));
+  EXPECT_FALSE(shown("Canvas/CharacterButton/MusicButton/Lock"));
   EXPECT_FALSE(shown(offer));
   EXPECT_FALSE(shown("OfferCanvas/VideoAdPopUp"));
   EXPECT_EQ(reports("GamePlay", "RewardGiven"), 1);
@@ -280,7 +280,7 @@ TEST_F(AppShell, TheKitchensRewardedOfferUnlocksItsMusicForGood) {
   open("Selection");
   open("1_kitchen & lounge");
   EXPECT_FALSE(shown(offer));
-  EXPECT_TRUE(usable("OfferCanvas/MusicButton"));
+  EXPECT_TRUE(usable("Canvas/CharacterButton/MusicButton"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Network, FirstVisit, ::testing::Values(true, false),

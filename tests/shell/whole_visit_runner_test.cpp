@@ -32,16 +32,17 @@ TEST(WholeVisitThroughTheRunner, FromTheFirstLaunchThroughThePlacesAndAMinigameT
   tap(t, 1520, "Canvas/CharacterButton/MinigameMenu/Content/Option0");  // hangman, unfolded
   tap(t, 1850, "Canvas/StartPopUp/Panel/StartButton");
   tap(t, 1950, "Canvas/BackButton");
-  tap(t, 2200, "Canvas/CharacterButton/BackButton");
-  t.push_back({{"frame", 2650}, {"key", "back"}});
-  t.push_back({{"frame", 2652}, {"key", "back"}, {"down", false}});
-  tap(t, 2680, "SelectionCanvas/ExitPopUp/ExitPopBg/Yes");
+  tap(t, 2200, "Canvas/CharacterButton/BackButton");  // the third change: an advert is due
+  tap(t, 2600, "HouseInterstitial/Close");            // our house advert, closed after its delay
+  t.push_back({{"frame", 2850}, {"key", "back"}});
+  t.push_back({{"frame", 2852}, {"key", "back"}, {"down", false}});
+  tap(t, 2880, "SelectionCanvas/ExitPopUp/ExitPopBg/Yes");
 
   tt::test::TempDirectory dir;
   tt::AppOptions o;
   o.headless = true;
   o.scene = "Main Menu";
-  o.frames = 3000;
+  o.frames = 3200;
   o.inputFile = dir.file("visit.input.json");
   o.dump = dir.file("visit.dump.json");
   std::string error;
@@ -56,7 +57,7 @@ TEST(WholeVisitThroughTheRunner, FromTheFirstLaunchThroughThePlacesAndAMinigameT
   EXPECT_EQ(loads, (std::vector<std::string>{"Main Menu", "LoadingScene", "Selection",
                                              "LoadingScene", "1_Bed Chamber", "14. Hangman Scene",
                                              "1_Bed Chamber", "LoadingScene", "Selection"}));
-  EXPECT_LT(dump["frame"].get<int>(), 2700) << "the run ends at the yes";
+  EXPECT_LT(dump["frame"].get<int>(), 2900) << "the run ends at the yes";
   EXPECT_EQ(dump["prefs"]["ConsentSet"], 0) << "the parent's no is kept";
   EXPECT_EQ(dump["prefs"]["MusicOn"], 0);
   EXPECT_EQ(dump["timeScale"], 1);
@@ -73,6 +74,10 @@ TEST(WholeVisitThroughTheRunner, FromTheFirstLaunchThroughThePlacesAndAMinigameT
     if (l["text"] == "Enter Show ADs " || l["text"] == "Quit")
       lines.emplace_back(l["text"], l["frame"]);
   ASSERT_EQ(lines.size(), 2u);
+  int closed = 0;
+  for (const tt::Json& l : dump["log"])
+    closed += l["text"] == "HandleInterstitialClosed event received";
+  EXPECT_EQ(closed, 1) << "the house advert was shown and closed";
   EXPECT_EQ(lines[0].first, "Enter Show ADs ");
   EXPECT_GT(lines[0].second, 2299);
   EXPECT_LT(lines[0].second, 2501);

@@ -324,15 +324,22 @@ def build():
     s.sort_order_manager()
     s.camera(position=(-10.5, 0), background_color=(0.99, 0.95, 0.86, 1),
              lockers=["Fridge"])
-    s.canvas()
+    screen = s.canvas()
     # The music features are earned by a rewarded video: the offer is named after the scene
     # (the key the record player and the instruments read); the record button it unlocks
     # starts the record player's tune.
-    from shell_ui import offer_canvas, calls, MARGIN
-    s.add(offer_canvas("OfferCanvas", [
-        ("MusicButton", "ui/music_on.svg", (0, 1), (MARGIN, -MARGIN),
+    # It sits in the row of screen buttons along the bottom, left of the back button, and
+    # rides up with them when the character bar opens.
+    from shell_ui import offer_canvas, calls, BUTTON
+    bar_button = "Canvas/CharacterButton"
+    offers, contents = offer_canvas("OfferCanvas", [
+        (bar_button, "MusicButton", "ui/music_on.svg", (0, 0), (-4 * (BUTTON + 24), 0),
          [calls("RecordPlayer/Slot", "MusicDiskPlacementScript", "StartMusic")],
-         "1_kitchen & lounge")]))
+         "1_kitchen & lounge")])
+    for c in contents:
+        c["components"][0]["pivot"] = [0, 0]
+    screen["children"][0]["children"].extend(contents)  # the character-bar button's
+    s.add(offers)
     s.write()
 
 

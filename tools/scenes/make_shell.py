@@ -11,7 +11,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from shell_ui import (BUTTON, MARGIN, INK, button, calls, card, dim, drop_down, exit_popup,  # noqa: E402
-                      image, node, rect, services, settings_button, settings_panel, text)
+                      image, node, parental_gate, rect, services, settings_button,
+                      settings_panel, text)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -70,25 +71,6 @@ def lily(pos):
         {"name": p, "components": [{"type": "SpriteRenderer", "sprite": "characters/%s.svg" % p,
                                     "sortingLayerName": "Character_Layer", "sortingOrder": i}]}
         for i, p in enumerate(parts)]}
-
-
-def parental_gate(canvas_path):
-    base = canvas_path + "/Gate"
-    keys = []
-    for d in range(10):
-        x = (d % 5 - 2) * 170
-        y = -40 if d < 5 else -210
-        keys.append(button("Key%d" % d, base + "/Card/Key%d" % d, "ui/key_button.svg",
-                           (0.5, 0.5), (x, y), (140, 140),
-                           [calls(canvas_path, "ParentalGate", "Digit", d)],
-                           children=[node("Digit", [rect(stretch=True), text(str(d), 64, INK)])]))
-    gate_card = card("Card", (1100, 760), [
-        node("Question", [rect((0.5, 1), (0, -50), (960, 130), (0.5, 1)), text("", 52)]),
-        node("Progress", [rect((0.5, 1), (0, -180), (400, 80), (0.5, 1)), text("_ _ _", 60)]),
-        button("Close", base + "/Card/Close", "ui/close_button.svg", (1, 1), (30, 30),
-               (130, 130), [calls(canvas_path, "ParentalGate", "Close")], pivot=(1, 1)),
-    ] + keys)
-    return dim("Gate", active=False, children=[gate_card])
 
 
 def main_menu():
@@ -233,6 +215,35 @@ def loading():
     write_scene("LoadingScene", services() + [camera(), backdrop(), ship, ui])
 
 
+def ads_diagnostics():
+    """The ads diagnostics panel, opened only by --ads-diagnostics: the ad layer's
+    operations on buttons and the rewarded successes and failures counted."""
+    cv = "DiagnosticsCanvas"
+    ops = [("Initialise", "InitializeAds"), ("Interstitial", "ShowIntersitial"),
+           ("Show banner", "ShowBanner"), ("Hide banner", "HideBanner"),
+           ("Rewarded", "ShowRewardedAd")]
+    buttons = []
+    for i, (label, op) in enumerate(ops):
+        name = op
+        buttons.append(button(name, cv + "/" + name, "ui/key_button.svg", (0.5, 0.5),
+                              ((i - 2) * 300, 60), (200, 200),
+                              [calls(cv, "AdsCallingScript", op)], label=label))
+    counts = [node("Successes", [rect((0.5, 0.5), (-250, -260), (400, 90)),
+                                 text("0", 64, INK)]),
+              node("Failures", [rect((0.5, 0.5), (250, -260), (400, 90)), text("0", 64, INK)]),
+              node("Caption", [rect((0.5, 0.5), (0, -340), (1200, 70)),
+                               text("rewarded: earned / failed", 44, INK)]),
+              ribbon("Title", "Ads diagnostics", (0, 380), width=1000, font=80)]
+    ui = canvas(cv, buttons + counts + [parental_gate(cv)], [
+        {"type": "AdsCallingScript", "successCount": cv + "/Successes#Text",
+         "failCOunt": cv + "/Failures#Text"},
+        {"type": "ParentalGate", "panel": cv + "/Gate",
+         "questionText": cv + "/Gate/Card/Question#Text",
+         "progressText": cv + "/Gate/Card/Progress#Text"}])
+    ads = {"name": "MobAdsNetwork", "components": [{"type": "MobAdsNetwork"}]}
+    write_scene("Ads Diagnostics", services() + [camera(), backdrop(), ads, ui])
+
+
 def stand_in():
     cv = "StandInCanvas"
     ui = canvas(cv, [
@@ -248,3 +259,4 @@ if __name__ == "__main__":
     selection()
     loading()
     stand_in()
+    ads_diagnostics()

@@ -188,6 +188,51 @@ def drop_down(canvas, pos, options=MINIGAMES, name="MinigameMenu", anchor=(1, 1)
                 [content, main])
 
 
+def parental_gate(canvas_path):
+    base = canvas_path + "/Gate"
+    keys = []
+    for d in range(10):
+        x = (d % 5 - 2) * 170
+        y = -40 if d < 5 else -210
+        keys.append(button("Key%d" % d, base + "/Card/Key%d" % d, "ui/key_button.svg",
+                           (0.5, 0.5), (x, y), (140, 140),
+                           [calls(canvas_path, "ParentalGate", "Digit", d)],
+                           children=[node("Digit", [rect(stretch=True), text(str(d), 64, INK)])]))
+    gate_card = card("Card", (1100, 760), [
+        node("Question", [rect((0.5, 1), (0, -50), (960, 130), (0.5, 1)), text("", 52)]),
+        node("Progress", [rect((0.5, 1), (0, -180), (400, 80), (0.5, 1)), text("_ _ _", 60)]),
+        button("Close", base + "/Card/Close", "ui/close_button.svg", (1, 1), (30, 30),
+               (130, 130), [calls(canvas_path, "ParentalGate", "Close")], pivot=(1, 1)),
+    ] + keys)
+    return dim("Gate", active=False, children=[gate_card])
+
+
+def rate_us(canvas):
+    """The rate-us prompt of a play place: a darkening layer and a card with rate now and
+    later; it counts the place's starts (RateUsScript on the canvas, with the gate)."""
+    base = canvas + "/RateUsPopUp"
+    black = node("RateUsBlack", [rect(stretch=True),
+                                 image("ui/dim.svg", color=[1, 1, 1, 0], raycastTarget=False)])
+    pop = card("RateUsPopUp", (900, 600), [
+        node("Stars", [rect((0.5, 1), (0, -50), (420, 120), (0.5, 1))], [
+            node("Star%d" % i, [rect((0.5, 0.5), ((i - 1) * 140, 0), (120, 120)),
+                                image("ui/rate_button.svg")]) for i in range(3)]),
+        node("Question", [rect((0.5, 1), (0, -200), (800, 120), (0.5, 1)),
+                          text("Do you like Tiny Trips? Tell us with a grown-up!", 46)]),
+        button("Rate", base + "/Rate", "ui/yes_button.svg", (0.5, 0), (-150, 60), (170, 170),
+               [calls(canvas, "RateUsScript", "rateUsButton")], pivot=(0.5, 0)),
+        button("Later", base + "/Later", "ui/no_button.svg", (0.5, 0), (150, 60), (170, 170),
+               [calls(canvas, "RateUsScript", "WillRateUsLaterButton")], pivot=(0.5, 0)),
+    ])
+    pop["active"] = False
+    script = {"type": "RateUsScript", "blackTexture": canvas + "/RateUsBlack#Image",
+              "rateUsPopUp": base, "isCounterBased": True, "rateUsLink": "store"}
+    gate = {"type": "ParentalGate", "panel": canvas + "/Gate",
+            "questionText": canvas + "/Gate/Card/Question#Text",
+            "progressText": canvas + "/Gate/Card/Progress#Text"}
+    return [script, gate], [black, pop, parental_gate(canvas)]
+
+
 def location_overlay(parent, canvas="ShellCanvas"):
     """What a play place adds: the shell's canvas (settings panel, exit pop-up, the back
     button's BackBtnScript) and the fader as root objects, and the back button, the settings
@@ -205,10 +250,12 @@ def location_overlay(parent, canvas="ShellCanvas"):
     back = button("BackButton", parent + "/BackButton", "ui/back_arrow_button.svg", (0, 0),
                   (-3 * step, 0), (BUTTON, BUTTON), [calls(canvas, "BackBtnScript", "BackBtn")],
                   pivot=(0, 0))
+    rate_components, rate_children = rate_us(canvas)
     root = node(canvas, [
         {"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1,
          "sortingLayerName": "PopUp_Layer", "sortingOrder": 10},
-        {"type": "BackBtnScript"}], [settings_panel(canvas), exit_popup(canvas)])
+        {"type": "BackBtnScript"}] + rate_components,
+        [settings_panel(canvas), exit_popup(canvas)] + rate_children)
     buttons = [parent + "/BackButton", parent + "/SettingsButton",
                parent + "/MinigameMenu/MainButton"]
     fader = {"name": "ScreenFader", "components": [{"type": "ScreenFader"}]}
@@ -247,25 +294,27 @@ def offer_popups(canvas):
 
 
 def offer_canvas(canvas, offers):
-    """A canvas for a place's rewarded offers. `offers` are the content buttons, each
-    (name, sprite, anchor, pos, on_click, offer_name): the content button starts locked,
-    with its offer button (named `offer_name`, the key its unlock is stored under) and a
-    lock mark as children 0 and 1."""
+    """A place's rewarded offers: returns (the canvas with the RewardedVideoScript and the
+    pop-ups, the content buttons). `offers` are (parent path, name, sprite, anchor, pos,
+    on_click, offer_name); each content button starts locked, with its offer button (named
+    `offer_name`, the key its unlock is stored under) and a lock mark as children 0 and 1,
+    and goes under the object at its parent path."""
     contents = []
-    for i, (name, sprite, anchor, pos, on_click, offer_name) in enumerate(offers):
-        path = canvas + "/" + name
+    for i, (parent, name, sprite, anchor, pos, on_click, offer_name) in enumerate(offers):
+        path = parent + "/" + name
         offer = button(offer_name, path + "/" + offer_name, "ads/video_offer.svg", (0.5, 0.5),
                        (0, 0), (BUTTON, BUTTON),
                        [calls(canvas, "RewardedVideoScript", "VideoAdButtonPressed", i)])
         lock = node("Lock", [rect((1, 0), (10, -10), (70, 70), (1, 0)), image("ui/lock.svg")])
-        contents.append(button(name, path, sprite, anchor, pos, (BUTTON, BUTTON), on_click,
-                               interactable=False, children=[offer, lock]))
+        b = button(name, path, sprite, anchor, pos, (BUTTON, BUTTON), on_click,
+                   interactable=False, children=[offer, lock])
+        contents.append(b)
     script = {"type": "RewardedVideoScript",
-              "videoAdButton": ["%s/%s/%s" % (canvas, o[0], o[5]) for o in offers],
+              "videoAdButton": ["%s/%s/%s" % (o[0], o[1], o[6]) for o in offers],
               "videoAdPopUp": canvas + "/VideoAdPopUp",
               "RewardedVideoNotAvailablePopUp": canvas + "/NotAvailablePopUp",
               "NoInternetPopUp": canvas + "/NoInternetPopUp"}
     return node(canvas, [
         {"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1,
          "sortingLayerName": "PopUp_Layer", "sortingOrder": 5}, script],
-        contents + offer_popups(canvas))
+        offer_popups(canvas)), contents
