@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "minigames/washroom/platform_control_button.h"
 #include "minigames/washroom/platform_game.h"
+#include "platform/anim/animator.h"
 #include "platform/json.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/rigidbody_2d.h"
@@ -254,17 +256,28 @@ TEST_F(PlatformGameTest, AHitCostsOneLifeAndKeepsTheLevelAsItWas) {
   EXPECT_FALSE(object(kLevel + "Mushroom1").activeSelf());
 }
 
-// Both hazards at once, and each alone: one hit, one life.
+// Two hazards under the germ in the same frame: one hit, one life.
 TEST_F(PlatformGameTest, TwoHazardsTouchedInOneFrameCostOneLife) {
-  openAndStart();
-  object(kLevel + "Bubble1").transform().setPosition(centreOf("Thorns1"));
-  tt::Log::clearCapture();
-  putGerm(centreOf("Thorns1").xy());
-  frames(2);
-  EXPECT_EQ(hitLines(), 1);
-  seconds(3.2f);
-  EXPECT_EQ(heartsLeft(), 2);
-  EXPECT_TRUE(game().minigameStart);
+  const std::vector<std::pair<std::string, std::string>> pairs = {
+      {"Thorns1", "Bubble1"}, {"Thorns1", "Thorns2"}, {"Bubble1", "Bubble2"}};
+  for (const auto& [first, second] : pairs) {
+    SCOPED_TRACE(first + " and " + second);
+    load(kScene);
+    frames(1);
+    openAndStart();
+    // The bubbles hold still where they are put.
+    for (const char* bubble : {"Bubble1", "Bubble2"})
+      component<tt::Animator>(kLevel + bubble).setEnabled(false);
+    object(kLevel + first).transform().setPosition({-1.6f, -1.8f, 0});
+    object(kLevel + second).transform().setPosition({-1.6f, -1.8f, 0});
+    tt::Log::clearCapture();
+    putGerm({-1.6f, -1.77f});
+    frames(2);
+    EXPECT_EQ(hitLines(), 1);
+    seconds(3.2f);
+    EXPECT_EQ(heartsLeft(), 2);
+    EXPECT_TRUE(game().minigameStart);
+  }
 }
 
 TEST_F(PlatformGameTest, LosingTheLastLifeShowsTheGameOverPanelAndRestartPutsTheLevelBack) {
