@@ -1,10 +1,12 @@
 #include "minigames/dragon/dragon_food.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "items/drop_probe.h"
 #include "minigames/dragon/dragon_game_script.h"
 #include "platform/component_type.h"
+#include "platform/engine.h"
 #include "platform/transform.h"
 #include "platform/tween.h"
 
@@ -28,6 +30,22 @@ void DragonFood::HopHome() {
   ResetMe();
   const tt::Vec3 home = transform().position();
   if (!gameObject().activeInHierarchy()) return;
+  const tt::Vec3 away = from - home;
+  if (away.x * away.x + away.y * away.y < kTapReach * kTapReach) {
+    // Only tapped: a little jump in its slot, so the tap is seen.
+    const tt::Vec3 rest = transform().localPosition();
+    tt::Ref<DragonFood> self(this);
+    tt::Engine::current()
+        .tweens()
+        .add(gameObject(), kHopHomeSeconds,
+             [self, rest](float u) {
+               if (self)
+                 self->transform().setLocalPosition(
+                     rest + tt::Vec3{0, kTapJump * std::sin(3.14159265f * u), 0});
+             })
+        .setEase(tt::Ease::Linear);
+    return;
+  }
   transform().setPosition(from);
   tt::tween::move(transform(), home, kHopHomeSeconds).setEase(tt::Ease::OutBack);
 }

@@ -3,7 +3,8 @@
 // may be dropped on. Let go over the mouth when it is wanted, it is placed there like any
 // item on an area and the dragon eats it; let go over the mouth when it is not wanted, the
 // dragon shakes its head and the food hops back into its place in the basket; let go anywhere
-// else, it hops back too. It never stays anywhere but in the basket or in the mouth.
+// else, it hops back too; only tapped, it jumps in its slot. It never stays anywhere but in
+// the basket or in the mouth.
 #pragma once
 
 #include "items/interactable.h"
@@ -17,6 +18,8 @@ class DragonFood : public Interactable {
   int kind = -1;                   // state: index of the food's kind in the game's table
 
   static constexpr float kHopHomeSeconds = 0.45f;
+  static constexpr float kTapReach = 0.2f;  // let go this near its slot: it was only tapped
+  static constexpr float kTapJump = 0.35f;  // how high a tapped food jumps
 
   void InteractedWith() override;
   // Logically home at once (ResetMe), then seen hopping there from where it was let go.

@@ -174,6 +174,23 @@ TEST_F(Dragon, AWrongFoodIsRefusedWithAShakeAndHopsBackIntoItsSlot) {
   EXPECT_EQ(game().feeds, 1);
 }
 
+TEST_F(Dragon, ATappedFoodJumpsInItsSlotSoTheTapIsSeen) {
+  start(2);
+  const int slot = unwantedSlot();
+  const tt::Vec3 home = food(slot).transform().position();
+  touch(tt::TouchPhase::Began, home);
+  touch(tt::TouchPhase::Ended, home);
+  float highest = home.y;
+  for (int f = 0; f < 40; ++f) {
+    frames(1);
+    highest = std::max(highest, food(slot).transform().position().y);
+  }
+  EXPECT_GT(highest, home.y + 0.25f);
+  EXPECT_NEAR(food(slot).transform().position().y, home.y, 1e-3) << "and back in its slot";
+  EXPECT_EQ(food(slot).transform().parent(), &slotOf(slot));
+  EXPECT_EQ(game().refusals, 0);
+}
+
 TEST_F(Dragon, EachRightFoodIsMunchedAndTheDragonGrowsUpToItsLimit) {
   start(6);
   const tt::Vec3 base = object("Dragon").transform().localScale();
