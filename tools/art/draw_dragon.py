@@ -71,8 +71,9 @@ def dragon_art():
                       for y in (150, 180, 210))
     arms = (path("M92 150 Q60 176 78 196 Q96 204 108 176 Z", GREEN, GREEN_DARK, 5) +
             path("M196 150 Q228 176 210 196 Q192 204 180 176 Z", GREEN, GREEN_DARK, 5))
+    write("dragon/shadow.svg", 300, 40, shadow(150, 20, 130, 12))
     write("dragon/body.svg", 300, 300,
-          shadow(150, 288, 130, 12) + spikes + tail + tail_tip + body + belly + stripes + arms +
+          spikes + tail + tail_tip + body + belly + stripes + arms +
           feet + shine("M92 78 Q110 58 140 54", 7))
 
     # Wing: a small soft bat wing in peach, drawn apart to flap behind the body.
@@ -124,37 +125,46 @@ def dragon_art():
 # Foods: 120 x 120 each, centred, a soft shadow under them.
 # ---------------------------------------------------------------------------------------
 
+FOOD_SIZE = 130  # the foods' pictures, SVG units: a little wider than their touch box
+
+
+def write_food(rel, body):
+    """A food designed in a 120 x 120 box, drawn FOOD_SIZE wide."""
+    k = FOOD_SIZE / 120.0
+    write(rel, FOOD_SIZE, FOOD_SIZE, '<g transform="scale(%g)">\n%s</g>\n' % (k, body))
+
+
 def food_art():
-    write("dragon/food_apple.svg", 120, 120,
+    write_food("dragon/food_apple.svg",
           shadow(60, 110, 38, 7) +
           path("M60 34 Q90 16 104 48 Q114 88 80 104 Q66 110 60 104 Q54 110 40 104 Q6 88 16 48 "
                "Q30 16 60 34 Z", "#E8504A", "#A83430", 5) +
           curve("M60 34 Q58 20 66 10", "#7A4E2A", 6) +
           path("M66 20 Q86 6 94 20 Q80 30 66 20 Z", "#7CC850", "#4E8A30", 3) +
           shine("M30 50 Q34 38 46 34", 6))
-    write("dragon/food_banana.svg", 120, 120,
+    write_food("dragon/food_banana.svg",
           shadow(60, 110, 42, 7) +
           path("M18 30 Q30 90 96 92 Q110 90 108 80 Q50 76 34 24 Q24 18 18 30 Z", "#F7D038",
                "#B8962A", 5) +
           path("M14 28 L22 14 L32 22 Z", "#7A5A2A", "#5A3A1A", 3) +
           curve("M34 40 Q48 70 88 80", "#E0B020", 4))
-    write("dragon/food_pear.svg", 120, 120,
+    write_food("dragon/food_pear.svg",
           shadow(60, 112, 34, 7) +
           path("M60 18 Q76 18 76 44 Q100 62 96 86 Q90 108 60 108 Q30 108 24 86 Q20 62 44 44 "
                "Q44 18 60 18 Z", "#7CC850", "#4E8A30", 5) +
           curve("M60 20 Q62 10 70 6", "#7A4E2A", 5) +
           shine("M38 70 Q40 58 48 52", 6))
-    write("dragon/food_blueberries.svg", 120, 120,
+    write_food("dragon/food_blueberries.svg",
           shadow(60, 110, 42, 7) +
           "".join(circle(x, y, 20, "#4E9BE8", "#2F66A8", 4) + circle(x - 6, y - 7, 5, "#A8D0F8")
                   for (x, y) in ((40, 80), (80, 80), (60, 48))) +
           path("M52 28 L60 16 L68 28 L60 24 Z", "#2F66A8"))
-    write("dragon/food_carrot.svg", 120, 120,
+    write_food("dragon/food_carrot.svg",
           shadow(60, 110, 30, 6) +
           path("M40 30 Q60 22 80 30 Q70 80 60 108 Q50 80 40 30 Z", "#F59A36", "#B0681E", 5) +
           curve("M48 50 L58 52 M52 70 L62 72", "#B0681E", 3) +
           path("M50 28 Q40 4 56 10 Q60 0 66 10 Q80 4 70 28 Z", "#7CC850", "#4E8A30", 3))
-    write("dragon/food_grapes.svg", 120, 120,
+    write_food("dragon/food_grapes.svg",
           shadow(60, 112, 30, 6) +
           "".join(circle(x, y, 15, "#A872D6", "#6E4896", 4)
                   for (x, y) in ((40, 40), (64, 38), (88, 42), (52, 62), (76, 62), (64, 86))) +
@@ -166,21 +176,21 @@ def food_art():
     def chips(points):
         return "".join(circle(x, y, 5, choc) for (x, y) in points)
 
-    write("dragon/cookie_circle.svg", 120, 120,
+    write_food("dragon/cookie_circle.svg",
           shadow(60, 110, 40, 7) + circle(60, 58, 44, COOKIE, COOKIE_DARK, 6) +
           chips([(44, 44), (74, 50), (56, 72), (80, 74)]))
-    write("dragon/cookie_square.svg", 120, 120,
+    write_food("dragon/cookie_square.svg",
           shadow(60, 110, 40, 7) + rect(18, 16, 84, 84, COOKIE, COOKIE_DARK, 6, rx=10) +
           chips([(40, 40), (78, 42), (56, 62), (80, 80), (38, 80)]))
-    write("dragon/cookie_triangle.svg", 120, 120,
+    write_food("dragon/cookie_triangle.svg",
           shadow(60, 110, 42, 7) +
           path("M60 10 Q64 10 66 14 L106 92 Q108 100 100 100 L20 100 Q12 100 14 92 L54 14 "
                "Q56 10 60 10 Z", COOKIE, COOKIE_DARK, 6) +
           chips([(60, 44), (46, 76), (76, 78)]))
-    write("dragon/cookie_star.svg", 120, 120,
+    write_food("dragon/cookie_star.svg",
           shadow(60, 110, 40, 7) + poly(star_points(60, 60, 52, 24), COOKIE, COOKIE_DARK, 6) +
           chips([(60, 48), (48, 66), (72, 66)]))
-    write("dragon/cookie_heart.svg", 120, 120,
+    write_food("dragon/cookie_heart.svg",
           shadow(60, 110, 40, 7) +
           path("M60 100 Q12 70 14 42 Q16 14 42 16 Q56 18 60 34 Q64 18 78 16 Q104 14 106 42 "
                "Q108 70 60 100 Z", COOKIE, COOKIE_DARK, 6) +

@@ -127,10 +127,10 @@ def write_animations():
 def spark_emitter(name, colour, seed, turn):
     return obj(name, (-0.95, -0.25), [{
         "type": "ParticleSystem", "sprite": ART + "spark.svg", "playOnAwake": False,
-        "duration": 0.6, "emissionRate": 30, "burstCount": 20, "startLifetime": 1.4,
-        "startSpeed": 3.2, "startSize": 0.3, "spread": 70, "gravity": [0, 0.8],
+        "duration": 0.8, "emissionRate": 40, "burstCount": 30, "startLifetime": 1.8,
+        "startSpeed": 4.0, "startSize": 0.45, "spread": 80, "gravity": [0, 0.6],
         "startColor": colour, "endColor": colour[:3] + [0], "randomSeed": seed,
-        "maxParticles": 120, "sortingOrder": O_SPARKS}], rotation=turn)
+        "maxParticles": 200, "sortingOrder": O_SPARKS}], rotation=turn)
 
 
 def dragon(controller):
@@ -159,7 +159,9 @@ def dragon(controller):
         obj("Wing", (0.75, 0.7), [sprite(ART + "wing.svg", O_WING)]),
         obj("Body", components=[sprite(ART + "body.svg", O_BODY)]),
         head])
-    return obj("Dragon", DRAGON_FEET, children=[flight])
+    # The shadow stays on the ground while the dragon flies its loop.
+    shadow = obj("Shadow", (0, 0.12), [sprite(ART + "shadow.svg", O_WING - 1)])
+    return obj("Dragon", DRAGON_FEET, children=[shadow, flight])
 
 
 def basket():
