@@ -185,8 +185,9 @@ def bubble():
     dots = [obj("Dot%d" % (i + 1), (r((i - 2) * 0.55), -0.95),
                 [sprite(ART + "dot_empty.svg", O_BUBBLE_ART)], active=False) for i in range(5)]
     return obj("Bubble", BUBBLE, [sprite(ART + "bubble.svg", O_BUBBLE)], [
-        obj("PuffBig", (2.75, -1.75), [sprite(ART + "bubble_puff.svg", O_BUBBLE)]),
-        obj("PuffSmall", (3.3, -2.35), [sprite(ART + "bubble_puff.svg", O_BUBBLE)], scale=0.6),
+        # The trail of puffs points at the head, clear of it however big the dragon grows.
+        obj("PuffBig", (2.25, -1.5), [sprite(ART + "bubble_puff.svg", O_BUBBLE)], scale=0.85),
+        obj("PuffSmall", (2.55, -1.9), [sprite(ART + "bubble_puff.svg", O_BUBBLE)], scale=0.5),
         obj("Picture", (0, 0.2), [sprite(ART + "colour_red.svg", O_BUBBLE_ART)]),
         obj("Number", (-1.0, 0.25), [sprite(ART + "number_3.svg", O_BUBBLE_ART)], active=False,
             scale=0.8)] + dots, active=False)
@@ -237,7 +238,7 @@ def build():
     objects.append(bubble())
 
     end_panel = [
-        ui_text("Title", "Yum! The dragon is full!", (900, 160), (0, 200), font_size=84),
+        ui_text("Title", "Yum! All full!", (900, 160), (0, 200), font_size=96),
         ui_button("PlayAgain", "ui/minigame_replay.svg", (260, 260), [call(GAME, "PlayAgain")],
                   pos=(-170, -70), interactable=False),
         ui_button("Home", "ui/minigame_home.svg", (260, 260), [call(GAME, "GoHome")],
