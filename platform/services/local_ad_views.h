@@ -30,8 +30,8 @@ class LocalAdViews {
   };
   static Area bannerArea(int screenWidth, int screenHeight);
   // Reference size of the banner on a canvas 1080 reference pixels high.
-  static constexpr float kBannerWidth = 456;
-  static constexpr float kBannerHeight = 76;
+  static constexpr float kBannerWidth = 380;
+  static constexpr float kBannerHeight = 64;
 };
 
 }  // namespace tt

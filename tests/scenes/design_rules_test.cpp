@@ -50,6 +50,7 @@
 #include "platform/services/log.h"
 #include "platform/services/random.h"
 #include "platform/time.h"
+#include "platform/services/local_ad_views.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "stage/camera_controller.h"
@@ -408,6 +409,27 @@ TEST_F(DesignRules, NothingDraggedStartsOrComesToRestUnderACranesArrows) {
           const tt::Vec2 p = point->transform().position().xy();
           expectClear(*point, swept({p - half, p + half}), "an item resting at the point");
         }
+      }
+    }
+  }
+}
+
+// The house banner shows from the menu's start until the first loading screen is done (and
+// in the grown-ups' ads panel): no screen button there, shown or hidden, is under it.
+TEST_F(DesignRules, TheBannerNeverCoversAButton) {
+  for (const char* name : {"Main Menu", "LoadingScene", "Ads Diagnostics"}) {
+    for (ScreenSize size : kScreens) {
+      LoadedScene scene(name, size);
+      if (!scene.loaded()) continue;
+      const auto area = tt::LocalAdViews::bannerArea(size.width, size.height);
+      const tt::Rect banner{{area.x, area.y}, {area.x + area.w, area.y + area.h}};
+      for (tt::Button* button : scene.engine().findObjectsOfType<tt::Button>(true)) {
+        auto* rt = button->gameObject().getComponent<tt::RectTransform>();
+        if (!rt) continue;
+        EXPECT_FALSE(overlaps(rt->screenRect(), banner))
+            << name << ": at " << size.width << "x" << size.height << " "
+            << button->gameObject().path() << " " << rect(rt->screenRect())
+            << " is under the banner " << rect(banner);
       }
     }
   }

@@ -3,7 +3,7 @@
 banner, the full-screen interstitial with its close button and the rewarded card with its
 countdown and close button. platform/services/local_ad_views.cpp puts copies on screen.
 
-Sizes are reference pixels of a canvas 1080 high. The banner is 456 x 76 at the top centre
+Sizes are reference pixels of a canvas 1080 high. The banner is 380 x 64 at the top centre
 (LocalAdViews::kBannerWidth/kBannerHeight): the design-rule check keeps screen buttons out
 of that strip in the scenes where a banner can show.
 """
@@ -45,9 +45,9 @@ def house(name, picture, caption):
 
 def banner():
     view = {"type": "LocalAdView", "creatives": ["Strip/Beach", "Strip/Games"]}
-    strip = node("Strip", [rect((0.5, 1), (0, 0), (456, 76), (0.5, 1)), image("ads/banner.svg")], [
-        node("Beach", [rect(stretch=True), text("Sunny beach in Tiny Trips!", 30, INK)]),
-        node("Games", [rect(stretch=True), text("Darts, memory and more!", 30, INK)],
+    strip = node("Strip", [rect((0.5, 1), (0, 0), (380, 64), (0.5, 1)), image("ads/banner.svg")], [
+        node("Beach", [rect(stretch=True), text("Sunny beach in Tiny Trips!", 24, INK)]),
+        node("Games", [rect(stretch=True), text("Darts, memory and more!", 24, INK)],
              active=False)])
     t = overlay("HouseBanner", [strip], blocker=False)
     t["components"].append(view)
