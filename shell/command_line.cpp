@@ -80,6 +80,10 @@ const Table& table() {
        }},
       flag("--headless", "no window: fixed 1/60 s frames, software drawing, no sound",
            &AppOptions::headless),
+      flag("--fixed-step",
+           "in a window too: fixed 1/60 s frames, so scripted play matches "
+           "a headless run",
+           &AppOptions::fixedStep),
       {"--frames", "N",
        "frames to run, across scene loads (headless default 60; in a window: quit after N)",
        [](AppOptions& o, const std::string& v, std::string& error) {

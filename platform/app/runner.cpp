@@ -3,9 +3,15 @@
 #include <SDL.h>
 
 #include <iostream>
+#include <memory>
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 #include "platform/app/input_timeline.h"
 #include "platform/app/run_trace.h"
+#include "platform/app/web_page.h"
 #include "platform/assets.h"
 #include "platform/audio/audio_system.h"
 #include "platform/engine.h"
@@ -53,76 +59,86 @@ std::string firstScene(const RunOptions& o, const RunHooks& hooks, const SceneFi
   return settings.scenes.empty() ? std::string() : settings.scenes.front();
 }
 
-// Runs the frames; `beforeFrame` feeds each frame's input, `afterFrame` sees its outcome;
-// `finished` may end the run early.
-void runFrames(Engine& engine, const RunOptions& o,
-               const std::function<void(int64_t frame)>& beforeFrame,
-               const std::function<void(int64_t frame)>& afterFrame,
-               const std::function<bool()>& finished, const std::function<bool()>& reopen) {
-  const int frames = o.framesToRun();
-  auto going = [&] {
-    if (Device::quitRequested() && !(reopen && reopen())) return false;
-    return !(finished && finished());
-  };
-  if (o.headless) {
-    for (int i = 0; i < frames && going(); ++i) {
-      beforeFrame(Time::frameCount() + 1);
-      engine.step(engine.config().frameTime);
-      afterFrame(Time::frameCount());
-    }
-    return;
-  }
-  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-  uint64_t last = SDL_GetPerformanceCounter();
-  Renderer* renderer = Renderer::current();
-  FramePacer pacer(FramePacer::displayRate(renderer ? renderer->window() : nullptr));
-  for (int i = 0; (frames < 0 || i < frames) && going(); ++i) {
-    pacer.waitForNextFrame();
-    uint64_t now = SDL_GetPerformanceCounter();
-    float dt = static_cast<float>((now - last) / ticksPerSecond);
-    last = now;
-    beforeFrame(Time::frameCount() + 1);
-    engine.step(i == 0 ? engine.config().frameTime : dt);
-    afterFrame(Time::frameCount());
-  }
-}
+// One run, from start-up to the files written at its end. It lives on the heap and is
+// stepped a frame at a time, so a browser can drive it from its own frame callback.
+class ProjectRun {
+ public:
+  ProjectRun(const RunOptions& options, const RunHooks& hooks)
+      : o_(options), hooks_(hooks), prefix_(hooks.programName + ": ") {}
+  ~ProjectRun() { finish(); }
 
-}  // namespace
+  // Reads the project, makes the engine and loads the first scene. False: the run is over
+  // already (finish() tells the exit code).
+  bool start();
+  // Whether another frame is due (frames left, no quit asked or the game opened again, the
+  // hooks not finished).
+  bool going();
+  // Runs one frame of `dt` seconds; true when the frame loop goes on.
+  bool frame(float dt);
+  // Ends the run once: screenshot, dump, trace closed, services closed. The exit code.
+  int finish();
 
-int runProject(const RunOptions& o, const RunHooks& hooks) {
-  const std::string prefix = hooks.programName + ": ";
-  std::string error;
+  float fixedFrameTime() const { return engine_->config().frameTime; }
+  int64_t framesRun() const { return framesRun_; }
+
+ private:
+  void traceLine(int64_t frame);
+  // After the game quit: true when it forgot the quit and opened the first scene again.
+  bool reopen();
+
+  RunOptions o_;
+  RunHooks hooks_;
+  std::string prefix_;
+  std::string error_;
+  ProjectSettings settings_;
+  InputTimeline timeline_;
+  RunTrace trace_;
+  std::unique_ptr<Engine> engine_;
+  Renderer* renderer_ = nullptr;
+  std::unique_ptr<SceneFiles> files_;
+  std::string first_;  // the first scene
+  Json sceneLoads_ = Json::array();
+  bool opened_ = false;   // the services were set up: the end closes them
+  bool started_ = false;  // the first scene is loaded: the end writes what was asked for
+  bool finished_ = false;
+  int status_ = 0;
+  int64_t framesRun_ = 0;
+};
+
+bool ProjectRun::start() {
   const std::string root = projectRoot();
-  ProjectSettings settings;
-  if (!ProjectSettings::load(root + "/project.json", settings, error)) {
-    std::cerr << prefix << error << "\n";
-    return 1;
+  if (!ProjectSettings::load(root + "/project.json", settings_, error_)) {
+    std::cerr << prefix_ << error_ << "\n";
+    status_ = 1;
+    return false;
   }
   // The game's own checks of the project file (the names its code uses).
-  if (const auto problems = settings.problems(); !problems.empty()) {
+  if (const auto problems = settings_.problems(); !problems.empty()) {
     for (const std::string& p : problems)
-      std::cerr << prefix << root << "/project.json: " << p << "\n";
-    return 1;
+      std::cerr << prefix_ << root << "/project.json: " << p << "\n";
+    status_ = 1;
+    return false;
   }
-  InputTimeline timeline;
-  if (!o.inputFile.empty() && !InputTimeline::load(o.inputFile, timeline, error)) {
-    std::cerr << prefix << error << "\n";
-    return 1;
+  if (!o_.inputFile.empty() && !InputTimeline::load(o_.inputFile, timeline_, error_)) {
+    std::cerr << prefix_ << error_ << "\n";
+    status_ = 1;
+    return false;
   }
-  RunTrace trace;
-  if (!o.trace.empty() && !trace.open(o.trace, o.traceFields, error)) {
-    std::cerr << prefix << error << "\n";
-    return 1;
+  if (!o_.trace.empty() && !trace_.open(o_.trace, o_.traceFields, error_)) {
+    std::cerr << prefix_ << error_ << "\n";
+    status_ = 1;
+    return false;
   }
 
   // A run starts clean: class-level state at its start values, and a dump that shows only
   // what happened in this run.
+  opened_ = true;
   RunState::reset();
   Assets::setRoot(root + "/assets");
   std::string dataDir;
-  if (!o.dataDir.empty())
-    dataDir = DataDirectory::resolve(o.dataDir);
-  else if (!o.headless)
+  if (!o_.dataDir.empty())
+    dataDir = DataDirectory::resolve(o_.dataDir);
+  else if (!o_.headless)
     dataDir = DataDirectory::resolve("");
   if (!dataDir.empty()) {
     Prefs::open(dataDir);
@@ -130,96 +146,185 @@ int runProject(const RunOptions& o, const RunHooks& hooks) {
     // Rasterised art beside the preferences: a second start decodes instead of drawing.
     ArtCache::get().setDiskFolder(DataDirectory::resolve(dataDir + "/art-cache"));
   }
-  Random::seed(o.seed.value_or(Random::kDefaultSeed));
-  Network::force(o.online);
-  Ads::overrideNetwork(o.adsNetwork);
-  if (hooks.beforeStart) hooks.beforeStart();
+  Random::seed(o_.seed.value_or(Random::kDefaultSeed));
+  Network::force(o_.online);
+  Ads::overrideNetwork(o_.adsNetwork);
+  if (hooks_.beforeStart) hooks_.beforeStart();
 
-  int status = 0;
-  {
-    EngineConfig config;
-    config.headless = o.headless;
-    config.width = o.width;
-    config.height = o.height;
-    Engine engine(config);
-    // Subsystems in frame order.
-    InputSystem::addTo(engine);
-    PhysicsWorld::of(engine);
-    AudioSystem::ensure(engine);
-    Renderer* renderer = Renderer::addTo(engine);
-    // After the InputSystem: a new one resets Input, axes included.
-    settings.apply();
+  EngineConfig config;
+  config.headless = o_.headless;
+  config.width = o_.width;
+  config.height = o_.height;
+  engine_ = std::make_unique<Engine>(config);
+  Engine& engine = *engine_;
+  // Subsystems in frame order.
+  InputSystem::addTo(engine);
+  PhysicsWorld::of(engine);
+  AudioSystem::ensure(engine);
+  renderer_ = Renderer::addTo(engine);
+  // After the InputSystem: a new one resets Input, axes included.
+  settings_.apply();
 
-    SceneFiles files(root);
-    for (const std::string& f : o.sceneFiles) files.add(sceneNameOfFile(f), f);
-    const std::string first = firstScene(o, hooks, files, settings);
-    SceneLoader::install(engine, files, &settings);
+  files_ = std::make_unique<SceneFiles>(root);
+  for (const std::string& f : o_.sceneFiles) files_->add(sceneNameOfFile(f), f);
+  first_ = firstScene(o_, hooks_, *files_, settings_);
+  SceneLoader::install(engine, *files_, &settings_);
 
-    // Every load of the run, the first one included (frame 0).
-    Json sceneLoads = Json::array();
-    engine.sceneLoaded.add(&sceneLoads, "run", [&](const std::string& name) {
-      sceneLoads.push_back({{"frame", Time::frameCount()}, {"scene", name}});
-    });
+  // Every load of the run, the first one included (frame 0).
+  engine.sceneLoaded.add(&sceneLoads_, "run", [this](const std::string& name) {
+    sceneLoads_.push_back({{"frame", Time::frameCount()}, {"scene", name}});
+  });
+  trace_.attach(engine);
 
-    trace.attach(engine);
-    auto traceLine = [&](int64_t frame) {
-      if (trace.isOpen() && !trace.writeLine(engine, frame, error) && status == 0) {
-        std::cerr << prefix << error << "\n";
-        status = 1;
-      }
-    };
+  if (!engine.loadSceneNow(first_, &error_)) {
+    std::cerr << prefix_ << "cannot start: " << error_ << "\n";
+    status_ = 1;
+    return false;
+  }
+  started_ = true;
+  traceLine(Time::frameCount());
+  return going();
+}
 
-    if (!engine.loadSceneNow(first, &error)) {
-      std::cerr << prefix << "cannot start: " << error << "\n";
-      status = 1;
-    } else {
-      traceLine(Time::frameCount());
-      runFrames(
-          engine, o,
-          [&](int64_t frame) {
-            trace.watchNewComponents(engine);
-            timeline.apply(frame);
-            if (hooks.beforeFrame) hooks.beforeFrame(engine, frame);
-          },
-          traceLine, hooks.finished,
-          [&] {
-            if (!hooks.reopenAfterQuit) return false;
-            Device::clearQuitRequest();
-            Log::info("run: the game quit; \"" + first + "\" opens again");
-            if (engine.loadSceneNow(first, &error)) return true;
-            std::cerr << prefix << "cannot open again: " << error << "\n";
-            status = 1;
-            return false;
-          });
-      for (const std::string& e : timeline.errors()) {
-        std::cerr << prefix << e << "\n";
-        status = 1;
-      }
-      if (hooks.afterRun && !hooks.afterRun(engine)) status = 1;
-      if (!o.screenshot.empty() && !(renderer && renderer->saveScreenshot(o.screenshot))) {
-        std::cerr << prefix << "cannot write the screenshot " << o.screenshot << "\n";
-        status = 1;
-      }
-      if (!o.dump.empty()) {
-        Json dump = StateDump::capture(engine);
-        dump["sceneLoads"] = sceneLoads;
-        if (!StateDump::write(dump, o.dump, error)) {
-          std::cerr << prefix << error << "\n";
-          status = 1;
-        }
-      }
+void ProjectRun::traceLine(int64_t frame) {
+  if (trace_.isOpen() && !trace_.writeLine(*engine_, frame, error_) && status_ == 0) {
+    std::cerr << prefix_ << error_ << "\n";
+    status_ = 1;
+  }
+}
+
+bool ProjectRun::going() {
+  const int frames = o_.framesToRun();
+  if (frames >= 0 && framesRun_ >= frames) return false;
+  if (Device::quitRequested() && !reopen()) return false;
+  return !(hooks_.finished && hooks_.finished());
+}
+
+bool ProjectRun::reopen() {
+  if (!hooks_.reopenAfterQuit) return false;
+  Device::clearQuitRequest();
+  Log::info("run: the game quit; \"" + first_ + "\" opens again");
+  if (engine_->loadSceneNow(first_, &error_)) return true;
+  std::cerr << prefix_ << "cannot open again: " << error_ << "\n";
+  status_ = 1;
+  return false;
+}
+
+bool ProjectRun::frame(float dt) {
+  trace_.watchNewComponents(*engine_);
+  timeline_.apply(Time::frameCount() + 1);
+  if (hooks_.beforeFrame) hooks_.beforeFrame(*engine_, Time::frameCount() + 1);
+  engine_->step(dt);
+  ++framesRun_;
+  traceLine(Time::frameCount());
+  return going();
+}
+
+int ProjectRun::finish() {
+  if (finished_) return status_;
+  finished_ = true;
+  if (started_) {
+    Engine& engine = *engine_;
+    for (const std::string& e : timeline_.errors()) {
+      std::cerr << prefix_ << e << "\n";
+      status_ = 1;
     }
-    engine.sceneLoaded.remove(&sceneLoads, "run");
-    if (!trace.close(engine, error)) {
-      std::cerr << prefix << error << "\n";
-      status = 1;
+    if (hooks_.afterRun && !hooks_.afterRun(engine)) status_ = 1;
+    if (!o_.screenshot.empty() && !(renderer_ && renderer_->saveScreenshot(o_.screenshot))) {
+      std::cerr << prefix_ << "cannot write the screenshot " << o_.screenshot << "\n";
+      status_ = 1;
+    }
+    if (!o_.dump.empty()) {
+      Json dump = StateDump::capture(engine);
+      dump["sceneLoads"] = sceneLoads_;
+      if (!StateDump::write(dump, o_.dump, error_)) {
+        std::cerr << prefix_ << error_ << "\n";
+        status_ = 1;
+      }
     }
   }
+  if (engine_) {
+    engine_->sceneLoaded.remove(&sceneLoads_, "run");
+    if (!trace_.close(*engine_, error_)) {
+      std::cerr << prefix_ << error_ << "\n";
+      status_ = 1;
+    }
+    renderer_ = nullptr;
+    engine_.reset();
+  }
+  if (!opened_) return status_;
   Network::force(std::nullopt);
   Analytics::close();
   Prefs::close();
   ArtCache::get().setDiskFolder("");
-  return status;
+  return status_;
+}
+
+// Window frames take the real time between them (the first one a fixed step).
+class FrameClock {
+ public:
+  float next(float fixedStep) {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const bool first = last_ == 0;
+    const double seconds = static_cast<double>(now - last_) / ticksPerSecond_;
+    last_ = now;
+    return first ? fixedStep : static_cast<float>(seconds);
+  }
+
+ private:
+  double ticksPerSecond_ = static_cast<double>(SDL_GetPerformanceFrequency());
+  uint64_t last_ = 0;
+};
+
+#if defined(__EMSCRIPTEN__)
+// In a browser the page owns the loop: one frame per animation frame, the run on the heap.
+struct BrowserLoop {
+  std::unique_ptr<ProjectRun> run;
+  FrameClock clock;
+  bool fixedStep = false;
+};
+
+void browserFrame(void* arg) {
+  auto* loop = static_cast<BrowserLoop*>(arg);
+  ProjectRun& run = *loop->run;
+  const float dt = loop->fixedStep ? run.fixedFrameTime() : loop->clock.next(run.fixedFrameTime());
+  const bool more = run.frame(dt);
+  WebPage::frameDrawn(run.framesRun());
+  if (more) return;
+  emscripten_cancel_main_loop();
+  const int status = run.finish();
+  delete loop;
+  WebPage::runEnded(status);
+}
+#endif
+
+}  // namespace
+
+int runProject(const RunOptions& o, const RunHooks& hooks) {
+  auto run = std::make_unique<ProjectRun>(o, hooks);
+  if (!run->start()) return run->finish();
+  const float fixedStep = run->fixedFrameTime();
+  if (o.headless) {
+    while (run->frame(fixedStep)) {
+    }
+    return run->finish();
+  }
+#if defined(__EMSCRIPTEN__)
+  // Never returns: the browser calls browserFrame until the run ends.
+  auto* loop = new BrowserLoop{std::move(run), FrameClock(), o.fixedStep};
+  emscripten_set_main_loop_arg(browserFrame, loop, 0, 1);
+  return 0;
+#else
+  Renderer* renderer = Renderer::current();
+  FramePacer pacer(FramePacer::displayRate(renderer ? renderer->window() : nullptr));
+  FrameClock clock;
+  for (;;) {
+    pacer.waitForNextFrame();
+    const float dt = o.fixedStep ? fixedStep : clock.next(fixedStep);
+    if (!run->frame(dt)) break;
+  }
+  return run->finish();
+#endif
 }
 
 }  // namespace tt

@@ -12,7 +12,11 @@
 //   run, and every load is listed in the dump ("sceneLoads") and in the trace.
 // - Window mode: real frame times (SDL_GetPerformanceCounter), vsync and a FramePacer at the
 //   display rate (never more frames than it shows, frame_pacer.h), until
-//   Device::quitRequested() or `frames`. Headless: EngineConfig::frameTime (1/60 s) per frame.
+//   Device::quitRequested() or `frames`. Headless, or with `fixedStep`:
+//   EngineConfig::frameTime (1/60 s) per frame.
+// - In a browser (the wasm build) a window run does not block: runProject hands the frames
+//   to the browser's frame callback and returns at once (the run lives on the heap); the page
+//   hears of every frame and of the end (web_page.h). Headless runs block as everywhere.
 // - Data: dataDir, else in a window the platform's data directory (DataDirectory::resolve(""));
 //   the ArtCache keeps its disk entries in its "art-cache" folder;
 //   headless without dataDir keeps prefs and analytics in memory only, so test runs never
@@ -42,6 +46,7 @@ struct RunOptions {
   std::string scene;                     // a scene name of the project; "" = the start scene
   std::vector<std::string> sceneFiles;   // scene files outside scenes/; the first starts
   bool headless = false;                 // no window, fixed 1/60 s frames, silent audio
+  bool fixedStep = false;                // in a window too: fixed 1/60 s frames (scripted play)
   int frames = -1;                       // frames to run; -1 = headless 60, window until quit
   std::string inputFile;                 // an input timeline (input_timeline.h)
   std::string screenshot;                // PNG of the last frame

@@ -7,9 +7,17 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/services/browser_storage.h"
+
 namespace tt {
 
 namespace {
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kWorkerThreads = false;
+#else
+constexpr bool kWorkerThreads = true;
+#endif
 
 // Bump when what a raster looks like changes (cropping, format), so old entries are not read.
 constexpr uint64_t kRasterVersion = 2;
@@ -168,8 +176,12 @@ std::string ArtCache::entryPath(ArtKey key) const {
   return folder + "/" + name;
 }
 
+bool ArtCache::hasWorkers() {
+  return kWorkerThreads;
+}
+
 void ArtCache::startWorkers() {
-  if (!workers_.empty()) return;
+  if (!kWorkerThreads || !workers_.empty()) return;
   unsigned cores = std::max(2u, std::thread::hardware_concurrency());
   unsigned count = std::min(8u, cores - 1);
   for (unsigned i = 0; i < count; ++i) workers_.emplace_back([this] { work(); });
@@ -199,6 +211,12 @@ ArtCache::State ArtCache::take(const std::shared_ptr<const std::string>& svg, Ar
   auto it = jobs_.find(key);
   if (it == jobs_.end()) return State::Pending;  // cannot happen: just requested
   std::shared_ptr<Job> job = it->second;
+  if (wait && !kWorkerThreads && !job->finished) {
+    if (auto queued = std::find(queue_.begin(), queue_.end(), job); queued != queue_.end()) {
+      queue_.erase(queued);
+      run(job, lock);
+    }
+  }
   if (wait) finished_.wait(lock, [&] { return job->finished; });
   if (!job->finished) return State::Pending;
   if (!job->image.error.empty()) {
@@ -212,6 +230,13 @@ ArtCache::State ArtCache::take(const std::shared_ptr<const std::string>& svg, Ar
 
 void ArtCache::waitAll() {
   std::unique_lock lock(mutex_);
+  if (!kWorkerThreads) {
+    while (!queue_.empty()) {
+      std::shared_ptr<Job> job = queue_.front();
+      queue_.pop_front();
+      run(job, lock);
+    }
+  }
   finished_.wait(lock, [&] { return queue_.empty() && running_ == 0; });
 }
 
@@ -248,28 +273,40 @@ void ArtCache::dropUntaken() {
       ++it;
 }
 
-void ArtCache::work() {
-  for (;;) {
-    std::shared_ptr<Job> job;
-    std::string folder;
-    {
-      std::unique_lock lock(mutex_);
-      wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-      if (stopping_) return;
-      job = queue_.front();
-      queue_.pop_front();
-      ++running_;
-      folder = folder_;
-    }
-    make(*job, folder);
-    {
-      std::lock_guard lock(mutex_);
-      job->finished = true;
-      --running_;
-      ++progress_.finished;
-    }
-    finished_.notify_all();
+void ArtCache::workOnMainThread(double seconds) {
+  if (kWorkerThreads) return;
+  const uint64_t start = SDL_GetPerformanceCounter();
+  const double ticks = seconds * static_cast<double>(SDL_GetPerformanceFrequency());
+  std::unique_lock lock(mutex_);
+  while (!queue_.empty()) {
+    std::shared_ptr<Job> job = queue_.front();
+    queue_.pop_front();
+    run(job, lock);
+    if (static_cast<double>(SDL_GetPerformanceCounter() - start) >= ticks) break;
   }
+}
+
+void ArtCache::work() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+    if (stopping_) return;
+    std::shared_ptr<Job> job = queue_.front();
+    queue_.pop_front();
+    run(job, lock);
+  }
+}
+
+void ArtCache::run(std::shared_ptr<Job> job, std::unique_lock<std::mutex>& lock) {
+  ++running_;
+  const std::string folder = folder_;
+  lock.unlock();
+  make(*job, folder);
+  lock.lock();
+  job->finished = true;
+  --running_;
+  ++progress_.finished;
+  finished_.notify_all();
 }
 
 void ArtCache::make(Job& job, const std::string& folder) {
@@ -295,7 +332,10 @@ void ArtCache::make(Job& job, const std::string& folder) {
     std::lock_guard lock(mutex_);
     ++rasterised_;
   }
-  if (!path.empty()) writeEntry(path, job.key, job.image);
+  if (!path.empty()) {
+    writeEntry(path, job.key, job.image);
+    BrowserStorage::changed();
+  }
 }
 
 }  // namespace tt

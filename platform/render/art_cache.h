@@ -8,6 +8,9 @@
 //   share one job.
 // - Workers: one per core but one, at most 8, started at the first request. Each job reads
 //   the disk entry if there is one and it is sound, else rasterises and writes the entry.
+// - Where there are no threads (the browser build): jobs wait in the queue; take(wait) and
+//   waitAll() make what they wait for at once, and workOnMainThread() makes queued jobs
+//   within a time budget, once per frame, so art asked for during play still arrives.
 // - Disk entries ("<content>-<w>x<h>.art" in diskFolder(), memory only when it is "") carry
 //   the content hash, the size and a checksum of the pixels; an entry that does not match in
 //   every field (torn write, another version, a flipped bit) is rebuilt and rewritten, never
@@ -77,6 +80,11 @@ class ArtCache {
   State take(const std::shared_ptr<const std::string>& svg, ArtKey key, ArtImage& out, bool wait);
   // Blocks until every job asked for has finished.
   void waitAll();
+  // Without worker threads: makes queued jobs for about `seconds` (at least one), returns
+  // at once when there are workers. The renderer calls it at the start of every frame.
+  void workOnMainThread(double seconds);
+  // Whether jobs run on worker threads (false in the browser build).
+  static bool hasWorkers();
 
   ArtProgress progress() const;
   void resetProgress();
@@ -104,6 +112,8 @@ class ArtCache {
   ArtCache() = default;
   void startWorkers();
   void work();
+  // Makes `job`, taken off the queue by the caller (under the lock, which it releases).
+  void run(std::shared_ptr<Job> job, std::unique_lock<std::mutex>& lock);
   void make(Job& job, const std::string& folder);
 
   mutable std::mutex mutex_;

@@ -24,6 +24,9 @@ namespace tt {
 namespace {
 std::atomic<uint64_t> gNextSerial{1};
 
+// A window frame's share of making art where there are no worker threads (half a frame).
+constexpr double kArtSecondsPerFrame = 0.008;
+
 uint8_t toByte(float v) {
   return static_cast<uint8_t>(clamp01(v) * 255.0f + 0.5f);
 }
@@ -120,6 +123,9 @@ void Renderer::preloadArt(bool wait) {
 
 void Renderer::beginFrame() {
   if (window_) SDL_PumpEvents();
+  // Without worker threads (the browser) art asked for during play is made here, a little
+  // each frame; headless frames wait for theirs at draw.
+  if (window_) ArtCache::get().workOnMainThread(kArtSecondsPerFrame);
 }
 
 void Renderer::ensureTarget() {

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/run_state.h"
+#include "platform/services/browser_storage.h"
 #include "platform/services/log.h"
 #include "platform/services/small_file.h"
 
@@ -48,6 +49,7 @@ void writeQueued() {
     written = SDL_RWwrite(file, queued.data(), 1, queued.size()) == queued.size();
     written = SDL_RWclose(file) == 0 && written;
   }
+  BrowserStorage::changed();
   // A write cut short may itself have left a torn line.
   tornTail = written ? false : endsInsideALine(openPath);
   if (!written) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/services/browser_storage.h"
 #include "platform/services/durable_file.h"
 #include "platform/services/log.h"
 #include "platform/services/small_file.h"
@@ -63,6 +64,7 @@ void save() {
   if (!DurableFile::replace(openPath, text, &error)) {
     Log::error("Prefs: could not save " + openPath + " (" + error + ")");
   }
+  BrowserStorage::changed();
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 // The tinytrips app: what the command line makes of the exit code.
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "platform/app/monkey.h"
 #include "platform/json.h"
@@ -69,6 +74,40 @@ TEST(AppTest, RandomPlayThatQuitsTheGameOpensItsFirstSceneAgainAndPlaysOn) {
     reopened += l["text"] == "run: the game quit; \"Main Menu\" opens again";
   EXPECT_GE(reopened, 1);
   EXPECT_GT(d["frame"].get<int>(), 30 + Monkey::kSettleFrames) << "the run went on to its end";
+}
+
+// A scripted visit in a window with fixed frame steps (how the browser build is checked)
+// ends in the state a headless run of the same visit ends in.
+TEST(AppTest, AWindowRunWithFixedStepsEndsLikeTheHeadlessRun) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no display: " << SDL_GetError();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  test::TempDirectory dir;
+  const std::string visit = testing::testDataDir() + "/fixtures/input/bedroom_play.json";
+  auto play = [&](bool headless, const std::string& name) {
+    AppOptions o;
+    o.headless = headless;
+    o.fixedStep = true;
+    o.scene = "1_Bed Chamber";
+    o.frames = 240;  // the bar opened, Lily out of it, the view panned, the wardrobe open
+    o.inputFile = visit;
+    o.dataDir = dir.file(name + "-data");  // never the player's own data
+    o.dump = dir.file(name + ".json");
+    EXPECT_EQ(runApp(o), 0);
+    std::string text, error;
+    EXPECT_TRUE(readTextFile(o.dump, text, error)) << error;
+    return text;
+  };
+  std::string window;
+  {
+#if defined(__SANITIZE_ADDRESS__)
+    // A window loads system libraries (the GL driver and what SDL opens at run time) that
+    // keep a few bytes after they are unloaded, where no suppression can name them.
+    __lsan::ScopedDisabler systemLibraries;
+#endif
+    window = play(false, "window");
+  }
+  EXPECT_NE(window.find("contains On Close"), std::string::npos);  // the wardrobe opened
+  EXPECT_EQ(window, play(true, "headless"));
 }
 
 }  // namespace

@@ -74,10 +74,10 @@ TEST(CommandLineTest, GoodCommandLinesSetTheirOptions) {
 TEST(CommandLineTest, HelpListsEveryOptionAndTheSizeLimit) {
   const std::string help = usageText();
   for (const char* option :
-       {"--scene NAME", "--scene-file PATH", "--headless", "--frames N", "--input FILE",
-        "--screenshot PATH", "--dump PATH", "--trace FILE", "--trace-field Path#Type.field",
-        "--size WxH", "--seed N", "--offline", "--online", "--data-dir DIR",
-        "--monkey SEED[:EVENTS]", "--list-components", "--help, -h"})
+       {"--scene NAME", "--scene-file PATH", "--headless", "--fixed-step", "--frames N",
+        "--input FILE", "--screenshot PATH", "--dump PATH", "--trace FILE",
+        "--trace-field Path#Type.field", "--size WxH", "--seed N", "--offline", "--online",
+        "--data-dir DIR", "--monkey SEED[:EVENTS]", "--list-components", "--help, -h"})
     EXPECT_NE(help.find("  " + std::string(option) + " "), std::string::npos) << option;
   EXPECT_NE(help.find("at most 4096"), std::string::npos);
   // Where a window starts, also before the main menu is built.

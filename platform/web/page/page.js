@@ -1,0 +1,152 @@
+// The page around the game's WebAssembly build (tinytrips.js, .wasm, .data).
+//
+// - The command line: ?scene=NAME starts in that scene; a test sets window.tinyTripsRun =
+//   {args: [...], files: {path: text}} before the page loads to pass any options and files
+//   (an input timeline) instead.
+// - The data folder (preferences, analytics, the art cache) lives in IndexedDB: mounted with
+//   IDBFS at /libsdl (where SDL_GetPrefPath points), read back before main starts, and
+//   written back whenever the game says it wrote a file (one sync at a time).
+// - The browser's back button is the game's back key (Escape is one already); audio starts
+//   on the first touch, click or key, as browsers require.
+// - window.tinyTrips tells tests and curious grown-ups how it went: frames drawn, the time
+//   of the first one, the exit code, whether a sync is pending; readFile() reads a file the
+//   game wrote.
+(function () {
+  'use strict';
+  const cover = document.getElementById('cover');
+  const message = document.getElementById('message');
+  const bar = document.querySelector('#bar div');
+  const canvas = document.getElementById('canvas');
+
+  const state = (window.tinyTrips = {
+    frames: 0,
+    firstFrameMs: null,  // since the page started loading
+    exitCode: null,
+    syncing: false,
+    syncAgain: false,
+    syncs: 0,
+    syncErrors: 0,
+    log: [],
+    readFile(path) {
+      return Module.FS.readFile(path, {encoding: 'utf8'});
+    },
+    readFileBase64(path) {
+      const bytes = Module.FS.readFile(path);
+      let text = '';
+      for (let i = 0; i < bytes.length; i += 0x8000)
+        text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+      return btoa(text);
+    },
+    get storagePending() {
+      return state.syncing || state.syncAgain;
+    },
+  });
+
+  const run = window.tinyTripsRun || {};
+  function argumentsFromQuery() {
+    const query = new URLSearchParams(location.search);
+    const args = [];
+    if (query.get('scene')) args.push('--scene', query.get('scene'));
+    return args;
+  }
+
+  function show(text) {
+    message.textContent = text;
+    cover.classList.remove('hidden');
+  }
+
+  // One sync at a time: a write during a sync asks for one more when it ends.
+  function syncStorage() {
+    if (state.syncing) {
+      state.syncAgain = true;
+      return;
+    }
+    state.syncing = true;
+    Module.FS.syncfs(false, (error) => {
+      state.syncing = false;
+      state.syncs++;
+      if (error) {
+        state.syncErrors++;
+        console.warn('Tiny Trips: could not keep the data in IndexedDB', error);
+      }
+      if (state.syncAgain) {
+        state.syncAgain = false;
+        syncStorage();
+      }
+    });
+  }
+
+  function mountData() {
+    const FS = Module.FS;
+    FS.mkdir('/libsdl');
+    FS.mount(Module.IDBFS, {}, '/libsdl');
+    Module.addRunDependency('tinytrips-data');
+    FS.syncfs(true, (error) => {
+      if (error) console.warn('Tiny Trips: could not read the data from IndexedDB', error);
+      Module.removeRunDependency('tinytrips-data');
+    });
+    for (const [path, text] of Object.entries(run.files || {})) {
+      const folder = path.substring(0, path.lastIndexOf('/'));
+      if (folder) FS.mkdirTree(folder);
+      FS.writeFile(path, text);
+    }
+  }
+
+  // Audio may start only after a gesture; the first one also arms the back button (a
+  // history entry made without one is skipped by the browser's back button).
+  let armed = false;
+  function firstGesture() {
+    const context = Module.SDL2 && Module.SDL2.audioContext;
+    if (context && context.state === 'suspended') context.resume();
+    if (!armed && state.exitCode === null) {
+      armed = true;
+      history.pushState({tinyTrips: true}, '');
+    }
+  }
+  for (const type of ['pointerdown', 'touchend', 'keydown'])
+    window.addEventListener(type, firstGesture, {capture: true, passive: true});
+  window.addEventListener('popstate', () => {
+    if (!armed || state.exitCode !== null) return;
+    Module._tt_web_back();
+    history.pushState({tinyTrips: true}, '');
+  });
+
+  window.Module = {
+    canvas,
+    arguments: run.args || argumentsFromQuery(),
+    preRun: [mountData],
+    print(text) {
+      state.log.push(text);
+      console.log(text);
+    },
+    printErr(text) {
+      state.log.push(text);
+      console.warn(text);
+    },
+    setStatus(text) {
+      const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
+      if (m) bar.style.width = (100 * Number(m[1])) / Number(m[2]) + '%';
+    },
+    onAbort(what) {
+      show('Tiny Trips stopped: ' + what);
+    },
+    ttFrameDrawn(frame) {
+      state.frames = frame;
+      if (state.firstFrameMs === null) {
+        state.firstFrameMs = performance.now();
+        cover.classList.add('hidden');
+        canvas.focus();
+      }
+    },
+    ttRunEnded(status) {
+      state.exitCode = status;
+      syncStorage();
+      show('Tap to play again');
+      cover.addEventListener('click', () => location.reload(), {once: true});
+    },
+    ttStorageChanged: syncStorage,
+  };
+
+  if ('serviceWorker' in navigator && location.protocol.startsWith('http') && !run.noServiceWorker)
+    navigator.serviceWorker.register('sw.js').catch((e) => console.warn('Tiny Trips: no offline copy', e));
+})();

@@ -1,0 +1,215 @@
+#!/usr/bin/env node
+// Smoke test of the browser build in Debian's Chromium, driven by puppeteer-core:
+//   1. load the page (build/web, served on 127.0.0.1) and wait for its first frame;
+//   2. play the bedroom's scripted visit through the page (the runner's timeline, fixed
+//      frame steps) and compare its last frame and state dump with a native headless run
+//      of the same timeline;
+//   3. reload and check that the preferences the visit wrote are still there (IndexedDB).
+// Usage: smoke_test.js SITE_DIR NATIVE_TINYTRIPS TIMELINE OUT_DIR
+'use strict';
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
+const {execFileSync} = require('child_process');
+const puppeteer = require('puppeteer-core');
+
+const [siteDir, nativeGame, timelineFile, outDir] = process.argv.slice(2);
+if (!outDir) {
+  console.error('usage: smoke_test.js SITE_DIR NATIVE_TINYTRIPS TIMELINE OUT_DIR');
+  process.exit(2);
+}
+fs.mkdirSync(outDir, {recursive: true});
+
+const SCENE = '1_Bed Chamber';
+const FRAMES = 720;
+const WIDTH = 1920, HEIGHT = 1080;
+
+const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+               '.data': 'application/octet-stream', '.svg': 'image/svg+xml',
+               '.webmanifest': 'application/manifest+json'};
+function serve(dir) {
+  const server = http.createServer((req, res) => {
+    let file = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    if (file.endsWith('/')) file += 'index.html';
+    const full = path.join(dir, path.normalize(file));
+    if (!full.startsWith(dir) || !fs.existsSync(full)) {
+      res.writeHead(404);
+      res.end();
+      return;
+    }
+    res.writeHead(200, {'Content-Type': types[path.extname(full)] || 'application/octet-stream'});
+    fs.createReadStream(full).pipe(res);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// Compares two PNGs (data URLs) in the page. Two renderers put an edge half a pixel apart,
+// so each pixel is matched with the closest of the other image's 3 x 3 pixels around it:
+// the share of pixels still off by more than `level` in some channel, the mean difference,
+// and the largest share of such pixels in one 16 x 16 block (edges off by a pixel fill a
+// block thinly; a thing missing or out of place fills it).
+async function comparePngs(page, a, b, level) {
+  return page.evaluate(async (a, b, level) => {
+    async function pixels(url) {
+      const image = new Image();
+      image.src = url;
+      await image.decode();
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      return context.getImageData(0, 0, image.width, image.height);
+    }
+    const [p, q] = [await pixels(a), await pixels(b)];
+    if (p.width !== q.width || p.height !== q.height)
+      return {sizes: [p.width, p.height, q.width, q.height]};
+    const w = p.width, h = p.height;
+    function difference(i, j) {
+      let d = 0;
+      for (let c = 0; c < 3; c++) d = Math.max(d, Math.abs(p.data[i + c] - q.data[j + c]));
+      return d;
+    }
+    let over = 0, total = 0;
+    const B = 16, blocksX = Math.ceil(w / B);
+    const blocks = new Uint16Array(blocksX * Math.ceil(h / B));
+    const marks = new ImageData(w, h);  // the pixels over the level in red, on a dim copy
+    for (let y = 0; y < h; y++) {
+      for (let x = 0; x < w; x++) {
+        const i = 4 * (y * w + x);
+        let d = 255;
+        for (let dy = -1; dy <= 1 && d > 0; dy++)
+          for (let dx = -1; dx <= 1 && d > 0; dx++) {
+            const u = x + dx, v = y + dy;
+            if (u >= 0 && v >= 0 && u < w && v < h) d = Math.min(d, difference(i, 4 * (v * w + u)));
+          }
+        total += d;
+        if (d > level) {
+          over++;
+          blocks[Math.floor(y / B) * blocksX + Math.floor(x / B)]++;
+        }
+        marks.data[i] = d > level ? 255 : p.data[i] / 3;
+        marks.data[i + 1] = marks.data[i + 2] = d > level ? 0 : p.data[i + 1] / 3;
+        marks.data[i + 3] = 255;
+      }
+    }
+    const canvas = new OffscreenCanvas(p.width, p.height);
+    canvas.getContext('2d').putImageData(marks, 0, 0);
+    const blob = await canvas.convertToBlob({type: 'image/png'});
+    const bytes = new Uint8Array(await blob.arrayBuffer());
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000)
+      text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    const count = p.width * p.height;
+    let worst = 0;
+    for (const n of blocks) worst = Math.max(worst, n);
+    return {overShare: over / count, mean: total / count, worstBlock: worst / (B * B),
+            marks: btoa(text)};
+  }, a, b, level);
+}
+
+function dataUrl(file) {
+  return 'data:image/png;base64,' + fs.readFileSync(file).toString('base64');
+}
+
+// Loads the page with the game's command line and files; resolves when the run has ended.
+async function playInPage(page, url, args, files) {
+  await page.evaluateOnNewDocument((args, files) => {
+    window.tinyTripsRun = {args, files};
+  }, args, files);
+  await page.goto(url);
+  await page.waitForFunction(() => window.tinyTrips && window.tinyTrips.frames >= 1,
+                             {timeout: 120000});
+  const firstFrameMs = await page.evaluate(() => window.tinyTrips.firstFrameMs);
+  await page.waitForFunction(() => window.tinyTrips.exitCode !== null, {timeout: 600000});
+  // The data folder has reached IndexedDB once no sync is pending.
+  await page.waitForFunction(() => !window.tinyTrips.storagePending, {timeout: 60000});
+  const exitCode = await page.evaluate(() => window.tinyTrips.exitCode);
+  return {firstFrameMs, exitCode};
+}
+
+const failures = [];
+function check(ok, what) {
+  console.log(`web: ${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures.push(what);
+}
+
+async function main() {
+  const started = Date.now();
+  // The bedroom's visit, then the music switched off: a preference the reload must keep.
+  const timeline = JSON.parse(fs.readFileSync(timelineFile, 'utf8'));
+  timeline.push({frame: FRAMES - 10, call: 'ShellCanvas/SettingsPanel#SettingScript.MusicButtonPressed'});
+  const visit = path.join(outDir, 'visit.json');
+  fs.writeFileSync(visit, JSON.stringify(timeline));
+
+  // The native run of the same visit.
+  const nativeDump = path.join(outDir, 'native-dump.json');
+  const nativeShot = path.join(outDir, 'native.png');
+  const t0 = Date.now();
+  execFileSync(nativeGame, ['--headless', '--scene', SCENE, '--frames', String(FRAMES), '--size',
+                            `${WIDTH}x${HEIGHT}`, '--input', visit, '--dump', nativeDump,
+                            '--screenshot', nativeShot], {stdio: ['ignore', 'ignore', 'inherit']});
+  console.log(`web: native headless run: ${Date.now() - t0} ms`);
+
+  const server = await serve(path.resolve(siteDir));
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
+           '--use-gl=angle', `--window-size=${WIDTH},${HEIGHT}`],
+  });
+  try {
+    const page = await browser.newPage();
+    page.on('console', (m) => {
+      if (!m.text().startsWith('[info]')) console.log('page:', m.text());
+    });
+    page.on('pageerror', (e) => console.log('page error:', e.message));
+    await page.setViewport({width: WIDTH, height: HEIGHT, deviceScaleFactor: 1});
+
+    // 1 + 2: the scripted visit, frame by frame at 1/60 s like the native run.
+    const first = await playInPage(page, url,
+      ['--scene', SCENE, '--fixed-step', '--frames', String(FRAMES), '--input', '/tmp/visit.json',
+       '--dump', '/tmp/dump.json', '--screenshot', '/tmp/last.png'],
+      {'/tmp/visit.json': JSON.stringify(timeline)});
+    console.log(`web: first frame after ${first.firstFrameMs.toFixed(0)} ms`);
+    check(first.exitCode === 0, `the visit ran to its end (exit code ${first.exitCode})`);
+    const dump = await page.evaluate(() => window.tinyTrips.readFile('/tmp/dump.json'));
+    fs.writeFileSync(path.join(outDir, 'web-dump.json'), dump);
+    const shot = path.join(outDir, 'web.png');
+    fs.writeFileSync(shot, Buffer.from(
+      await page.evaluate(() => window.tinyTrips.readFileBase64('/tmp/last.png')), 'base64'));
+    check(dump === fs.readFileSync(nativeDump, 'utf8'),
+          'the state dump is the native one, byte for byte');
+    // WebGL and SDL's software renderer filter and blend a little differently.
+    const diff = await comparePngs(page, dataUrl(shot), dataUrl(nativeShot), 24);
+    if (diff.marks) fs.writeFileSync(path.join(outDir, 'web-differences.png'), Buffer.from(diff.marks, 'base64'));
+    delete diff.marks;
+    console.log('web: last frame against the native one:', JSON.stringify(diff));
+    check(diff.overShare !== undefined && diff.overShare < 0.01 && diff.mean < 4 &&
+          diff.worstBlock < 0.5,
+          'the last frame looks like the native one (under 1% of pixels off by more than 24, ' +
+          'none of them crowded)');
+    const prefs = JSON.parse(dump).prefs;
+    check(prefs.MusicOn === 0, 'the visit switched the music off (a preference written)');
+
+    // 3: a reload starts from what IndexedDB kept.
+    const second = await playInPage(page, url,
+      ['--scene', SCENE, '--frames', '5', '--dump', '/tmp/dump.json'], {});
+    check(second.exitCode === 0, `the reload ran (exit code ${second.exitCode})`);
+    const again = JSON.parse(await page.evaluate(() => window.tinyTrips.readFile('/tmp/dump.json')));
+    check(JSON.stringify(again.prefs) === JSON.stringify(prefs),
+          `the preferences survived the reload (${JSON.stringify(again.prefs)})`);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  console.log(`web: smoke test took ${Date.now() - started} ms`);
+  if (failures.length) {
+    console.error(`web: ${failures.length} check(s) failed`);
+    process.exit(1);
+  }
+}
+
+main().catch((e) => {
+  console.error('web: smoke test failed:', e);
+  process.exit(1);
+});
