@@ -42,6 +42,7 @@
 #include "shell/selection_manager.h"
 #include "shell/setting_script.h"
 #include "tests/common/test_paths.h"
+#include "tests/platform/services/temp_directory.h"
 
 namespace {
 
@@ -563,9 +564,9 @@ TEST_F(AppShell, TheBackKeyAsksAndNoCarriesOn) {
 // The game itself, started as a player starts it: the back key and the pop-up's yes end it
 // with exit code 0.
 TEST(App, TheBackKeyAndYesQuitTheGameWithCodeZero) {
-  const auto dir = std::filesystem::temp_directory_path() / "tinytrips_shell_quit";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  // A folder of this run's own: other checkouts run the same test at the same time.
+  const tt::test::TempDirectory temp;
+  const std::filesystem::path dir = temp.path();
   std::ofstream(dir / "prefs.json") << R"({"AdsPopUp": 1, "ConsentSet": 0})";
   // The yes button: the exit card is centred, yes sits left of its middle, 90 px up.
   std::ofstream(dir / "input.json") << R"([
@@ -587,5 +588,4 @@ TEST(App, TheBackKeyAndYesQuitTheGameWithCodeZero) {
   EXPECT_NE(text.find("\"frame\": 4"), std::string::npos) << "the run ends at the yes";
   tt::RunState::reset();
   tt::Prefs::close();
-  std::filesystem::remove_all(dir);
 }
