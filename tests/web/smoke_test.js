@@ -4,7 +4,10 @@
 //   2. play the bedroom's scripted visit through the page (the runner's timeline, fixed
 //      frame steps) and compare its last frame and state dump with a native headless run
 //      of the same timeline;
-//   3. reload and check that the preferences the visit wrote are still there (IndexedDB).
+//   3. reload and check that the preferences the visit wrote are still there (IndexedDB);
+//   4. on a phone-sized screen (touch, 3 device pixels a point, turned upright midway) and
+//      a tablet-sized one (mouse, 2 a point): the canvas fills the window in device pixels,
+//      and a real tap or click on the settings button opens the settings (the game pauses).
 // Usage: smoke_test.js SITE_DIR NATIVE_TINYTRIPS TIMELINE OUT_DIR
 'use strict';
 const fs = require('fs');
@@ -106,19 +109,27 @@ async function comparePngs(page, a, b, level) {
   }, a, b, level);
 }
 
+// Width and height of a PNG, from its header.
+function pngSize(bytes) {
+  return [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
+}
+
 function dataUrl(file) {
   return 'data:image/png;base64,' + fs.readFileSync(file).toString('base64');
 }
 
 // Loads the page with the game's command line and files; resolves when the run has ended.
-async function playInPage(page, url, args, files) {
-  await page.evaluateOnNewDocument((args, files) => {
+// `during(page)` runs once the first frame is drawn.
+async function playInPage(page, url, args, files, during) {
+  const script = await page.evaluateOnNewDocument((args, files) => {
     window.tinyTripsRun = {args, files};
   }, args, files);
   await page.goto(url);
+  await page.removeScriptToEvaluateOnNewDocument(script.identifier);
   await page.waitForFunction(() => window.tinyTrips && window.tinyTrips.frames >= 1,
                              {timeout: 120000});
   const firstFrameMs = await page.evaluate(() => window.tinyTrips.firstFrameMs);
+  if (during) await during(page);
   await page.waitForFunction(() => window.tinyTrips.exitCode !== null, {timeout: 600000});
   // The data folder has reached IndexedDB once no sync is pending.
   await page.waitForFunction(() => !window.tinyTrips.storagePending, {timeout: 60000});
@@ -198,6 +209,45 @@ async function main() {
     const again = JSON.parse(await page.evaluate(() => window.tinyTrips.readFile('/tmp/dump.json')));
     check(JSON.stringify(again.prefs) === JSON.stringify(prefs),
           `the preferences survived the reload (${JSON.stringify(again.prefs)})`);
+
+    // 4: phone and tablet sizes, a real touch and a real click.
+    const devices = [
+      {name: 'phone', width: 844, height: 390, scale: 3, touch: true, gear: [0.883, 0.906],
+       upright: true},
+      {name: 'tablet', width: 1024, height: 768, scale: 2, touch: false, gear: [0.81, 0.906]},
+    ];
+    for (const d of devices) {
+      await page.setViewport({width: d.width, height: d.height, deviceScaleFactor: d.scale,
+                              isMobile: d.touch, hasTouch: d.touch});
+      let size = [d.width, d.height];
+      const run = await playInPage(page, url,
+        ['--scene', SCENE, '--frames', '150', '--dump', '/tmp/device.json', '--screenshot',
+         '/tmp/device.png'], {}, async (page) => {
+          // Past the scene's fade-in, the settings button takes a tap.
+          await page.waitForFunction(() => window.tinyTrips.frames >= 60, {timeout: 120000});
+          const [x, y] = [d.gear[0] * d.width, d.gear[1] * d.height];
+          if (d.touch) await page.touchscreen.tap(x, y);
+          else await page.mouse.click(x, y);
+          if (d.upright) {
+            await page.waitForFunction(() => window.tinyTrips.frames >= 90, {timeout: 120000});
+            size = [d.height, d.width];
+            await page.setViewport({width: size[0], height: size[1], deviceScaleFactor: d.scale,
+                                    isMobile: true, hasTouch: true});
+          }
+        });
+      check(run.exitCode === 0, `${d.name}: the run ended (exit code ${run.exitCode})`);
+      const png = Buffer.from(
+        await page.evaluate(() => window.tinyTrips.readFileBase64('/tmp/device.png')), 'base64');
+      fs.writeFileSync(path.join(outDir, `web-${d.name}.png`), png);
+      const drawn = pngSize(png);
+      check(drawn[0] === size[0] * d.scale && drawn[1] === size[1] * d.scale,
+            `${d.name}: the game drew ${drawn.join('x')} device pixels for a ` +
+            `${size.join('x')} window at ${d.scale} pixels a point`);
+      const statics = JSON.parse(await page.evaluate(
+        () => window.tinyTrips.readFile('/tmp/device.json'))).statics;
+      check(statics['GameManager.gamePaused'] === true,
+            `${d.name}: a ${d.touch ? 'tap' : 'click'} on the settings button opened them`);
+    }
   } finally {
     await browser.close();
     server.close();
