@@ -4,6 +4,16 @@
 
 namespace tt::ads {
 
+namespace {
+// The browser build has no threads: there the answers are made on the main thread, when a
+// request is made and before each drain, in the same order and with the same numbers.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kWorkerThread = false;
+#else
+constexpr bool kWorkerThread = true;
+#endif
+}  // namespace
+
 // The advert objects: thin handles; the network keeps their state.
 class LocalAdNetwork::Banner : public BannerView {
  public:
@@ -78,7 +88,7 @@ LocalAdNetwork::LocalAdNetwork(LocalAdNetworkSettings settings, Clock clock, AdC
       rng_(settings.seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {
   settings_.interstitialCloseDelay =
       std::clamp(settings_.interstitialCloseDelay, 0.0f, LocalAdNetworkSettings::kMaxCloseDelay);
-  worker_ = std::thread([this] { work(); });
+  if (kWorkerThread) worker_ = std::thread([this] { work(); });
 }
 
 LocalAdNetwork::~LocalAdNetwork() {
@@ -87,7 +97,7 @@ LocalAdNetwork::~LocalAdNetwork() {
     stop_ = true;
   }
   wake_.notify_all();
-  worker_.join();
+  if (worker_.joinable()) worker_.join();
   queue_.drop(this);
   // Handles that outlive the network do nothing any more.
   for (auto& [key, record] : ads_) {
@@ -215,9 +225,14 @@ void LocalAdNetwork::submit(Job job) {
     ++submitted_;
   }
   wake_.notify_one();
+  if (!kWorkerThread) answerWaiting();
 }
 
 void LocalAdNetwork::settle() {
+  if (!kWorkerThread) {
+    answerWaiting();  // and hands on what has waited long enough (real clock)
+    return;
+  }
   if (clock_ != Clock::Frames) return;
   std::unique_lock lock(mutex_);
   answered_.wait(lock, [this] { return answeredCount_ == submitted_; });
@@ -245,55 +260,64 @@ void LocalAdNetwork::work() {
       wake_.wait_until(lock, earliest->due, ready);
     }
     if (stop_) return;
-    std::vector<Job> jobs;
-    jobs.swap(jobs_);
-    lock.unlock();
-    for (const Job& job : jobs) {
-      switch (job.ask) {
-        case Ask::Initialise:
-          answer(job, Answer::InitDone, 0, "");
-          break;
-        case Ask::Load: {
-          const int creatives = job.kind == AdKind::Banner         ? kBannerCreatives
-                                : job.kind == AdKind::Interstitial ? kInterstitialCreatives
-                                                                   : kRewardedCreatives;
-          // Always draw the same numbers, so one answer does not shift the next.
-          const double failure = nextUnit(), fill = nextUnit(), pick = nextUnit();
-          if (job.offline)
-            answer(job, Answer::FailedToLoad, 0, "No internet connection");
-          else if (failure < settings_.loadFailureRate)
-            answer(job, Answer::FailedToLoad, 0, "Network error");
-          else if (fill >= settings_.fillRate)
-            answer(job, Answer::FailedToLoad, 0, "No fill");
-          else
-            answer(job, Answer::Loaded, std::min(creatives - 1, int(pick * creatives)), "");
-          break;
-        }
-        case Ask::Show:
-          if (nextUnit() < settings_.showFailureRate)
-            answer(job, Answer::FailedToShow, 0, "Internal error");
-          else
-            answer(job, Answer::Opening, 0, "");
-          break;
-        case Ask::Relay:
-          answer(job, job.relay, 0, "");
-          break;
-      }
-    }
-    lock.lock();
-    answeredCount_ += jobs.size();
-    // Real clock: hand on what has waited long enough.
-    const auto now = std::chrono::steady_clock::now();
-    for (auto it = timers_.begin(); it != timers_.end();) {
-      if (it->due <= now) {
-        post(it->ad, it->answer, it->creative, it->message, 0);
-        it = timers_.erase(it);
-      } else {
-        ++it;
-      }
-    }
-    answered_.notify_all();
+    answerWaiting(lock);
   }
+}
+
+void LocalAdNetwork::answerWaiting() {
+  std::unique_lock lock(mutex_);
+  answerWaiting(lock);
+}
+
+void LocalAdNetwork::answerWaiting(std::unique_lock<std::mutex>& lock) {
+  std::vector<Job> jobs;
+  jobs.swap(jobs_);
+  lock.unlock();
+  for (const Job& job : jobs) {
+    switch (job.ask) {
+      case Ask::Initialise:
+        answer(job, Answer::InitDone, 0, "");
+        break;
+      case Ask::Load: {
+        const int creatives = job.kind == AdKind::Banner         ? kBannerCreatives
+                              : job.kind == AdKind::Interstitial ? kInterstitialCreatives
+                                                                 : kRewardedCreatives;
+        // Always draw the same numbers, so one answer does not shift the next.
+        const double failure = nextUnit(), fill = nextUnit(), pick = nextUnit();
+        if (job.offline)
+          answer(job, Answer::FailedToLoad, 0, "No internet connection");
+        else if (failure < settings_.loadFailureRate)
+          answer(job, Answer::FailedToLoad, 0, "Network error");
+        else if (fill >= settings_.fillRate)
+          answer(job, Answer::FailedToLoad, 0, "No fill");
+        else
+          answer(job, Answer::Loaded, std::min(creatives - 1, int(pick * creatives)), "");
+        break;
+      }
+      case Ask::Show:
+        if (nextUnit() < settings_.showFailureRate)
+          answer(job, Answer::FailedToShow, 0, "Internal error");
+        else
+          answer(job, Answer::Opening, 0, "");
+        break;
+      case Ask::Relay:
+        answer(job, job.relay, 0, "");
+        break;
+    }
+  }
+  lock.lock();
+  answeredCount_ += jobs.size();
+  // Real clock: hand on what has waited long enough.
+  const auto now = std::chrono::steady_clock::now();
+  for (auto it = timers_.begin(); it != timers_.end();) {
+    if (it->due <= now) {
+      post(it->ad, it->answer, it->creative, it->message, 0);
+      it = timers_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  answered_.notify_all();
 }
 
 void LocalAdNetwork::answer(const Job& job, Answer a, int creative, std::string message) {

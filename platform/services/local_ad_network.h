@@ -22,7 +22,9 @@
 // - The presenter reports the child's close and a finished rewarded countdown back
 //   (viewClosed, viewRewardEarned); those go through the worker too and arrive as
 //   OnUserEarnedReward and OnAdClosed.
-// - Everything but the worker runs on the main thread.
+// - Everything but the worker runs on the main thread. Where there are no threads (the
+//   browser build) the worker's part runs on the main thread too: at each request and in
+//   settle(), which then also hands on real-clock answers that have waited long enough.
 #pragma once
 
 #include <chrono>
@@ -159,6 +161,10 @@ class LocalAdNetwork : public AdsSdk {
   bool loaded(uint64_t ad) const;
   void submit(Job job);
   void work();
+  // Answers the waiting jobs and hands on due timers (the worker's turn; the main thread's
+  // where there are no threads). The second form is called with the lock held.
+  void answerWaiting();
+  void answerWaiting(std::unique_lock<std::mutex>& lock);
   void answer(const Job& job, Answer answer, int creative, std::string message);
   void post(uint64_t ad, Answer answer, int creative, std::string message, int64_t dueFrame);
   void deliver(uint64_t ad, Answer answer, int creative, const std::string& message);
