@@ -180,7 +180,12 @@ async function main() {
     const first = await playInPage(page, url,
       ['--scene', SCENE, '--fixed-step', '--frames', String(FRAMES), '--input', '/tmp/visit.json',
        '--dump', '/tmp/dump.json', '--screenshot', '/tmp/last.png'],
-      {'/tmp/visit.json': JSON.stringify(timeline)});
+      {'/tmp/visit.json': JSON.stringify(timeline)}, async (page) => {
+        // The page as a player sees it, the lamp just lit (for the README).
+        await page.waitForFunction((n) => window.tinyTrips.frames >= n, {timeout: 600000},
+                                   FRAMES - 60);
+        await page.screenshot({path: path.join(outDir, 'web-page.png')});
+      });
     console.log(`web: first frame after ${first.firstFrameMs.toFixed(0)} ms`);
     check(first.exitCode === 0, `the visit ran to its end (exit code ${first.exitCode})`);
     const dump = await page.evaluate(() => window.tinyTrips.readFile('/tmp/dump.json'));
@@ -205,6 +210,7 @@ async function main() {
     // 3: a reload starts from what IndexedDB kept.
     const second = await playInPage(page, url,
       ['--scene', SCENE, '--frames', '5', '--dump', '/tmp/dump.json'], {});
+    console.log(`web: first frame after the reload (art from IndexedDB): ${second.firstFrameMs.toFixed(0)} ms`);
     check(second.exitCode === 0, `the reload ran (exit code ${second.exitCode})`);
     const again = JSON.parse(await page.evaluate(() => window.tinyTrips.readFile('/tmp/dump.json')));
     check(JSON.stringify(again.prefs) === JSON.stringify(prefs),

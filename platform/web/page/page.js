@@ -142,6 +142,7 @@
       state.exitCode = status;
       syncStorage();
       show('Tap to play again');
+      bar.parentElement.hidden = true;
       cover.addEventListener('click', () => location.reload(), {once: true});
     },
     ttStorageChanged: syncStorage,
