@@ -7,7 +7,8 @@
 //   3. reload and check that the preferences the visit wrote are still there (IndexedDB);
 //   4. on a phone-sized screen (touch, 3 device pixels a point, turned upright midway) and
 //      a tablet-sized one (mouse, 2 a point): the canvas fills the window in device pixels,
-//      and a real tap or click on the settings button opens the settings (the game pauses).
+//      and a real tap or click on the settings button opens the settings (the game pauses);
+//   5. offline, a reload starts the game from the service worker's copy.
 // Usage: smoke_test.js SITE_DIR NATIVE_TINYTRIPS TIMELINE OUT_DIR
 'use strict';
 const fs = require('fs');
@@ -254,6 +255,13 @@ async function main() {
       check(statics['GameManager.gamePaused'] === true,
             `${d.name}: a ${d.touch ? 'tap' : 'click'} on the settings button opened them`);
     }
+
+    // 5: offline, the service worker's copy starts the game.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.setOfflineMode(true);
+    const offline = await playInPage(page, url, ['--scene', SCENE, '--frames', '5'], {});
+    check(offline.exitCode === 0, `offline: the game started from the offline copy and ran`);
+    await page.setOfflineMode(false);
   } finally {
     await browser.close();
     server.close();
