@@ -19,6 +19,7 @@
 #include "platform/scene_data/text_file.h"
 #include "platform/ui/button.h"
 #include "shell/app.h"
+#include "stage/enable_disable_items.h"
 #include "stage/locker_object.h"
 #include "stage/music_disk_placement_script.h"
 #include "stage/object_generator.h"
@@ -78,6 +79,21 @@ TEST_F(KitchenLounge, LoadsAsNumberThreeWithEverythingTouchableWired) {
     EXPECT_EQ(player.diskSprite[k]->tag(), player.defaultDiskSprite[k]->tag());
     for (size_t j = 0; j < k; ++j) EXPECT_NE(player.musicClip[k], player.musicClip[j]);
   }
+}
+
+// The earned record button goes dead with the other screen buttons while a pop-up or the
+// pause is up, and comes back with them.
+TEST_F(KitchenLounge, TheEarnedMusicButtonIsSwitchedOffWithTheOtherScreenButtons) {
+  tt::Prefs::SetInt(kScene, 1);
+  engine.loadScene(3);
+  frames(2);
+  auto& music = component<tt::Button>("Canvas/CharacterButton/MusicButton");
+  ASSERT_TRUE(music.interactable);
+  EnableDisableItems::instance->DisableInteractiveItems();
+  EXPECT_FALSE(music.interactable);
+  EXPECT_FALSE(component<tt::Button>("Canvas/CharacterButton/BackButton").interactable);
+  EnableDisableItems::instance->EnableInteractiveItems();
+  EXPECT_TRUE(music.interactable);
 }
 
 // Over to the lounge, the yellow disk into the record player and out again; then the drum,

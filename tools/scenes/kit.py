@@ -630,6 +630,14 @@ class Scene:
         self.objects.insert(0, camera)
         return camera
 
+    def switch_off_with_buttons(self, paths):
+        """Adds UI buttons to the ones the interactive-item switch turns off and on."""
+        for o in self.objects:
+            if o.get("name") == "Main Camera":
+                for c in o["components"]:
+                    if c["type"] == "EnableDisableItems":
+                        c["buttons"] = c["buttons"] + list(paths)
+
     def canvas(self, margin=24, button_size=150, shell=True):
         """The screen buttons: the character-bar button in the bottom-right corner, and (with
         `shell`) the app shell's overlay: fader, back button, settings button and panel, the
@@ -639,11 +647,7 @@ class Scene:
             from shell_ui import location_overlay
             shell_objects, shell_children, shell_buttons = location_overlay(
                 "Canvas/CharacterButton")
-            for o in self.objects:
-                if o.get("name") == "Main Camera":
-                    for c in o["components"]:
-                        if c["type"] == "EnableDisableItems":
-                            c["buttons"] = c["buttons"] + shell_buttons
+            self.switch_off_with_buttons(shell_buttons)
             self.objects.extend(shell_objects)
         return self.add(obj("Canvas", components=[
             {"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1,

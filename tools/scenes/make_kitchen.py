@@ -339,6 +339,9 @@ def build():
     for c in contents:
         c["components"][0]["pivot"] = [0, 0]
     screen["children"][0]["children"].extend(contents)  # the character-bar button's
+    # Off with the other screen buttons while a pop-up or the pause is open.
+    music = bar_button + "/MusicButton"
+    s.switch_off_with_buttons([music, music + "/1_kitchen & lounge"])
     s.add(offers)
     s.write()
 
