@@ -1458,6 +1458,21 @@ Clip makeKite() {
   return lowpassed(out, 2500);
 }
 
+Clip makeSandPat() {
+  // Sand patted down with a spade: two soft, dull pats and a faint sprinkle of grains.
+  Clip out = silence(0.6);
+  for (int i = 0; i < 2; ++i) {
+    mix(out, filteredNoise(0.12, 3131 + i, Filter::kLowpass, 0.8, fixed(420),
+                           [](double t) { return perc(t, 0.003, 0.03); }),
+        i * 0.2, 0.9);
+    mix(out, thump(160, 90, 0.12), i * 0.2, 0.5);
+  }
+  mix(out, filteredNoise(0.25, 3133, Filter::kHighpass, 0.7, fixed(3000),
+                         [](double t) { return swell(t / 0.25, 0.2); }),
+      0.3, 0.12);
+  return lowpassed(out, 3500);
+}
+
 // --- the sea port ------------------------------------------------------------------------------
 
 Clip makeCraneMotor() {
@@ -1819,6 +1834,7 @@ const ClipEntry kClips[] = {
     {"parasol.wav", makeParasol, false},
     {"ice_cream.wav", makeIceCream, false},
     {"kite.wav", makeKite, false},
+    {"sand_pat.wav", makeSandPat, false},
     // The dragon game.
     {"dragon_munch.wav", makeDragonMunch, false},
     {"dragon_yum.wav", makeDragonYum, false},

@@ -64,13 +64,14 @@ TEST_F(Beach, LoadsAsNumberSixWithEverythingTouchableWired) {
   const auto [items, activities] = expectTouchablesWired();
   // Children, the lifeguard, swimming things, sand toys, ice creams, clothes, the kite.
   EXPECT_GE(items, 4 + 1 + 4 + 5 + 3 + 4 + 1);
-  EXPECT_GE(activities, 4);  // the parasol, the hut, the cart, the shower
+  EXPECT_GE(activities, 5);  // the parasol, the sand castle, the hut, the cart, the shower
   EXPECT_EQ(component<LockerObject>("BeachHut").currentState, lockerState::close);
   auto& cart = component<ObjectGenerator>("IceCreamCart");
   EXPECT_EQ(cart.arrayOfObjectsHolding.size(), 3u);
   EXPECT_TRUE(cart.isObjectPickWhenClick);  // straight into the finger
   // The waves and the boat move by themselves.
-  for (const char* path : {"Sea/BoatLane/Boat", "Sea/Foam1/Wave", "Sea/Crest1/Wave"})
+  for (const char* path :
+       {"Sea/BoatLane/Boat", "Sea/Foam1/Wave", "Sea/Crest1/Wave", "Sea/GullLane1/Gull"})
     EXPECT_TRUE(component<tt::Animator>(path).enabled()) << path;
   // The kite's string runs from its stake to the kite, every hand may hold it.
   auto& kite = component<AttacherObjects>("Kite");
@@ -96,15 +97,18 @@ TEST_F(Beach, LoadsAsNumberSixWithEverythingTouchableWired) {
   }
 }
 
-// The scripted visit: the parasol folds, the hut opens and its swim ring goes on a towel, an
-// ice cream from the cart into the lifeguard's hand; the kite pulled past the end of its
-// string stops there while the finger goes on, glides back when let go in the sky, and then
-// goes into the lifeguard's other hand; Ravi onto a towel and into his trunks; the shower.
+// The scripted visit: the parasol folds, the sand castle takes shape, the hut opens and its swim
+// ring goes on a towel, an ice cream from the cart into the lifeguard's hand; the kite pulled past
+// the end of its string stops there while the finger goes on, glides back when let go in the sky,
+// and then goes into the lifeguard's other hand; Ravi onto a towel and into his trunks; the shower.
 TEST_F(Beach, ScriptedVisitPlaysWithEverythingOnTheBeach) {
   load();
   visit("beach_play.json");
-  playTo(40);
+  playTo(38);
   EXPECT_EQ(spriteOf("Parasol"), "parasol_closed");
+  EXPECT_EQ(spriteOf("SandCastle"), "castle_heap");
+  playTo(58);
+  EXPECT_EQ(spriteOf("SandCastle"), "castle_small");
   playTo(90);
   EXPECT_EQ(component<LockerObject>("BeachHut").currentState, lockerState::open);
   playTo(145);

@@ -3,7 +3,7 @@
 lifeguard into assets/characters/: the sky, the sea and the sand, the parasol (open and
 closed), the ice-cream cart and its ice creams, the beach hut (closed and open) with the
 swimming things, the kite, buckets, spades, the beach ball, towels, the waves and the boat,
-the beach shower, the clothes rack and the folded (hung) beach clothes.
+the beach shower, the sand castle, the gulls, the clothes rack and the hung beach clothes.
 
 Run from anywhere: python3 tools/art/draw_beach.py"""
 import math
@@ -72,11 +72,11 @@ def shell_pic(s, x, y, k):
 def backgrounds():
     s = Svg(2000, 1000)
     seaside(s, 1)
-    # The sun in the far left of the sky, its rays soft.
+    # The sun over the first view, its rays soft.
     for r, o in ((120, 0.18), (90, 0.3)):
-        s.circle(260, 120, r, "#FFF2B8", None, opacity=o)
-    s.circle(260, 120, 64, "#FFD86A", "#F0B84A", sw=5)
-    clouds(s, ((700, 110, 1.1), (1250, 170, 0.8), (1750, 90, 1.0)))
+        s.circle(600, 120, r, "#FFF2B8", None, opacity=o)
+    s.circle(600, 120, 64, "#FFD86A", "#F0B84A", sw=5)
+    clouds(s, ((220, 150, 0.9), (1050, 110, 1.1), (1750, 170, 0.9)))
     # A green headland far away.
     s.path("M0 %d Q120 %d 260 %d Q360 %d 460 %d Z" % (HORIZON, HORIZON - 90, HORIZON - 70,
                                                        HORIZON - 40, HORIZON), "#8CC97A", True)
@@ -314,13 +314,15 @@ def towels():
 
 def waves():
     # A strip of foam that runs up and back along the shore (1000 x 60), and a crest line.
-    s = Svg(1050, 60)  # half a crest wider than its 10 units, so neighbours overlap
+    # Exactly 10 units wide and outlined only along its top, so neighbouring strips join
+    # without a seam or a doubled edge.
+    s = Svg(1000, 60)
     top = "M0 30"
-    for x in range(0, 1050, 100):
+    for x in range(0, 1000, 100):
         top += " Q%d 6 %d 30 T%d 30" % (x + 25, x + 50, x + 100)
-    s.path(top + " L1100 60 L0 60 Z", FOAM, None, opacity=0.95)
+    s.path(top + " L1000 60 L0 60 Z", FOAM, None, opacity=0.95)
     s.curve(top, "#BFE8EE", 4)
-    for x in range(40, 1050, 100):
+    for x in range(40, 1000, 100):
         s.circle(x, 40, 5, WHITE, None, opacity=0.9)
     s.save(B + "wave_foam.svg")
     s = Svg(600, 30)
@@ -404,6 +406,50 @@ def hung_clothes():
     hung("#B9A3DB", "#7E6AA0", with_hat(swimsuit)).save(B + "garment_swimhat_girl.svg")
     hung("#5B86C4", "#3F5D89", trunks).save(B + "garment_trunks_boy.svg")
     hung("#F2C14E", "#A98736", with_hat(trunks)).save(B + "garment_trunkshat_boy.svg")
+
+
+def sand_castle():
+    # Three looks a tap moves through: a heap of sand, a little castle, the castle with its
+    # towers and a flag (140 x 110, the heap's foot at the bottom in all three).
+    def heap(s):
+        s.shadow(70, 104, 62, 5)
+        s.path("M8 102 Q20 70 70 64 Q120 70 132 102 Z", "#EFCB84", "#C9A25E", sw=4)
+        for x, y in ((40, 90), (74, 80), (104, 92)):
+            s.circle(x, y, 3, "#C9A25E", None)
+    s = Svg(140, 110)
+    heap(s)
+    s.save(B + "castle_heap.svg")
+    s = Svg(140, 110)
+    heap(s)
+    s.rect(42, 40, 56, 44, "#F1D391", "#C9A25E", sw=4)
+    for x in range(42, 98, 14):
+        s.rect(x, 32, 9, 10, "#F1D391", "#C9A25E", sw=3)
+    s.path("M62 84 L62 66 Q70 58 78 66 L78 84 Z", "#C9A25E", None)
+    s.save(B + "castle_small.svg")
+    s = Svg(140, 110)
+    heap(s)
+    for x in (22, 98):
+        s.rect(x, 36, 22, 50, "#F1D391", "#C9A25E", sw=4)
+        s.poly([(x - 3, 38), (x + 11, 18), (x + 25, 38)], "#EFCB84", "#C9A25E", sw=3)
+    s.rect(42, 40, 56, 44, "#F1D391", "#C9A25E", sw=4)
+    for x in range(42, 98, 14):
+        s.rect(x, 32, 9, 10, "#F1D391", "#C9A25E", sw=3)
+    s.path("M62 84 L62 66 Q70 58 78 66 L78 84 Z", "#C9A25E", None)
+    s.line(70, 32, 70, 4, "#8A6450", 3)
+    s.poly([(70, 4), (94, 10), (70, 17)], CORAL, True, sw=2)
+    for x, y in ((30, 60), (108, 62)):
+        s.rect(x, y, 6, 8, "#C9A25E", None, rx=2)
+    shell_pic(s, 52, 100, 0.45)
+    shell_pic(s, 92, 100, 0.45)
+    s.save(B + "castle_built.svg")
+
+
+def gull():
+    # A gull gliding far off: a soft white "m" with grey wing tips (60 x 24).
+    s = Svg(60, 24)
+    s.curve("M4 16 Q16 2 30 14 Q44 2 56 16", "#FFFFFF", 6)
+    s.curve("M4 16 Q16 2 30 14 Q44 2 56 16", "#7F8F9C", 2)
+    s.save(B + "gull.svg")
 
 
 # ------------------------------------------------------------------------------------------
@@ -540,5 +586,7 @@ if __name__ == "__main__":
     shower()
     clothes_rack()
     hung_clothes()
+    sand_castle()
+    gull()
     beach_clothes()
     lifeguard()

@@ -15,7 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from kit import (ORDER_FURNITURE, ORDER_LOCKER, ORDER_RUG, ORDER_WALL,  # noqa: E402
                  ORDER_WALL_DECOR, Scene, animator, box, curve, guest_template, keys, obj, sprite,
-                 write_clip, write_controller)
+                 world_order, write_clip, write_controller)
 
 A = "beach/"
 FLOOR_Y = -2.15  # where things standing at the back of the sand have their feet
@@ -30,12 +30,29 @@ CART = (-0.8, FLOOR_Y + 1.5)
 RACK = (12.6, FLOOR_Y + 1.5)
 RACK_RAILS = {"RackTop": 1.16, "RackLow": -0.14}  # rails, local to the rack
 SHOWER = (16.6, FLOOR_Y + 2.1)
+CASTLE = (-3.9, -2.8)
 # The towels on the sand: (name, picture, centre).
 TOWELS = [("TowelPink", "towel_pink", (-10.4, -2.95)),
           ("TowelTeal", "towel_teal", (3.6, -2.9)),
           ("TowelYellow", "towel_yellow", (7.6, -3.0))]
 FOAM_Y = -1.32
 BOAT_Y = 1.2
+
+
+def lane_keys(start, length, step, bob):
+    """Position keys of something crossing the whole beach (x -26..26) once in `length`
+    seconds, starting at x `start` and coming round again out of sight, bobbing by `bob`."""
+    def x_at(t):
+        x = start + 52 * t / length
+        return round(x - 52 if x > 26 else x, 2)
+    times = [round(k * step, 2) for k in range(int(round(length / step)) + 1)]
+    out = []
+    for i, t in enumerate(times):
+        if i and x_at(t) < x_at(times[i - 1]):  # the jump back, out of sight
+            out.append((round(times[i - 1] + step * 0.92, 2), [26, 0]))
+            out.append((round(times[i - 1] + step * 0.924, 3), [-26, 0]))
+        out.append((t, [x_at(t), bob if i % 2 else -bob]))
+    return out
 
 
 def write_animations():
@@ -49,21 +66,18 @@ def write_animations():
         curve("", "alpha", keys((0, 0.2), (1.5, 0.9), (4.5, 0.9), (6.0, 0.2)))], loop=True)
     write_controller("wave_crest", [("wave_crest", "anim/wave_crest.anim.json")], "wave_crest")
     # The boat sails along the whole beach in 50 s, bobbing on the swell, and comes round again.
-    # It starts in view of the first look and wraps round from the far right to the far left.
-    def boat_x(t):
-        x = -6 + 52 * t / 50.0
-        return round(x - 52 if x > 26 else x, 2)
-    times = [round(k * 2.5, 2) for k in range(21)]
-    bob = []
-    for i, t in enumerate(times):
-        if i and boat_x(t) < boat_x(times[i - 1]):  # the jump back, out of sight
-            bob.append((round(t - 2.5 + 2.3, 2), [26, 0]))
-            bob.append((round(t - 2.5 + 2.31, 2), [-26, 0]))
-        bob.append((t, [boat_x(t), 0.05 if i % 2 else -0.05]))
+    bob = lane_keys(-6, 50.0, 2.5, 0.05)
     write_clip("boat_sail", 50.0, [curve("", "position", keys(*bob)),
                                    curve("", "rotation", keys(*[
                                        (k * 1.25, (0, 3, 0, -3)[k % 4]) for k in range(41)]))], loop=True)
     write_controller("boat", [("boat_sail", "anim/boat_sail.anim.json")], "boat_sail")
+    # Two gulls glide across the sky, flapping now and then.
+    for name, start, length in (("gull_a", -10, 36.0), ("gull_b", 8, 44.0)):
+        flaps = [(round(k * 0.4, 2), [1, 1] if k % 2 == 0 or (k // 6) % 2 else [1, 0.6])
+                 for k in range(int(length / 0.4) + 1)]
+        write_clip(name, length, [curve("", "position", keys(*lane_keys(start, length, 2.0, 0.15))),
+                                  curve("", "scale", keys(*flaps))], loop=True)
+        write_controller(name, [(name, "anim/%s.anim.json" % name)], name)
     # The kite dances in the wind: a slow sway about its knot (the picture is turned upside
     # down inside the tethered item, hence the angles round 180).
     write_clip("kite_sway", 3.0, [curve("", "rotation", keys((0, 180), (0.75, 186), (1.5, 180),
@@ -86,7 +100,12 @@ def sea(s):
         obj("Wave", components=[sprite(A + "wave_foam.svg", ORDER_WALL + 3),
                                 animator("anim/wave_foam.controller.json")])])
         for i, x in enumerate((-15, -5, 5, 15))]
-    s.add(obj("Sea", children=[lane] + crests + foam))
+    gulls = [obj("GullLane%d" % (i + 1), (0, y), children=[
+        obj("Gull", (-26, 0), [sprite(A + "gull.svg", ORDER_WALL + 1),
+                               animator("anim/gull_%s.controller.json" % k)],
+            scale=[1.5, 1.5, 1])])
+        for i, (k, y) in enumerate((("a", 3.9), ("b", 3.3)))]
+    s.add(obj("Sea", children=[lane] + crests + foam + gulls))
 
 
 def hut(s):
@@ -106,6 +125,16 @@ def parasol(s):
                     isSpriteBased=True,
                     arrayOfSpritesToChangeWith=[A + "parasol_closed.svg", A + "parasol_open.svg"],
                     tappingSound="audio/parasol.wav")
+
+
+def sand_castle(s):
+    # Each tap pats the sand castle into its next shape: a heap, a little castle, towers and
+    # a flag, and back to a heap.
+    looks = [A + "castle_%s.svg" % k for k in ("small", "built", "heap")]
+    s.state_changer("SandCastle", CASTLE, [
+        sprite(A + "castle_heap.svg", world_order(CASTLE[1] - 0.5), "Default_Layer"),
+        box(1.3, 0.9, 0, 0.05)], isSpriteBased=True, arrayOfSpritesToChangeWith=looks,
+        tappingSound="audio/sand_pat.wav")
 
 
 def towels(s):
@@ -208,6 +237,7 @@ def build():
     cart(s)
     rack(s)
     shower(s)
+    sand_castle(s)
     s.place_areas()
     kite(s)
     s.guest("Lifeguard", guest_template("lifeguard"), (-13.2, -1.7), stand)

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the scripted visit of the beach (tests/fixtures/input/beach_play.json): the parasol
-folded, the beach hut opened and its swim ring laid on a towel, an ice cream from the cart
+folded, the sand castle patted into shape, the beach hut opened and its swim ring laid on a towel, an ice cream from the cart
 into the lifeguard's hand, the kite pulled past the end of its string and let go (it glides
 back), then given to the lifeguard; over to the rack, Ravi onto a towel and into his trunks,
 and the beach shower turned on.
@@ -15,6 +15,7 @@ SKY = 1000  # pixel height of the sky, clear of everything tappable
 v = Visit()
 v.tap_pixel(5, [960, SKY])                       # the view holds still until a first tap
 v.tap(20, (-10.0, 1.1))                          # the parasol folds
+v.tap(40, (-3.9, -2.75))                         # the sand castle is patted into shape
 v.tap(60, (-16.4, -0.35))                        # the beach hut opens
 v.drag(100, (-16.9, 0.14), (-11.3, -2.5))        # its swim ring onto the pink towel
 v.drag(150, (-0.8, -0.65), (-13.6, -2.17))       # an ice cream into the lifeguard's hand
