@@ -1548,6 +1548,70 @@ Clip makeHarbourAmbience() {
   return out;
 }
 
+// --- the washroom: scrubbing, soap, valves, a clean sparkle ------------------------------------
+
+// Back-and-forth strokes of a tool: each stroke swells and fades, `strokes` per second, over
+// noise through a band at `hz`; the strokes are whole cycles of the clip, so it loops.
+Clip scrubStrokes(double len, int strokes, uint32_t seed, double hz, double q) {
+  Clip out = silence(len);
+  Noise n(seed);
+  Biquad band;
+  band.set(Filter::kBandpass, hz, q);
+  const double rate = strokes / len;
+  for (size_t i = 0; i < out.size(); ++i) {
+    double t = timeAt(i);
+    double stroke = 0.5 - 0.5 * std::cos(kTwoPi * rate * t);  // 0 at each turn of the stroke
+    out[i] = band.process(n.next()) * (0.25 + 0.75 * stroke);
+  }
+  return out;
+}
+
+Clip makeMopSwish() {
+  // A wet mop pushed to and fro: low, soft, two strokes a second.
+  return lowpassed(scrubStrokes(2.0, 4, 2201, 700, 0.7), 2500);
+}
+
+Clip makeBrushScrub() {
+  // Bristles on a wall: brighter and quicker than the mop.
+  return lowpassed(scrubStrokes(2.0, 6, 2202, 3200, 1.4), 6000);
+}
+
+Clip makeSpongeSqueak() {
+  // A soapy sponge: a foamy hiss, and a little squeak rising at each stroke.
+  Clip out = scrubStrokes(2.0, 4, 2203, 1800, 1.0);
+  for (int k = 0; k < 4; ++k) mix(out, chirp(1100 + 80 * k, 0.09), 0.12 + 0.5 * k, 0.35);
+  return lowpassed(out, 5000);
+}
+
+Clip makeSoapSqueeze() {
+  // The bottle squeezed: a squelchy gurgle of falling bubbles, then a soft "plip".
+  Clip out = silence(0.7);
+  Noise n(2204);
+  for (int i = 0; i < 6; ++i) {
+    double at = 0.03 + 0.06 * i + 0.02 * n.unit();
+    double hz = 520 - 50 * i + 60 * n.unit();
+    mix(out, bubble(hz, hz * 0.6, 0.08), at, 0.5);
+  }
+  mix(out, bubble(900, 1500, 0.07), 0.5, 0.6);
+  return lowpassed(out, 4000);
+}
+
+Clip makeValveTurn() {
+  // A tap wheel turned: a metal ratchet of quick clicks over a squeaky creak.
+  Clip out = silence(1.0);
+  mix(out, creak(0.9, 14, 9, 2205, 900), 0.0, 0.5);
+  for (int k = 0; k < 8; ++k) mix(out, tick(2400 + 40 * (k % 3), 2206 + k), 0.05 + 0.11 * k, 0.35);
+  return lowpassed(out, 6000);
+}
+
+Clip makeCleanSparkle() {
+  // Something sparkling clean: three quick bell notes up and a soft shimmer.
+  Clip out = silence(0.9);
+  playChimes(out, {84, 88, 91}, 0.0, 0.07, 0.5, 0.45);
+  mix(out, bell(midiHz(96), 0.5, 3.5, 0.5), 0.2, 0.2);
+  return lowpassed(out, 7000);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Output
 // ---------------------------------------------------------------------------------------------
@@ -1857,6 +1921,13 @@ const ClipEntry kClips[] = {
     {"buoy_bell.wav", makeBuoyBell, true},
     {"seagull.wav", makeSeagull, false},
     {"harbour_ambience.wav", makeHarbourAmbience, true},
+    // The washroom.
+    {"mop_swish.wav", makeMopSwish, true},
+    {"brush_scrub.wav", makeBrushScrub, true},
+    {"sponge_squeak.wav", makeSpongeSqueak, true},
+    {"soap_squeeze.wav", makeSoapSqueeze, false},
+    {"valve_turn.wav", makeValveTurn, false},
+    {"clean_sparkle.wav", makeCleanSparkle, false},
 };
 
 }  // namespace
