@@ -4,13 +4,14 @@
 #include "platform/game_object.h"
 #include "platform/ui/button.h"
 
-static const tt::Registration<GameStandIn> kType(
-    "GameStandIn", [](tt::ComponentTable<GameStandIn>& t) {
-      t.setting("leaveButton", &GameStandIn::leaveButton);
-      t.state("left", &GameStandIn::left);
-      t.state("firstTime", &GameStandIn::firstTime);
-      t.op("Leave", &GameStandIn::Leave);
-    });
+static const tt::Registration<GameStandIn> kType("GameStandIn",
+                                                 [](tt::ComponentTable<GameStandIn>& t) {
+                                                   t.setting("leaveButton",
+                                                             &GameStandIn::leaveButton);
+                                                   t.state("left", &GameStandIn::left);
+                                                   t.state("firstTime", &GameStandIn::firstTime);
+                                                   t.op("Leave", &GameStandIn::Leave);
+                                                 });
 
 namespace {
 void setButton(const tt::Ref<tt::GameObject>& g, bool shown) {

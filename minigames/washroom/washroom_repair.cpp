@@ -56,16 +56,15 @@ void WashroomScript::BeginInRepairPopUp() {
     tt::Transform& joint = brokenJoint->transform();
     tt::tween::move(joint, {joint.position().x, jointOutY, 0}, 1.0f).onComplete([this] {
       if (!brokenJoint) return;
-      tt::tween::move(brokenJoint->transform(), {jointOutX, jointOutY, 0}, 1.0f)
-          .onComplete([this] {
-            brokenJoint = {};
-            if (!newJoint) return;
-            tt::tween::move(newJoint->transform(), newJointStart, 1.0f).onComplete([this] {
-              setAnimatorEnabled(newJoint.get(), true);
-              eraseAt(repairingIndicators, 0);
-              stop = false;
-            });
-          });
+      tt::tween::move(brokenJoint->transform(), {jointOutX, jointOutY, 0}, 1.0f).onComplete([this] {
+        brokenJoint = {};
+        if (!newJoint) return;
+        tt::tween::move(newJoint->transform(), newJointStart, 1.0f).onComplete([this] {
+          setAnimatorEnabled(newJoint.get(), true);
+          eraseAt(repairingIndicators, 0);
+          stop = false;
+        });
+      });
     });
   }
   if (newJoint && containsPoint(newJoint.get(), location)) {
@@ -95,27 +94,25 @@ void WashroomScript::TurnValve(tt::GameObject* v) {
   const float from = v->transform().localEulerAngles().z;
   const float turn = openValve ? -360.0f : 360.0f;
   tt::Ref<tt::GameObject> turned(v);
-  tt::tween::value(*v, 0, 1, 1.0f,
-                   [turned, from, turn](float k) {
-                     if (turned) turned->transform().setLocalEulerAngles({0, 0, from + turn * k});
-                   })
-      .onComplete([this, turned] {
-        const int i = indexOf(valve, turned.get());
-        if (i >= 0) {
-          eraseAt(valve, static_cast<size_t>(i));
-          eraseAt(valveIndicators, static_cast<size_t>(i));
-        }
-        if (!valve.empty()) {
-          setAllActive(valveIndicators, true);
-          stop = false;
-        } else if (!openValve) {
-          if (waterPS) waterPS->Stop();
-          StartSequence(halt1());
-        } else {
-          closing_ = true;
-          StartSequence(ExitPopUp());
-        }
-      });
+  tt::tween::value(*v, 0, 1, 1.0f, [turned, from, turn](float k) {
+    if (turned) turned->transform().setLocalEulerAngles({0, 0, from + turn * k});
+  }).onComplete([this, turned] {
+    const int i = indexOf(valve, turned.get());
+    if (i >= 0) {
+      eraseAt(valve, static_cast<size_t>(i));
+      eraseAt(valveIndicators, static_cast<size_t>(i));
+    }
+    if (!valve.empty()) {
+      setAllActive(valveIndicators, true);
+      stop = false;
+    } else if (!openValve) {
+      if (waterPS) waterPS->Stop();
+      StartSequence(halt1());
+    } else {
+      closing_ = true;
+      StartSequence(ExitPopUp());
+    }
+  });
 }
 
 tt::Sequence WashroomScript::halt1() {
@@ -159,10 +156,10 @@ bool WashroomScript::ConnectCable() {
     stop = false;  // said at start; nothing to plug in
     return true;
   }
-  const tt::Vec3 first = transmitterWireStart.size() > 0 ? transmitterWireStart[0]
-                                                         : tt::Vec3{-1.82f, -2.25f, 0};
-  const tt::Vec3 second = transmitterWireStart.size() > 1 ? transmitterWireStart[1]
-                                                          : tt::Vec3{-1.53f, -2.25f, 0};
+  const tt::Vec3 first =
+      transmitterWireStart.size() > 0 ? transmitterWireStart[0] : tt::Vec3{-1.82f, -2.25f, 0};
+  const tt::Vec3 second =
+      transmitterWireStart.size() > 1 ? transmitterWireStart[1] : tt::Vec3{-1.53f, -2.25f, 0};
   tt::tween::move(transmitterWire[0]->transform(), first, 1.0f);
   tt::tween::move(transmitterWire[1]->transform(), second, 1.0f).onComplete([this] {
     for (const auto& w : transmitterWire) setAnimatorEnabled(w.get(), true);
@@ -210,12 +207,12 @@ void WashroomScript::resetValue() {
 }
 
 tt::Sequence WashroomScript::addition() {
-  // A count that could never reach the top (no step) stops at once.
-  for (;;) {
+  // Up by one step every delayTime until the top is reached; a first step already at the top
+  // ends the count there, and a count with no step could never end, so it stops at once.
+  while (sum < maxVoltage && differenceToAdd > 0) {
     co_await tt::Wait(delayTime);
     sum += differenceToAdd;
     writeNumber(numText.get(), sum);
-    if (sum >= maxVoltage || differenceToAdd <= 0) break;
   }
   playAt(completePS.get(), voltagePSPosition);
   PlayEffect(completeSound);

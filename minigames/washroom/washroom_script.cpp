@@ -186,8 +186,8 @@ void WashroomScript::CheckLists() {
   auto check = [](const Objects& items, const Objects& marks, const char* itemName,
                   const char* markName) {
     if (items.size() == marks.size()) return;
-    tt::Log::error("WashroomScript: " + std::to_string(items.size()) + " " + itemName +
-                   " but " + std::to_string(marks.size()) + " " + markName);
+    tt::Log::error("WashroomScript: " + std::to_string(items.size()) + " " + itemName + " but " +
+                   std::to_string(marks.size()) + " " + markName);
   };
   check(puddles, puddleIndicators, "puddles", "puddleIndicators");
   check(webs, webIndicators, "webs", "webIndicators");
