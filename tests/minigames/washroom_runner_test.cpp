@@ -118,9 +118,9 @@ TEST(WashroomThroughTheRunner, OneSessionTakesTheRoomFromDirtyToLevelPassed) {
   s.wait(1.5f);
   s.scrub({6.1f, -1.3f}, {{-4.2f, 2.8f}, {4.1f, 2.85f}});
   s.wait(1.5f);
-  s.drag({-3.95f, 1.35f}, {-2.6f, 1.5f});  // the sponge onto the soap
+  s.drag({-3.75f, 1.35f}, {-2.4f, 1.5f});  // the sponge onto the soap
   s.wait(4.0f);
-  s.scrub({-2.0f, 1.57f}, {{-1.4f, 0.5f}, {1.3f, 0.3f}, {-3.2f, 2.3f}});
+  s.scrub({-1.8f, 1.57f}, {{-1.4f, 0.5f}, {1.3f, 0.3f}, {-2.9f, 2.3f}});
   s.wait(1.5f);
   const int cleaned = s.frame;
   // The repair pop-up.
@@ -153,11 +153,11 @@ TEST(WashroomThroughTheRunner, OneSessionTakesTheRoomFromDirtyToLevelPassed) {
   }
   const int repaired = s.frame;
   // Tidying: three things onto the shelf's points, two into the basket.
-  const std::pair<P, P> things[] = {{{-1.8f, -2.5f}, {-6.2f, 2.45f}},
+  const std::pair<P, P> things[] = {{{-1.8f, -2.5f}, {-5.8f, 2.45f}},
                                     {{5.2f, -4.3f}, {4.15f, -2.55f}},
-                                    {{-4.6f, -3.4f}, {-5.4f, 2.45f}},
+                                    {{-4.6f, -3.4f}, {-5.0f, 2.45f}},
                                     {{1.7f, -3.0f}, {5.05f, -2.55f}},
-                                    {{-1.9f, -4.3f}, {-4.6f, 2.45f}}};
+                                    {{-1.9f, -4.3f}, {-4.2f, 2.45f}}};
   for (const auto& [from, to] : things) {
     s.drag(from, to);
     s.wait(1.2f);

@@ -69,14 +69,14 @@ PUDDLES = [("Puddle1", (-3.0, -3.7), "puddle1.svg"), ("Puddle2", (-0.3, -4.3), "
            ("Puddle3", (2.6, -3.8), "puddle3.svg")]
 WEBS = [("Web1", (-4.2, 3.9), "web_left.svg"), ("Web2", (4.1, 3.95), "web_right.svg")]
 DIRTS = [("Dirt1", (-1.4, 0.5), "dirt1.svg"), ("Dirt2", (1.3, 0.3), "dirt2.svg"),
-         ("Dirt3", (-3.2, 2.3), "dirt3.svg")]
+         ("Dirt3", (-2.9, 2.3), "dirt3.svg")]
 # Loose things on the floor: (name, position, art, width, height).
 THINGS = [("Duck", (-1.8, -2.5), "duck.svg", 1.0, 0.9),
           ("Towel", (5.2, -4.3), "towel.svg", 1.1, 0.8),
           ("Shampoo", (-4.6, -3.4), "shampoo.svg", 0.8, 1.1),
           ("Cup", (1.7, -3.0), "cup.svg", 0.84, 1.1),
           ("Boat", (-1.9, -4.3), "boat.svg", 1.1, 0.9)]
-SHELF = (-5.4, 1.9)
+SHELF = (-5.0, 1.9)
 BASKET = (4.6, -2.9)
 ASIDE = [9.7, -2.3, 0]  # the bucket in the far right corner, where finished tools go
 
@@ -96,8 +96,8 @@ def room():
     out.append(obj("Room", children=[
         obj("Background", components=[sprite(A + "bg.svg", 0)]),
         obj("Grime", components=[sprite(A + "grime.svg", 2)]),
-        obj("Mirror", (-3.2, 2.6), [sprite(A + "mirror.svg", 3)]),
-        obj("Sink", (-3.2, -0.3), [sprite(A + "sink.svg", 4)]),
+        obj("Mirror", (-2.9, 2.6), [sprite(A + "mirror.svg", 3)]),
+        obj("Sink", (-3.0, -0.3), [sprite(A + "sink.svg", 4)]),
         obj("Washer", (0.2, -2.2), [sprite(A + "washer.svg", 4)]),
         obj("Shelf", SHELF, [sprite(A + "shelf.svg", 3), box(2.5, 1.3, 0, 0.5)], children=[
             obj("P1", (-0.8, 0.55)), obj("P2", (0, 0.55)), obj("P3", (0.8, 0.55))]),
@@ -129,9 +129,9 @@ def room():
         obj("brush", (6.1, -1.3), [box(1.0, 2.7), {"type": "Animator", "controller": TOOL}],
             children=[pic("brush.svg", 10, "Default_Layer"),
                       obj("brushCollider", (0, 1.1), [box(0.9, 0.5)])]),
-        obj("sponge", (-3.95, 1.35), [box(1.0, 0.8), {"type": "Animator", "controller": TOOL}],
+        obj("sponge", (-3.75, 1.35), [box(1.0, 0.8), {"type": "Animator", "controller": TOOL}],
             children=[pic("sponge.svg", 10, "Default_Layer")]),
-        obj("SoapBottle", (-2.35, 1.57), [sprite(A + "soap_bottle.svg", 9, "Default_Layer"),
+        obj("SoapBottle", (-2.15, 1.57), [sprite(A + "soap_bottle.svg", 9, "Default_Layer"),
                                           box(0.8, 1.1)]),
     ]
     out.append(obj("Tools", children=tools))
@@ -143,7 +143,7 @@ def room():
     hints = [hint("Puddle%d" % (i + 1), p, 2.0) for i, (_, p, _) in enumerate(PUDDLES)]
     hints += [hint("Web%d" % (i + 1), p, 1.8) for i, (_, p, _) in enumerate(WEBS)]
     hints += [hint("Dirt%d" % (i + 1), p, 1.4) for i, (_, p, _) in enumerate(DIRTS)]
-    hints += [hint("Soap", (-2.35, 1.57), 1.3), hint("Heater", (3.0, 2.1), 2.6),
+    hints += [hint("Soap", (-2.15, 1.57), 1.3), hint("Heater", (3.0, 2.1), 2.6),
               hint("Console", (0.2, -0.75), 1.5),
               hint("Shelf", (SHELF[0], SHELF[1] + 0.4), 2.6),
               hint("Basket", BASKET, 2.2)]
@@ -151,7 +151,7 @@ def room():
     out.append(sparkles("CompletePS", (0, 0), 31, order=60))
     out.append(confetti("EndPS", (0, 2), 32, order=61))
     out.append(confetti("LevelEndPS", (0, 1), 33, order=62, count=120))
-    out.append(obj("SoapPS", (-2.0, 1.9), [{
+    out.append(obj("SoapPS", (-1.8, 1.9), [{
         "type": "ParticleSystem", "sprite": A + "bubble.svg", "playOnAwake": False,
         "looping": True, "duration": 1, "emissionRate": 14, "burstCount": 4,
         "startLifetime": 1.2, "startSpeed": 1.2, "startSize": 0.22, "spread": 70,
@@ -181,8 +181,8 @@ def repair_pop_up():
         obj("Frame", components=[sprite(A + "closeup_frame.svg", 8, POP)]),
         obj("WaterPS", JOINT, [{
             "type": "ParticleSystem", "sprite": A + "drop.svg", "playOnAwake": True,
-            "looping": True, "duration": 1, "emissionRate": 26, "burstCount": 0,
-            "startLifetime": 0.7, "startSpeed": 3.2, "startSize": 0.2, "spread": 120,
+            "looping": True, "duration": 1, "emissionRate": 40, "burstCount": 0,
+            "startLifetime": 0.8, "startSpeed": 3.4, "startSize": 0.34, "spread": 140,
             "gravity": [0, -7], "startColor": [1, 1, 1, 1], "endColor": [1, 1, 1, 0.3],
             "randomSeed": 41, "maxParticles": 40, "sortingLayerName": POP, "sortingOrder": 6}]),
     ]
