@@ -15,7 +15,8 @@ INK = "#5A3A22"
 MINIGAMES = [("14. Hangman Scene", "selection/kitchen.svg"),
              ("10. Memory Matching Game", "selection/bedroom.svg"),
              ("DartGameMiniGame", "selection/darts.svg"),
-             ("Dragon Mini Game", "selection/dragon.svg")]
+             ("Dragon Mini Game", "selection/dragon.svg"),
+             ("Basement Mini Game", "selection/basement.svg")]
 
 
 def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=None, stretch=False):
