@@ -71,10 +71,11 @@ class Session {
 
 // Runs the session; `tasks` gets the list of tasks left after every frame.
 tt::Json run(const tt::test::TempDirectory& dir, const Session& s, int frames,
-             const std::string& name, std::vector<tt::Json>* tasks = nullptr) {
+             const std::string& name, std::vector<tt::Json>* tasks = nullptr,
+             const std::string& scene = "Basement Mini Game") {
   tt::AppOptions o;
   o.headless = true;
-  o.scene = "Basement Mini Game";
+  o.scene = scene;
   o.frames = frames;
   o.seed = 8;
   o.width = kWidth;
@@ -197,6 +198,52 @@ TEST(WashroomThroughTheRunner, OneSessionTakesTheRoomFromDirtyToLevelPassed) {
   for (const tt::Json& l : done["log"]) EXPECT_NE(l["level"], "error") << l["text"];
   // The same seed and session give the same run.
   EXPECT_EQ(run(dir, s, s.frame, "again")["objects"], done["objects"]);
+}
+
+// The scenes a run loaded, in order, and the frame the named one was first loaded at.
+std::vector<std::string> loads(const tt::Json& dump, const std::string& scene = "",
+                               int* frame = nullptr) {
+  std::vector<std::string> out;
+  for (const tt::Json& l : dump["sceneLoads"]) {
+    out.push_back(l["scene"]);
+    if (frame && *frame < 0 && l["scene"] == scene) *frame = l["frame"];
+  }
+  return out;
+}
+
+TEST(WashroomThroughTheRunner,
+     TheSelectionScreensBasementAndTheDropDownMenuOpenItAndItsHomeGoesBack) {
+  struct Way {
+    const char* from;
+    tt::Json open;  // the timeline entry that opens the washroom
+    std::vector<std::string> there, back;
+  };
+  const Way ways[] = {
+      {"Selection",
+       {{"frame", 30}, {"call", "Selection#SelectionManager.LevelSelection"}, {"args", {6}}},
+       {"Selection", "LoadingScene", "Basement Mini Game"},
+       {"Selection", "LoadingScene", "Basement Mini Game", "LoadingScene", "Selection"}},
+      {"1_Bed Chamber",
+       {{"frame", 30},
+        {"call", "Canvas/CharacterButton/MinigameMenu#DropDownMenuScript.OptionButtonPressed"},
+        {"args", {"Basement Mini Game"}}},
+       {"1_Bed Chamber", "Basement Mini Game"},
+       {"1_Bed Chamber", "Basement Mini Game", "1_Bed Chamber"}}};
+  tt::test::TempDirectory dir;
+  for (const Way& w : ways) {
+    Session s;
+    s.timeline.push_back(w.open);
+    const tt::Json opened = run(dir, s, 900, "open", nullptr, w.from);
+    int at = -1;
+    EXPECT_EQ(loads(opened, "Basement Mini Game", &at), w.there) << w.from;
+    ASSERT_GT(at, 0) << w.from;
+    // The back button in the top-left corner, 95 reference pixels from either edge.
+    s.frame = at + 60;
+    const float px = 95 * kHeight / 1080.0f;
+    s.timeline.push_back({{"frame", s.frame}, {"touch", "down"}, {"pos", {px, kHeight - px}}});
+    s.timeline.push_back({{"frame", s.frame + 2}, {"touch", "up"}, {"pos", {px, kHeight - px}}});
+    EXPECT_EQ(loads(run(dir, s, at + 600, "back", nullptr, w.from)), w.back) << w.from;
+  }
 }
 
 }  // namespace

@@ -396,9 +396,10 @@ TEST_F(AppShell, UnknownScenesOpenTheSelectionScreen) {
 
 TEST_F(AppShell, TheDropDownMenuOpensAMinigameOnceAndItComesBack) {
   open("1_Bed Chamber");
-  tap("Canvas/CharacterButton/MinigameMenu/MainButton");
-  seconds(0.6f);
   auto& menu = *object("Canvas/CharacterButton/MinigameMenu")->getComponent<DropDownMenuScript>();
+  tap("Canvas/CharacterButton/MinigameMenu/MainButton");
+  // Every panel unfolds after the one before it.
+  seconds(menu.dropDownTime * static_cast<float>(menu.optionScenes.size()) + 0.2f);
   EXPECT_TRUE(menu.isOptionShown);
   ASSERT_EQ(object("Canvas/CharacterButton/MinigameMenu/Content")->transform().childCount(),
             static_cast<int>(menu.optionScenes.size()));
