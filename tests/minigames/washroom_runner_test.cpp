@@ -48,6 +48,16 @@ class Session {
     down(from);
     up(glide(from, to));
   }
+  // Keys held together for a time each, one frame with no key after each step.
+  void keys(const std::vector<std::pair<std::vector<std::string>, float>>& route) {
+    for (const auto& [held, seconds] : route) {
+      for (const auto& k : held) timeline.push_back({{"frame", frame}, {"key", k}, {"down", true}});
+      frame += static_cast<int>(std::lround(seconds * 60));
+      for (const auto& k : held)
+        timeline.push_back({{"frame", frame}, {"key", k}, {"down", false}});
+      frame += 1;
+    }
+  }
   // Picks the tool up and scrubs at each spot (where the tool's centre goes) in small strokes.
   void scrub(P tool, const std::vector<P>& spots, int strokes = 220) {
     P at = tool;
@@ -163,10 +173,22 @@ TEST(WashroomThroughTheRunner, OneSessionTakesTheRoomFromDirtyToLevelPassed) {
     s.drag(from, to);
     s.wait(1.2f);
   }
-  // The game pop-up, left by its door at once.
+  // The game pop-up: after its 5 s dialogue the keys take the germ through the level, every
+  // mushroom collected, out by the door.
   s.tap({0.2f, -0.75f});
-  s.wait(0.5f);
-  s.tap({0, -80 / 108.0f});  // the stand-in's door, 80 reference pixels below the middle
+  s.frame += 316;
+  s.keys({{{"right"}, 1.2f},
+          {{"space"}, 0.05f},
+          {{}, 0.25f},
+          {{"left"}, 0.6f},
+          {{}, 0.4f},
+          {{"space"}, 0.05f},
+          {{}, 0.5f},
+          {{"left"}, 0.5f},
+          {{}, 0.3f},
+          {{"right"}, 0.23f},
+          {{"right", "space"}, 0.05f},
+          {{"right"}, 4.2f}});
   s.wait(3.0f);
 
   tt::test::TempDirectory dir;

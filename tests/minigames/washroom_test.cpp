@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/sound_manager.h"
-#include "minigames/washroom/game_stand_in.h"
+#include "minigames/washroom/platform_game.h"
 #include "minigames/washroom/washroom_script.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
@@ -166,10 +166,12 @@ class Washroom : public MinigameScene {
       seconds(1.1f);
     }
   }
+  PlatformGame& platform() { return component<PlatformGame>("GamePopUp"); }
+  // Opens the game and leaves it as its door would.
   void playTheGame() {
     tap(at("Room/Console"));
     frames(2);
-    component<GameStandIn>("GamePopUp").Leave();
+    platform().OnLeave.raise();
     seconds(1.2f);
   }
 
@@ -510,15 +512,17 @@ TEST_F(WashroomTidying, TheLastThingOpensTheGameWhichFinishesTheLevelTheFirstTim
   tap(at("Room/Console"));
   EXPECT_TRUE(object("GamePopUp").activeSelf());
   EXPECT_FALSE(object("Hints/Console").activeSelf());
+  EXPECT_TRUE(platform().stop) << "its opening dialogue";
   tap(at("Tools/SoapBottle"));
   EXPECT_FALSE(game().selectedItem) << "the room is left alone while the game is open";
-  auto& standIn = component<GameStandIn>("GamePopUp");
-  standIn.Leave();
-  standIn.Leave();
+  // Left twice before the pop-up has closed (a door and an exit together): one close.
+  platform().OnLeave.raise();
+  platform().OnLeave.raise();
   seconds(1.2f);
   EXPECT_FALSE(object("GamePopUp").activeSelf());
   EXPECT_TRUE(game().tasks.empty());
   EXPECT_TRUE(object("Hints/Console").activeSelf());
+  EXPECT_FALSE(tt::Input::multiTouchEnabled) << "one finger again in the room";
   frames(2);
   EXPECT_TRUE(game().exit);
   EXPECT_FALSE(object("Canvas/HomeButton").activeSelf()) << "a second first";

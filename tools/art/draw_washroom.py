@@ -531,21 +531,6 @@ def twire(name, colour):
     return s.save(W + name)
 
 
-def panel():
-    s = Svg(900, 600)
-    s.rect(10, 10, 880, 580, CREAM, "#C9B48F", sw=8, rx=40)
-    return s.save(W + "stand_in_panel.svg")
-
-
-def door():
-    s = Svg(200, 280)
-    s.rect(20, 10, 160, 262, "#B07A4A", True, rx=16)
-    s.rect(40, 30, 120, 100, light("#B07A4A", 0.15), True, sw=3, rx=10)
-    s.rect(40, 150, 120, 100, light("#B07A4A", 0.15), True, sw=3, rx=10)
-    s.circle(152, 150, 12, "#F2C14E", True, sw=3)
-    return s.save(W + "door.svg")
-
-
 def main():
     room_bg()
     sink()
@@ -587,8 +572,6 @@ def main():
     cable("cable_connected.svg", 0.9)
     twire("wire_red.svg", RED)
     twire("wire_blue.svg", BLUE)
-    panel()
-    door()
     print("draw_washroom: assets/%s" % W)
 
 

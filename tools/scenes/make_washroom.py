@@ -11,19 +11,16 @@ x -6.5..6.5 (the 4:3 tablet's view) and clear of the corner buttons (x beyond +-
 y 3.35). The repair pop-up is a close-up whose window is x -5.5..5.5, y -4.3..4.0; its frame
 hides the pieces that wait outside it until their step (see tools/art/draw_washroom.py).
 
-The game pop-up is a PopUpGame: the platform game's scene-kit piece when the tree has it
-(tools/scenes/platform_game.py, `platform_game(path)`), else a stand-in with a door to tap.
-Run from the repository root:
+The game pop-up is the platform game's scene-kit piece (tools/scenes/platform_game.py), a
+PopUpGame the washroom opens and waits for. Run from the repository root:
 
     python3 tools/scenes/make_washroom.py
 """
-import importlib.util
-import os
-
 from kit import box, write_clip, write_controller, curve, keys  # noqa: F401
 from minigame_scene import (call, camera, canvas, confetti, obj, r, services, settings_button,
                             shell_overlay, sparkles, sprite, ui_button, ui_image, ui_text,
                             write_json, SHELL_CANVAS)
+from platform_game import platform_game
 
 SCENE = "Basement Mini Game"
 GAME = "Washroom#WashroomScript"
@@ -246,41 +243,13 @@ def repair_settings():
     }
 
 
-# --- the game pop-up ----------------------------------------------------------------------
+# --- the game pop-up: the platform game's scene-kit piece ----------------------------------
 
 GP = "GamePopUp"
 
 
-def platform_piece():
-    """The platform game's scene-kit piece, when the tree has it."""
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "platform_game.py")
-    if not os.path.exists(path):
-        return None
-    spec = importlib.util.spec_from_file_location("platform_game", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
-def stand_in_pop_up():
-    cv = GP + "/StandInCanvas"
-    return obj(GP, components=[{"type": "GameStandIn", "leaveButton": cv + "/Door"}], children=[
-        obj("Frame", components=[sprite(A + "closeup_frame.svg", 8, POP)]),
-        obj("Panel", (0, -0.15), [sprite(A + "closeup_bg.svg", 1, POP)]),
-        obj("StandInCanvas", components=[
-            {"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1,
-             "sortingLayerName": POP, "sortingOrder": 5}], children=[
-            ui_text("Title", "Tap the door to come back!", (1100, 140), (0, 330), font_size=72),
-            ui_button("Door", A + "door.svg", (300, 420), [call(GP + "#GameStandIn", "Leave")],
-                      pos=(0, -80), interactable=False, active=False,
-                      extra=[{"type": "ButtonSound"}])])], active=False)
-
-
 def game_pop_up():
-    piece = platform_piece()
-    if piece is None:
-        return stand_in_pop_up()
-    return piece.platform_game(GP, canvas_order=8)  # above the room's UI, below the pause
+    return platform_game(GP, canvas_order=8)  # above the room's UI, below the pause panel
 
 
 # --- the UI and the whole scene -----------------------------------------------------------
