@@ -74,6 +74,7 @@ static const tt::Registration<WashroomScript> kType(
       t.setting("hideWhenCleaned", &W::hideWhenCleaned);
       t.setting("showWhenRepaired", &W::showWhenRepaired);
       t.setting("hideWhenRepaired", &W::hideWhenRepaired);
+      t.setting("hideWhileGameOpen", &W::hideWhileGameOpen);
       t.setting("asidePosition", &W::asidePosition);
       t.setting("valve", &W::valve);
       t.setting("valveR", &W::valveR);
@@ -308,6 +309,7 @@ void WashroomScript::OpenMinigamePopUp() {
   setActive(minigameObjectIndicator.get(), false);
   PlayEffect(SoundManager::instance ? SoundManager::instance->buttonClick : nullptr);
   setActive(minigamePopUp.get(), true);
+  setAllActive(hideWhileGameOpen, false);
   popUp = minigamePopUp;
   popUpOn = true;
   stop = true;
@@ -615,6 +617,7 @@ tt::Sequence WashroomScript::ExitPopUp() {
   } else {
     const bool first = game_ && gameRef_ && game_->Close();
     setActive(minigameObjectIndicator.get(), true);
+    setAllActive(hideWhileGameOpen, true);
     if (first && !tasks.empty()) tasks.erase(tasks.begin());
   }
   setActive(popUp.get(), false);

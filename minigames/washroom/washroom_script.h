@@ -65,6 +65,9 @@ class WashroomScript : public tt::Component {
   std::shared_ptr<tt::AudioClip> mopSound, brushSound, spongeSound;
   // What the room looks like as it is put right: shown or hidden when a stage ends.
   Objects hideWhenCleaned, showWhenRepaired, hideWhenRepaired;
+  // Hidden while the game pop-up is open (the room's back button, where the game shows its
+  // lives).
+  Objects hideWhileGameOpen;
   // Where finished tools are put aside.
   tt::Vec3 asidePosition{6, 0, 0};
 

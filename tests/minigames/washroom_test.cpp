@@ -513,6 +513,7 @@ TEST_F(WashroomTidying, TheLastThingOpensTheGameWhichFinishesTheLevelTheFirstTim
   EXPECT_TRUE(object("GamePopUp").activeSelf());
   EXPECT_FALSE(object("Hints/Console").activeSelf());
   EXPECT_TRUE(platform().stop) << "its opening dialogue";
+  EXPECT_FALSE(object("Canvas/BackButton").activeSelf()) << "the game's lives are there";
   tap(at("Tools/SoapBottle"));
   EXPECT_FALSE(game().selectedItem) << "the room is left alone while the game is open";
   // Left twice before the pop-up has closed (a door and an exit together): one close.
@@ -523,6 +524,7 @@ TEST_F(WashroomTidying, TheLastThingOpensTheGameWhichFinishesTheLevelTheFirstTim
   EXPECT_TRUE(game().tasks.empty());
   EXPECT_TRUE(object("Hints/Console").activeSelf());
   EXPECT_FALSE(tt::Input::multiTouchEnabled) << "one finger again in the room";
+  EXPECT_TRUE(object("Canvas/BackButton").activeSelf());
   frames(2);
   EXPECT_TRUE(game().exit);
   EXPECT_FALSE(object("Canvas/HomeButton").activeSelf()) << "a second first";

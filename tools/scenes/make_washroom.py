@@ -309,6 +309,7 @@ def washroom_settings():
         "hideWhenRepaired": ["Room/Leak", "Room/Drip", "Room/Heater/LightOff",
                              "Room/Heater/Warning"],
         "showWhenRepaired": ["Room/Heater/LightOn"],
+        "hideWhileGameOpen": ["Canvas/BackButton"],  # the game's lives are there
         "asidePosition": ASIDE,
     }
     s.update(repair_settings())
