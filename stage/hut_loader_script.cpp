@@ -39,7 +39,9 @@ void HutLoaderScript::showClosedDoor(bool shown) {
 void HutLoaderScript::moveViewTo(tt::Vec3 view) {
   tt::Camera* camera = tt::Camera::main();
   if (!camera) return;
-  camera->transform().setPosition(view);
+  // The view keeps its height: an open character bar has lowered it, and closing the bar
+  // brings it back.
+  camera->transform().setPosition({view.x, camera->transform().position().y, view.z});
   if (auto* pan = camera->gameObject().getComponent<CameraController>()) {
     pan->ChangeBg();
     pan->SetCameraRelatedSettings();

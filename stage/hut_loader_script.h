@@ -24,7 +24,8 @@ class AudioClip;
 
 class HutLoaderScript : public TapActivity {
  public:
-  // Where the view stands inside the hut and outside it (the backgrounds are placed for these).
+  // Where the view stands inside the hut and outside it (the backgrounds are placed for these);
+  // the view keeps its height.
   static constexpr tt::Vec3 kInsideView{24.9f, 0, -10};
   static constexpr tt::Vec3 kOutsideView{0, 0, -10};
   // Scaled seconds the dark screen holds after the jump, before it brightens again.
@@ -45,7 +46,8 @@ class HutLoaderScript : public TapActivity {
   // The way in, after the door opened.
   tt::Sequence GoBack();
 
-  // Puts the main camera at `view` and gives its panner the touch dispatcher's background.
+  // Puts the main camera at `view` (at its own height) and gives its panner the touch
+  // dispatcher's background.
   static void moveViewTo(tt::Vec3 view);
   // Shows or hides the closed door.
   void showClosedDoor(bool shown);

@@ -1612,6 +1612,85 @@ Clip makeCleanSparkle() {
   return lowpassed(out, 7000);
 }
 
+// --- the island ----------------------------------------------------------------------------------
+
+Clip makeIslandAmbience() {
+  // Waves washing onto the sand, one slow swell every 4 s, with a far bird now and then. The
+  // waves are noise whose level and brightness follow the swell; the last second is faded
+  // into the first and the birds wrap, so the loop has no seam.
+  constexpr double kLen = 8.0, kJoin = 1.0;
+  Clip surf = filteredNoise(
+      kLen + kJoin, 3101, Filter::kLowpass, 0.7,
+      [](double t) { return 500.0 + 700.0 * swell(std::fmod(t, 4.0) / 4.0, 0.35); },
+      [](double t) { return 0.35 + 0.65 * swell(std::fmod(t, 4.0) / 4.0, 0.35); });
+  const size_t length = static_cast<size_t>(samplesFor(kLen));
+  const size_t join = static_cast<size_t>(samplesFor(kJoin));
+  Clip out(surf.begin(), surf.begin() + static_cast<std::ptrdiff_t>(length));
+  for (size_t i = 0; i < join && i < out.size(); ++i) {
+    const double u = static_cast<double>(i) / join;
+    out[i] = out[i] * u + surf[length + i] * (1.0 - u);
+  }
+  for (double at : {1.3, 1.55, 5.9}) mix(out, chirp(2300 + 300 * at, 0.12), at, 0.12, true);
+  return out;
+}
+
+Clip makeFireCrackle() {
+  // A campfire: a low breathy roar with dry crackles popping out of it; stationary noise and
+  // wrapped pops, so it loops without a seam.
+  Clip out = silence(2.0);
+  Noise bed(3201);
+  Biquad low;
+  low.set(Filter::kLowpass, 420, 0.7);
+  for (size_t i = 0; i < out.size(); ++i)
+    out[i] = 0.5 * low.process(bed.next()) * (1.0 + 0.2 * std::sin(kTwoPi * 1.5 * timeAt(i)));
+  Noise pops(3202);
+  for (int i = 0; i < 26; ++i) {
+    double at = pops.unit() * 2.0;
+    mix(out,
+        filteredNoise(0.04, 3210 + i, Filter::kBandpass, 1.5, fixed(1200 + 1800 * pops.unit()),
+                      [](double t) { return perc(t, 0.0005, 0.01); }),
+        at, 0.5 + 0.5 * pops.unit(), true);
+  }
+  return out;
+}
+
+Clip makeCoconutDrop() {
+  // Leaves rustle, the coconut falls and lands with a hollow, woody thud.
+  Clip out = silence(0.9);
+  mix(out,
+      filteredNoise(0.35, 3301, Filter::kBandpass, 0.8, fixed(2600),
+                    [](double t) { return swell(t / 0.35, 0.3); }),
+      0.0, 0.35);
+  mix(out, thump(180, 90, 0.35), 0.42, 0.9);
+  mix(out, woodKnock(310, 0.3, 3302), 0.42, 0.6);
+  mix(out, woodKnock(290, 0.2, 3303), 0.58, 0.25);  // a small bounce
+  return lowpassed(out, 6000);
+}
+
+Clip makeParrotSquawk() {
+  // A friendly parrot: two quick bright calls, the second higher, with a little rasp.
+  Clip out = silence(0.6);
+  Noise rasp(3401);
+  for (auto [at, hz] : {std::pair{0.0, 1500.0}, std::pair{0.22, 1900.0}}) {
+    Osc voice;
+    Clip call = render(0.2, [&](double t) {
+      double u = t / 0.2;
+      double f = hz * (0.8 + 0.35 * swell(u, 0.4)) * (1.0 + 0.05 * std::sin(kTwoPi * 40.0 * t));
+      return (0.7 * voice.harmonics(f, 4) + 0.15 * rasp.next()) * swell(u, 0.2);
+    });
+    mix(out, call, at, 0.8);
+  }
+  return lowpassed(out, 5000);
+}
+
+Clip makeHutDoor() {
+  // The hut's bamboo door swinging open on its rope hinges, then a soft knock against the wall.
+  Clip out = silence(0.8);
+  mix(out, creak(0.5, 30, 12, 3601, 420), 0.0, 0.6);
+  mix(out, woodKnock(240, 0.25, 3602), 0.52, 0.7);
+  return out;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Output
 // ---------------------------------------------------------------------------------------------
@@ -1928,6 +2007,12 @@ const ClipEntry kClips[] = {
     {"soap_squeeze.wav", makeSoapSqueeze, false},
     {"valve_turn.wav", makeValveTurn, false},
     {"clean_sparkle.wav", makeCleanSparkle, false},
+    // the island
+    {"island_ambience.wav", makeIslandAmbience, true},
+    {"fire_crackle.wav", makeFireCrackle, true},
+    {"coconut_drop.wav", makeCoconutDrop, false},
+    {"parrot_squawk.wav", makeParrotSquawk, false},
+    {"hut_door.wav", makeHutDoor, false},
 };
 
 }  // namespace

@@ -48,7 +48,9 @@ inline void resetClassLevelState() {
 
 class LocationScene : public ::testing::Test {
  protected:
-  explicit LocationScene(std::string scene) : scene_(std::move(scene)), engine(config()) {
+  // A screen of `width` x `height` pixels (the reference 1920 x 1080 unless given).
+  explicit LocationScene(std::string scene, int width = 1920, int height = 1080)
+      : scene_(std::move(scene)), engine(config(width, height)) {
     resetClassLevelState();
     tt::Log::setEcho(false);
     std::string error;
@@ -67,11 +69,11 @@ class LocationScene : public ::testing::Test {
     tt::Log::setEcho(true);
   }
 
-  static tt::EngineConfig config() {
+  static tt::EngineConfig config(int width, int height) {
     tt::EngineConfig c;
     c.headless = true;
-    c.width = 1920;
-    c.height = 1080;
+    c.width = width;
+    c.height = height;
     return c;
   }
 

@@ -232,6 +232,17 @@ TEST_F(Hut, TouchesWhileAWalkRunsAreIgnored) {
   }
 }
 
+// An open character bar has lowered the view; the jumps keep its height, so the bar stays where
+// it is and closing it brings the view back up.
+TEST_F(Hut, TheJumpsKeepTheViewsHeight) {
+  cameraObject->transform().setPosition({0, -1.8f, -10});
+  walkIn();
+  EXPECT_EQ(cameraObject->transform().position(), tt::Vec3(24.9f, -1.8f, -10));
+  pressHutBack();
+  secondsUntil([&] { return !hut->isMoving; });
+  EXPECT_EQ(cameraObject->transform().position(), tt::Vec3(0, -1.8f, -10));
+}
+
 TEST_F(Hut, TheDoorStaysOpenUntilTheViewIsInside) {
   tap(kHutAt);
   for (int frame = 0; frame < 200 && viewX() == 0.0f; ++frame) {
