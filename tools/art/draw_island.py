@@ -82,10 +82,13 @@ def panorama(s, left, width):
             s.curve("M%s %s q20 -10 40 0 q20 10 40 0" % (x, w.y(wy)), WHITE, 4, opacity=0.45)
     # Foam where the waves meet the sand, then the dry beach.
     top = w.y(-0.75)
-    d = "M0 %s" % top
-    for i in range(0, int(W) + 80, 80):
+    # Crests every 0.8 units of the world, so the two halves meet on the same crest.
+    start = w.x(math.floor(left / 0.8) * 0.8)
+    d = "M%s %s" % (start, top)
+    for i in range(int((W - start) / 80) + 2):
         d += " q20 14 40 0 q20 -14 40 0"
-    s.path(d + " L%s %s L0 %s Z" % (W + 80, top + 40, top + 40), FOAM, None)
+    s.path(d + " L%s %s L%s %s Z" % (start + 80 * (int((W - start) / 80) + 2), top + 40, start, top + 40),
+           FOAM, None)
     s.rect(0, top + 14, W, w.y(-1.5) - top - 14, WET_SAND, None)
     s.rect(0, w.y(-1.5), W, 1000 - w.y(-1.5), s.vgrad(SAND, "#F7E4B8"), None)
     # A strip of grass along the back of the play sand, with tufts.
@@ -130,10 +133,15 @@ def panorama(s, left, width):
         s.curve("M%s %s L%s %s" % (x, base, x, base - h), dark(c, 0.2), 4)
 
 
+# Each half reaches this far (world units) past the seam, so the two overlap a little and the
+# rasteriser's soft edges never show a line where they meet.
+SEAM_OVERLAP = 0.03
+
+
 def outside_bg():
     for name, left in (("bg_left", OUT_LEFT), ("bg_right", OUT_MID)):
-        s = Svg(2200, 1000)
-        panorama(s, left, 22)
+        s = Svg(2200 + 200 * SEAM_OVERLAP, 1000)
+        panorama(s, left - SEAM_OVERLAP, 22 + 2 * SEAM_OVERLAP)
         s.save(I + name + ".svg")
 
 
