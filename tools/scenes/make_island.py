@@ -64,7 +64,7 @@ def palms(s):
         palm["components"][1] = box(2.8, 1.8, crown[0], crown[1])
         palm["components"][3]["isObjectToHideAutoAtStart"] = False
         palm["children"].append(obj("Front", components=[sprite(I + art + "_front.svg", ORDER_FURNITURE + 3)]))
-        for n, (dx, dy) in zip(nuts, ((-0.24, -0.2), (0.04, -0.3), (0.28, -0.16))):
+        for n, (dx, dy) in zip(nuts, ((-0.3, -0.36), (0.02, -0.46), (0.32, -0.32))):
             s.item(n, "coconut", (0.6, 0.56), pos=(pos[0] + crown[0] + dx, pos[1] + crown[1] + dy),
                    order=ORDER_FURNITURE + 2)
 
