@@ -25,6 +25,7 @@ static const tt::Registration<EnableDisableItems> kType(
       t.state("lockersObjectWhichAreDisabled", &EnableDisableItems::lockersObjectWhichAreDisabled);
       t.setting("buttons", &EnableDisableItems::buttons);
       t.state("buttonsWhichAreFalse", &EnableDisableItems::buttonsWhichAreFalse);
+      t.state("buttonColoursBefore", &EnableDisableItems::buttonColoursBefore);
       t.setting("uiImages", &EnableDisableItems::uiImages);
       t.state("uiImagesWhichAreFalse", &EnableDisableItems::uiImagesWhichAreFalse);
       t.setting("hasCameraController", &EnableDisableItems::hasCameraController);
@@ -82,7 +83,12 @@ void EnableDisableItems::DisableInteractiveItems() {
   };
   lockItems(dragObject, dragObjectWhichAreFalse);
   lockItems(characterObject, characterObjectWhichAreFalse);
+  // A second switch-off before the switch-on keeps the colours of the first.
+  const bool saveColours = buttonColoursBefore.empty();
+  if (saveColours) buttonColoursBefore.assign(buttons.size(), kOpaque);
   forEachEntry(buttons, [&](tt::GameObject& g, int i) {
+    if (auto* image = g.getComponent<tt::Image>(); image && saveColours)
+      buttonColoursBefore[i] = image->color;
     if (auto* button = g.getComponent<tt::Button>()) {
       if (!button->interactable) buttonsWhichAreFalse.push_back(i);
       button->interactable = false;
@@ -124,7 +130,11 @@ void EnableDisableItems::EnableInteractiveItems() {
   freeItems(dragObject, dragObjectWhichAreFalse);
   freeItems(characterObject, characterObjectWhichAreFalse);
   forEachEntry(buttons, [&](tt::GameObject& g, int i) {
-    if (recorded(buttonsWhichAreFalse, i)) return;
+    if (recorded(buttonsWhichAreFalse, i)) {
+      if (static_cast<size_t>(i) < buttonColoursBefore.size())
+        setImageColor(g, buttonColoursBefore[i]);
+      return;
+    }
     if (auto* button = g.getComponent<tt::Button>()) button->interactable = true;
     setImageColor(g, kOpaque);
     if (g.name() == "RewardedVideoButton") g.setActive(true);
@@ -145,6 +155,7 @@ void EnableDisableItems::EnableInteractiveItems() {
   lockersObjectWhichAreDisabled.clear();
   characterObjectWhichAreFalse.clear();
   buttonsWhichAreFalse.clear();
+  buttonColoursBefore.clear();
   uiImagesWhichAreFalse.clear();
   if (hasCameraController) setCameraControllerEnabled(true);
 }

@@ -25,6 +25,9 @@ class EnableDisableItems : public tt::Component {
   std::vector<int> lockersObjectWhichAreDisabled;
   std::vector<tt::Ref<tt::GameObject>> buttons;
   std::vector<int> buttonsWhichAreFalse;
+  // Each button's colour when it was switched off, so one that was already dead (a button
+  // moving, a locked offer) comes back looking as it did instead of staying faded out.
+  std::vector<tt::Color> buttonColoursBefore;
   std::vector<tt::Ref<tt::GameObject>> uiImages;
   std::vector<int> uiImagesWhichAreFalse;
   bool hasCameraController = true;

@@ -99,7 +99,8 @@ TEST_F(ItemSwitch, OffThenOnRestoresExactlyWhatWasLive) {
   EXPECT_EQ(live(0), "TDCLBI");
   EXPECT_EQ(live(1), "tdclbi");
   EXPECT_EQ(colorOf(items->buttons[0]), kOpaque);
-  EXPECT_EQ(colorOf(items->buttons[1]), kTransparent);  // recorded: stays faded
+  // Already dead before (a moving or locked button): it stays dead but looks as it did.
+  EXPECT_EQ(colorOf(items->buttons[1]), kOpaque);
   EXPECT_TRUE(recordsEmpty());
   EXPECT_TRUE(pan->enabled());
 
