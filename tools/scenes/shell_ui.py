@@ -155,16 +155,22 @@ def settings_button(canvas, pos=(-MARGIN, -MARGIN), anchor=(1, 1)):
                   [calls(canvas + "/SettingsPanel", "SettingScript", "SettingButtonPressed")])
 
 
+OPTION_ROWS = 3
+
+
 def drop_down(canvas, pos, options=MINIGAMES, name="MinigameMenu", anchor=(1, 1), up=False):
     """The drop-down minigame menu: a main button, its option panels (one per minigame)
-    unfolding below it (or above it, with `up`)."""
+    unfolding below it (or above it, with `up`), in columns of three growing inwards, so
+    that every panel stays on screen, even with the row of buttons lifted by the open
+    character bar."""
     base = canvas + "/" + name
     edge = (0.5, 0) if up else (0.5, 1)
     sign = 1 if up else -1
     kids = []
     for i, (scene, picture) in enumerate(options):
         kids.append({"name": "Option%d" % i, "scale": [0, 0, 1], "components": [
-            rect(edge, (0, sign * ((BUTTON + 16) + i * 176)), (164, 164), edge),
+            rect(edge, (-(i // OPTION_ROWS) * 176, sign * ((BUTTON + 16) + (i % OPTION_ROWS) * 176)),
+                 (164, 164), edge),
             image("ui/option_frame.svg"),
             {"type": "Button", "interactable": False,
              "onClickCalls": [calls(base, "DropDownMenuScript", "OptionButtonPressed", scene)]},
