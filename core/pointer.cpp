@@ -12,6 +12,16 @@ tt::Vec3 primaryPointerPosition() {
   return {mouse.x, mouse.y, 0};
 }
 
+PointerPhase primaryPointerPhase() {
+  if (tt::Input::touchCount() > 0) {
+    const tt::TouchPhase phase = tt::Input::GetTouch(0).phase;
+    return {phase == tt::TouchPhase::Began,
+            phase == tt::TouchPhase::Ended || phase == tt::TouchPhase::Canceled, true};
+  }
+  return {tt::Input::GetMouseButtonDown(0), tt::Input::GetMouseButtonUp(0),
+          tt::Input::GetMouseButton(0)};
+}
+
 bool uiTakesPointer(int fingerId) {
   tt::EventSystem* ui = tt::EventSystem::current();
   if (!ui) return false;

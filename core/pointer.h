@@ -8,6 +8,14 @@
 // The first finger, or the mouse when no finger is down: screen pixels, y up, z = 0.
 tt::Vec3 primaryPointerPosition();
 
+// What the primary pointer (the first finger, else the mouse's left button) does this frame.
+struct PointerPhase {
+  bool down = false;  // pressed this frame
+  bool up = false;    // lifted or cancelled this frame
+  bool held = false;  // a finger is down or the button is held
+};
+PointerPhase primaryPointerPhase();
+
 // True when a press must be left to the UI: the pointer (a finger by id, or the mouse with
 // the default -1) is over a UI control, or a UI element is selected. False without an event
 // system.

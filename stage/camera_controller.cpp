@@ -68,16 +68,10 @@ void CameraController::SetCameraRelatedSettings() {
 }
 
 void CameraController::Update() {
-  const bool touching = tt::Input::touchCount() > 0;
-  const tt::Touch first = tt::Input::GetTouch(0);
-  const bool down =
-      touching ? first.phase == tt::TouchPhase::Began : tt::Input::GetMouseButtonDown(0);
-  const bool up =
-      touching ? (first.phase == tt::TouchPhase::Ended || first.phase == tt::TouchPhase::Canceled)
-               : tt::Input::GetMouseButtonUp(0);
-  if (down)
+  const PointerPhase pointer = primaryPointerPhase();
+  if (pointer.down)
     OnTouchBegin(primaryPointerPosition());
-  else if (up)
+  else if (pointer.up)
     onTouchMove = false;
   else if (onTouchMove)
     OnTouchMoved();

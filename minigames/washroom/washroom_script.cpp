@@ -224,20 +224,13 @@ void WashroomScript::Update() {
 void WashroomScript::DispatchPointer() {
   // The pause panel and a scene change take every press.
   if (GameManager::gamePaused || SceneFlow::leaving()) return;
-  const bool touching = tt::Input::touchCount() > 0;
-  const tt::Touch first = tt::Input::GetTouch(0);
-  const bool down =
-      touching ? first.phase == tt::TouchPhase::Began : tt::Input::GetMouseButtonDown(0);
-  const bool up =
-      touching ? (first.phase == tt::TouchPhase::Ended || first.phase == tt::TouchPhase::Canceled)
-               : tt::Input::GetMouseButtonUp(0);
-  const bool held = touching || tt::Input::GetMouseButton(0);
-  if (down) {
+  const PointerPhase pointer = primaryPointerPhase();
+  if (pointer.down) {
     // A press on a button (settings, back) is the button's.
     if (!uiTakesPrimaryPointer()) OnTouchBegin();
-  } else if (up) {
+  } else if (pointer.up) {
     OnTouchEnded();
-  } else if (held) {
+  } else if (pointer.held) {
     OnTouchMoved();
   }
 }
