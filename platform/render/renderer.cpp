@@ -71,6 +71,9 @@ Renderer::Renderer() : serial_(gNextSerial++) {
     return;
   }
   waitsForArt_ = window_ == nullptr;
+  SDL_RendererInfo info{};
+  snapsUprightQuads_ =
+      SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   uint32_t white = 0xffffffffu;
   white_ = createTextureRGBA(1, 1, &white);
@@ -366,6 +369,14 @@ void Renderer::drawTriangles(const Texture* texture, const DrawVertex* vertices,
 }
 
 namespace {
+// SDL's software renderer copies an upright quad as a rectangle whose corner and size it cuts
+// to whole pixels apart, so two pieces laid edge to edge could leave a column between them
+// or draw one twice: a seam through waves or a background. Corners on whole pixels share
+// their edges exactly.
+float snapToPixel(float v) {
+  return std::round(v);
+}
+
 // A grid of (nx x ny) corner points with texture coordinates, drawn as quads; the points are
 // already mapped to pixels.
 struct Grid {
@@ -389,6 +400,10 @@ void emitGrid(Renderer& r, const Texture* texture, const Grid& src, Color c) {
       for (int y = 0; y < g.ny / 2; ++y) std::swap(g.p[y][x], g.p[g.ny - 1 - y][x]);
     std::reverse(g.v, g.v + g.ny);
   }
+  if (upright && r.snapsUprightQuads())
+    for (int y = 0; y < g.ny; ++y)
+      for (int x = 0; x < g.nx; ++x)
+        g.p[y][x] = {snapToPixel(g.p[y][x].x), snapToPixel(g.p[y][x].y)};
   DrawVertex verts[Grid::kMax * Grid::kMax];
   int idx[(Grid::kMax - 1) * (Grid::kMax - 1) * 6];
   int n = 0, k = 0;
@@ -457,10 +472,19 @@ void Renderer::drawSprite(Sprite& sprite, const Mat4& m, Color color, bool flipX
   }
   uint8_t r = toByte(color.r), g = toByte(color.g), b = toByte(color.b), a = toByte(color.a);
   int base = static_cast<int>(batchVertices_.size());
-  batchVertices_.push_back({ax * x0 + bx * y1 + cx, ay * x0 + by * y1 + cy, r, g, b, a, u0, v0});
-  batchVertices_.push_back({ax * x1 + bx * y1 + cx, ay * x1 + by * y1 + cy, r, g, b, a, u1, v0});
-  batchVertices_.push_back({ax * x1 + bx * y0 + cx, ay * x1 + by * y0 + cy, r, g, b, a, u1, v1});
-  batchVertices_.push_back({ax * x0 + bx * y0 + cx, ay * x0 + by * y0 + cy, r, g, b, a, u0, v1});
+  if (bx == 0 && ay == 0 && snapsUprightQuads_) {
+    const float left = snapToPixel(ax * x0 + cx), right = snapToPixel(ax * x1 + cx);
+    const float top = snapToPixel(by * y1 + cy), bottom = snapToPixel(by * y0 + cy);
+    batchVertices_.push_back({left, top, r, g, b, a, u0, v0});
+    batchVertices_.push_back({right, top, r, g, b, a, u1, v0});
+    batchVertices_.push_back({right, bottom, r, g, b, a, u1, v1});
+    batchVertices_.push_back({left, bottom, r, g, b, a, u0, v1});
+  } else {
+    batchVertices_.push_back({ax * x0 + bx * y1 + cx, ay * x0 + by * y1 + cy, r, g, b, a, u0, v0});
+    batchVertices_.push_back({ax * x1 + bx * y1 + cx, ay * x1 + by * y1 + cy, r, g, b, a, u1, v0});
+    batchVertices_.push_back({ax * x1 + bx * y0 + cx, ay * x1 + by * y0 + cy, r, g, b, a, u1, v1});
+    batchVertices_.push_back({ax * x0 + bx * y0 + cx, ay * x0 + by * y0 + cy, r, g, b, a, u0, v1});
+  }
   int quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
   batchIndices_.insert(batchIndices_.end(), quad, quad + 6);
 }

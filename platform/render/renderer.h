@@ -134,6 +134,9 @@ class Renderer : public Subsystem {
   int64_t redrawCount() const { return redraws_; }
 
   SDL_Renderer* handle() const { return sdl_; }  // engine code only
+  // Upright quads go to whole pixels (the software renderer cuts their rectangles, see
+  // renderer.cpp); others are drawn where they fall.
+  bool snapsUprightQuads() const { return snapsUprightQuads_; }
 
  private:
   struct GuiItem {
@@ -201,6 +204,7 @@ class Renderer : public Subsystem {
   bool preloadBeforeFirstFrame_ = false;
   bool dropUntakenArt_ = false;
   bool waitsForArt_ = true;
+  bool snapsUprightQuads_ = false;
 };
 
 }  // namespace tt

@@ -2,8 +2,10 @@
 // tests/fixtures/input/beach_play.json (written by tools/scenes/make_beach_play.py).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "core/names.h"
 #include "items/attacher_objects.h"
 #include "items/character_manager.h"
 #include "items/cloth_attacher_objects.h"
@@ -12,6 +14,7 @@
 #include "items/thread_renderer.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
+#include "platform/physics/collider_2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/sprite.h"
@@ -157,6 +160,8 @@ TEST_F(Beach, ScriptedVisitPlaysWithEverythingOnTheBeach) {
 // on it, and let go anywhere but a hand it glides home.
 TEST_F(Beach, TheKiteStaysWithinItsReachAndGlidesHomeWhenLetGoInTheSky) {
   load();
+  // The view panned to where the fingers below are all on the screen.
+  object("Main Camera").transform().setPosition({-9, 0, -10});
   auto& kite = component<AttacherObjects>("Kite");
   const struct {
     tt::Vec3 finger;
@@ -207,5 +212,60 @@ TEST_F(Beach, AFullHandLetsTheKiteGoHomeAndAFreeOneTakesIt) {
   EXPECT_EQ(parentPath(left + "/Kite"), left);
   EXPECT_NEAR(threadEnd(component<AttacherObjects>(left + "/Kite")).x, at(left).x, 1e-4f);
 }
+
+// The first view, at every screen shape from the wide phone to the 4:3 tablet: whatever
+// stands or lies on the sand is whole or not there at all, never cut by the screen's edge.
+// The waves, the boat and the gulls, which move by themselves, drift across the edges anyway.
+struct ScreenShape {
+  int width, height;
+};
+class BeachFirstView : public LocationScene, public ::testing::WithParamInterface<ScreenShape> {
+ protected:
+  BeachFirstView() : LocationScene(kScene, GetParam().width, GetParam().height) {}
+};
+
+TEST_P(BeachFirstView, CutsNothingOnTheSand) {
+  load();
+  frames(1);
+  const tt::Camera* camera = tt::Camera::main();
+  ASSERT_TRUE(camera);
+  float sandTop = -1e9f, sandBottom = 1e9f;
+  for (tt::GameObject* strip : engine.findGameObjectsWithTag(tag::kGround))
+    for (tt::Collider2D* c : strip->getComponents<tt::Collider2D>())
+      sandTop = std::max(sandTop, c->bounds().max.y),
+      sandBottom = std::min(sandBottom, c->bounds().min.y);
+  const tt::Transform& sea = object("Sea").transform();
+  auto underTheCameraOrAtSea = [&](const tt::GameObject& g) {
+    for (const tt::Transform* t = &g.transform(); t; t = t->parent())
+      if (t->gameObject().getComponent<tt::Camera>() || t == &sea) return true;
+    return false;
+  };
+  const float half = camera->orthographicSize * static_cast<float>(GetParam().width) /
+                     static_cast<float>(GetParam().height);
+  const float left = camera->transform().position().x - half;
+  const float right = camera->transform().position().x + half;
+  int seen = 0;
+  for (tt::SpriteRenderer* r : engine.findObjectsOfType<tt::SpriteRenderer>()) {
+    const tt::GameObject& g = r->gameObject();
+    if (!r->enabled() || !r->sprite || underTheCameraOrAtSea(g)) continue;
+    const tt::Rect b = r->bounds();
+    if (b.min.y < sandBottom || b.min.y > sandTop || b.size().x >= right - left) continue;
+    seen += b.min.x >= left && b.max.x <= right;
+    for (const float edge : {left, right})
+      EXPECT_FALSE(b.min.x + 0.02f < edge && edge < b.max.x - 0.02f)
+          << g.path() << ": the view's edge at x " << edge << " cuts its picture from x " << b.min.x
+          << " to " << b.max.x;
+  }
+  EXPECT_GE(seen, 4) << "the first view shows hardly anything on the sand";
+}
+
+INSTANTIATE_TEST_SUITE_P(ReferenceScreens, BeachFirstView,
+                         ::testing::Values(ScreenShape{2340, 1080}, ScreenShape{1920, 1080},
+                                           ScreenShape{1280, 800}, ScreenShape{1024, 768},
+                                           ScreenShape{2048, 1536}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
 
 }  // namespace

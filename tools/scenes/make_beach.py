@@ -26,11 +26,11 @@ PARASOL = (-10.0, FLOOR_Y + 2.0)
 KITE_KNOT = (-4.6, 1.9)
 KITE_STAKE = (-6.3, -2.35)
 KITE_LIMITS = (-15.0, -2.0, -2.6, 3.6)  # minX, maxX, minY, maxY of the kite's free end
-CART = (-0.8, FLOOR_Y + 1.5)
+CART = (-0.5, FLOOR_Y + 1.5)
 RACK = (12.6, FLOOR_Y + 1.5)
 RACK_RAILS = {"RackTop": 1.16, "RackLow": -0.14}  # rails, local to the rack
 SHOWER = (16.6, FLOOR_Y + 2.1)
-CASTLE = (-3.9, -2.8)
+CASTLE = (-5.2, -2.8)
 # The towels on the sand: (name, picture, centre).
 TOWELS = [("TowelPink", "towel_pink", (-10.4, -2.95)),
           ("TowelTeal", "towel_teal", (3.6, -2.9)),
@@ -96,10 +96,12 @@ def sea(s):
         obj("Wave", components=[sprite(A + "wave_crest.svg", ORDER_WALL + 2),
                                 animator("anim/wave_crest.controller.json")])])
         for i, (x, y) in enumerate(((-16, 0.4), (-7, -0.3), (2, 0.6), (11, -0.2), (18, 0.3)))]
+    # The foam strips lie edge to edge along the whole shore and run up to the right together;
+    # one more waits beyond the left end, so the shore there is never left bare.
     foam = [obj("Foam%d" % (i + 1), (x, FOAM_Y), children=[
         obj("Wave", components=[sprite(A + "wave_foam.svg", ORDER_WALL + 3),
                                 animator("anim/wave_foam.controller.json")])])
-        for i, x in enumerate((-15, -5, 5, 15))]
+        for i, x in enumerate((-25, -15, -5, 5, 15))]
     gulls = [obj("GullLane%d" % (i + 1), (0, y), children=[
         obj("Gull", (-26, 0), [sprite(A + "gull.svg", ORDER_WALL + 1),
                                animator("anim/gull_%s.controller.json" % k)],
@@ -179,8 +181,8 @@ def items(s):
         s.item(name, art, size, parent_point="%s/P%d" % (shelf, i + 1),
                pos=(0, size[1] / 2 - 0.05), order=ORDER_LOCKER + 1)
     # Buckets, spades and the ball on the sand, clear of the screen buttons' band.
-    s.floor_item("BucketRed", "bucket_red", (0.8, 0.8), (1.6, -2.75))
-    s.floor_item("SpadeYellow", "spade_yellow", (0.4, 1.0), (2.4, -2.7))
+    s.floor_item("BucketRed", "bucket_red", (0.8, 0.8), (2.4, -2.75))
+    s.floor_item("SpadeYellow", "spade_yellow", (0.4, 1.0), (3.2, -2.7))
     s.floor_item("BeachBall", "beach_ball", (0.8, 0.8), (5.6, -2.8))
     s.floor_item("BucketBlue", "bucket_blue", (0.8, 0.8), (9.9, -2.75))
     s.floor_item("SpadeGreen", "spade_green", (0.4, 1.0), (-7.6, -2.7))
@@ -244,7 +246,10 @@ def build():
     items(s)
     clothes(s)
     s.sort_order_manager()
-    s.camera(position=(-9.0, 0), background_color=(0.62, 0.85, 0.95, 1))
+    # The first view starts at the beach's left end on every screen (the camera is held inside
+    # the beach): from the narrowest screen to the widest, its right edge then falls in the
+    # gaps between things (x -6.7, -4, -2.2 and 1.7), so nothing on the sand is cut in half.
+    s.camera(position=(-20.0, 0), background_color=(0.62, 0.85, 0.95, 1))
     s.canvas()
     s.write()
 

@@ -15,10 +15,11 @@ SKY = 1000  # pixel height of the sky, clear of everything tappable
 v = Visit()
 v.tap_pixel(5, [960, SKY])                       # the view holds still until a first tap
 v.tap(20, (-10.0, 1.1))                          # the parasol folds
-v.tap(40, (-3.9, -2.75))                         # the sand castle is patted into shape
+v.tap(40, (-5.2, -2.75))                         # the sand castle is patted into shape
 v.tap(60, (-16.4, -0.35))                        # the beach hut opens
 v.drag(100, (-16.9, 0.14), (-11.3, -2.5))        # its swim ring onto the pink towel
-v.drag(150, (-0.8, -0.65), (-13.6, -2.17))       # an ice cream into the lifeguard's hand
+v.pan(126, SKY, 1300, 950)                       # a little way along, to the ice-cream cart
+v.drag(152, (-0.5, -0.65), (-13.6, -2.17))       # an ice cream into the lifeguard's hand
 # The kite pulled towards the right, past the end of its string, held there, let go in the sky.
 v.down(210, (-4.6, 2.45))
 for i in range(1, 21):

@@ -237,3 +237,33 @@ TEST_F(RenderFixture, SlicedSpritesKeepTheirBordersUnstretched) {
   EXPECT_TRUE(near(at({2.85f, -1.85f}), kRed));
   EXPECT_TRUE(near(at({2.5f, 1.5f}), kBlue));
 }
+
+// Half-transparent pieces laid edge to edge (waves along a shore, halves of a background)
+// must read as one: no column drawn twice (a bright seam) and none left out (a dark one),
+// wherever the join falls between pixels. Each piece sits on its own parent and is moved by
+// a child offset, as animated pieces are, so their edges carry rounding noise.
+TEST_F(RenderFixture, PiecesLaidEdgeToEdgeJoinWithoutASeam) {
+  const Color half{1, 1, 1, 0.5f};
+  std::vector<Transform*> pieces;
+  for (int i = 0; i < 6; ++i) {
+    GameObject* holder = engine.createObject("Holder");
+    holder->transform().setPosition({-2.7f + 1.1f * static_cast<float>(i), 0, 0});
+    SpriteRenderer* r = addSprite(solidSprite(half));
+    r->transform().setParent(&holder->transform(), false);
+    r->transform().setLocalScale({1.1f, 1, 1});
+    pieces.push_back(&r->transform());
+  }
+  for (int step = 0; step < 40; ++step) {
+    const float shift = 0.0173f * static_cast<float>(step);
+    for (Transform* t : pieces) t->setLocalPosition({shift, 0, 0});
+    engine.runFrames(1);
+    // The strip runs from world x -3.25 + shift to 3.35 + shift: check the pixels inside.
+    const int first = static_cast<int>(std::ceil(renderer->worldToPixel({-3.25f + shift, 0}).x));
+    const int last = static_cast<int>(std::floor(renderer->worldToPixel({3.35f + shift, 0}).x));
+    for (int x = first + 1; x < last - 1; ++x) {
+      const Color c = renderer->pixel(x, 50);
+      ASSERT_TRUE(near(c, {0.5f, 0.5f, 0.5f}, 0.03f))
+          << "column " << x << " at shift " << shift << ": " << describe(c);
+    }
+  }
+}
