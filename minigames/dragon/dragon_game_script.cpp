@@ -79,6 +79,7 @@ static const tt::Registration<DragonGameScript> kType(
       t.setting("kindSprites", &DragonGameScript::kindSprites);
       t.setting("kindColours", &DragonGameScript::kindColours);
       t.setting("kindShapes", &DragonGameScript::kindShapes);
+      t.setting("kindCrumbColours", &DragonGameScript::kindCrumbColours);
       t.setting("colourNames", &DragonGameScript::colourNames);
       t.setting("colourSprites", &DragonGameScript::colourSprites);
       t.setting("shapeNames", &DragonGameScript::shapeNames);
@@ -116,6 +117,8 @@ static const tt::Registration<DragonGameScript> kType(
       t.state("roundsDone", &DragonGameScript::roundsDone);
       t.state("openedFromSelection", &DragonGameScript::openedFromSelection);
       t.state("baseScale", &DragonGameScript::baseScale);
+      t.state("crumbStart", &DragonGameScript::crumbStart);
+      t.state("crumbEnd", &DragonGameScript::crumbEnd);
       t.op("BackButtonPressed", &DragonGameScript::BackButtonPressed);
       t.op("PlayAgain", &DragonGameScript::PlayAgain);
       t.op("GoHome", &DragonGameScript::GoHome);
@@ -137,6 +140,7 @@ void DragonGameScript::Start() {
   // by name, a place's minigame menu did, and that place is where it goes back to.
   openedFromSelection = SceneFlow::SceneNumber == static_cast<int>(SceneNumber::DragonMiniGame);
   if (dragon) baseScale = dragon->transform().localScale();
+  if (crumbs) crumbStart = crumbs->startColor, crumbEnd = crumbs->endColor;
   growth = 1;
   CheckTables();
   if (bubble) bubble->setActive(false);
@@ -164,6 +168,10 @@ void DragonGameScript::CheckTables() {
     kindColours.resize(n);
     kindShapes.resize(n);
   }
+  if (!kindCrumbColours.empty() && kindCrumbColours.size() != n)
+    tt::Log::error("DragonGameScript: " + std::to_string(kindCrumbColours.size()) +
+                   " crumb colours for " + std::to_string(n) +
+                   " kinds; a kind without one scatters the crumbs' own colour");
   if (colourNames.size() != colourSprites.size())
     tt::Log::error("DragonGameScript: " + std::to_string(colourNames.size()) + " colours but " +
                    std::to_string(colourSprites.size()) + " colour pictures");
@@ -387,7 +395,14 @@ tt::Sequence DragonGameScript::Munch(tt::Ref<DragonFood> food) {
   state = DragonState::Munching;
   PlayState("Munch");
   PlayEffect(munchSound);
-  if (crumbs) crumbs->Play();
+  if (crumbs) {
+    // The crumbs are of what is eaten.
+    const int kind = food ? food->kind : -1;
+    const bool own = kind >= 0 && kind < static_cast<int>(kindCrumbColours.size());
+    crumbs->startColor = own ? kindCrumbColours[kind] : crumbStart;
+    crumbs->endColor = own ? kindCrumbColours[kind].withAlpha(0) : crumbEnd;
+    crumbs->Play();
+  }
   if (food) tt::tween::scale(food->transform(), 0.0f, kShrinkSeconds);
   co_await tt::Wait(kShrinkSeconds);
   ++fedCount;

@@ -78,6 +78,9 @@ class DragonGameScript : public tt::Component {
   std::vector<std::shared_ptr<tt::Sprite>> kindSprites;
   std::vector<std::string> kindColours;
   std::vector<std::string> kindShapes;
+  // The colour of the crumbs a bite of each kind scatters (a red apple, red crumbs); a kind
+  // without one scatters the crumbs' own colour.
+  std::vector<tt::Color> kindCrumbColours;
   // What the bubble shows for a colour or a shape (the lists go in pairs).
   std::vector<std::string> colourNames;
   std::vector<std::shared_ptr<tt::Sprite>> colourSprites;
@@ -116,6 +119,8 @@ class DragonGameScript : public tt::Component {
   int roundsDone = 0;
   bool openedFromSelection = false;
   tt::Vec3 baseScale{1, 1, 1};
+  tt::Color crumbStart = tt::Color::white();  // the crumbs' own colours, kept at start
+  tt::Color crumbEnd = tt::Color::white();
 
   // What a food asks the game (DragonFood::InteractedWith).
   tt::Collider2D* mouthCollider() const;

@@ -215,6 +215,41 @@ TEST_F(Dragon, EachRightFoodIsMunchedAndTheDragonGrowsUpToItsLimit) {
   EXPECT_NEAR(object("Dragon").transform().localScale().x, base.x * game().maxGrowth, 1e-3);
 }
 
+// A bite scatters crumbs of what was eaten: red ones from an apple, golden ones from a
+// cookie, whatever was eaten before.
+TEST_F(Dragon, TheCrumbsOfABiteAreTheColourOfTheFoodEaten) {
+  start(3);
+  const auto& colours = game().kindCrumbColours;
+  ASSERT_EQ(colours.size(), game().kindNames.size());
+  auto& crumbs = component<tt::ParticleSystem>("Dragon/Flight/Head/Crumbs");
+  auto bite = [&] {
+    waitForWish();
+    const int slot = wantedSlot();
+    EXPECT_GE(slot, 0);
+    if (slot < 0) return -1;
+    const int kind = food(slot).kind;
+    const int before = crumbs.emittedCount();
+    dragFood(slot, mouth(), 0.35f);  // placed in the mouth, and the munch begins
+    EXPECT_GT(crumbs.emittedCount(), before) << game().kindNames[kind];
+    EXPECT_EQ(crumbs.startColor, colours[kind]) << game().kindNames[kind];
+    EXPECT_EQ(crumbs.endColor, colours[kind].withAlpha(0)) << game().kindNames[kind];
+    seconds(game().munchSeconds);
+    return kind;
+  };
+  const int fruit = bite();
+  for (int w = 1; w < game().wishesPerRound; ++w) {
+    waitForWish();
+    fulfilWish();
+  }
+  for (int i = 0; i < 1200 && game().level != DragonLevel::Shapes; ++i) frames(1);
+  const int cookie = bite();
+  ASSERT_GE(fruit, 0);
+  ASSERT_GE(cookie, 0);
+  EXPECT_NE(game().kindColours[fruit], "") << game().kindNames[fruit];
+  EXPECT_NE(game().kindShapes[cookie], "") << game().kindNames[cookie];
+  EXPECT_NE(colours[fruit], colours[cookie]);
+}
+
 TEST_F(Dragon, AfterARoundItFliesALoopBreathesSparksAndAsksHarder) {
   start(8);
   for (int w = 0; w < game().wishesPerRound; ++w) {

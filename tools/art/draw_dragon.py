@@ -118,7 +118,8 @@ def dragon_art():
     write("dragon/spark.svg", 60, 60,
           path("M30 2 Q34 26 58 30 Q34 34 30 58 Q26 34 2 30 Q26 26 30 2 Z", "#FFFFFF") +
           circle(30, 30, 8, "#FFFFFF"))
-    write("dragon/crumb.svg", 30, 30, circle(15, 15, 12, COOKIE, COOKIE_DARK, 3))
+    # A pale crumb the game tints with the colour of the food eaten (the outline darker).
+    write("dragon/crumb.svg", 30, 30, circle(15, 15, 12, "#FFFFFF", "#A6A6A6", 3))
 
 
 # ---------------------------------------------------------------------------------------

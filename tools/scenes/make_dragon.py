@@ -19,15 +19,20 @@ SCENE = "Dragon Mini Game"
 GAME = "Main Camera#DragonGameScript"
 ART = "dragon/"
 
-# The kinds of food: (name, picture, colour, shape). Fruit and vegetables differ by colour,
-# the cookies (all one golden colour) by shape.
-KINDS = [("apple", "food_apple", "red", ""), ("banana", "food_banana", "yellow", ""),
-         ("pear", "food_pear", "green", ""), ("blueberries", "food_blueberries", "blue", ""),
-         ("carrot", "food_carrot", "orange", ""), ("grapes", "food_grapes", "purple", ""),
-         ("round cookie", "cookie_circle", "", "circle"),
-         ("square cookie", "cookie_square", "", "square"),
-         ("triangle cookie", "cookie_triangle", "", "triangle"),
-         ("star cookie", "cookie_star", "", "star"), ("heart cookie", "cookie_heart", "", "heart")]
+# The kinds of food: (name, picture, colour, shape, the colour of its crumbs, from its
+# picture). Fruit and vegetables differ by colour, the cookies (all one golden colour) by shape.
+COOKIE = "#E8B46A"
+KINDS = [("apple", "food_apple", "red", "", "#E8504A"),
+         ("banana", "food_banana", "yellow", "", "#F7D038"),
+         ("pear", "food_pear", "green", "", "#7CC850"),
+         ("blueberries", "food_blueberries", "blue", "", "#4E9BE8"),
+         ("carrot", "food_carrot", "orange", "", "#F59A36"),
+         ("grapes", "food_grapes", "purple", "", "#A872D6"),
+         ("round cookie", "cookie_circle", "", "circle", COOKIE),
+         ("square cookie", "cookie_square", "", "square", COOKIE),
+         ("triangle cookie", "cookie_triangle", "", "triangle", COOKIE),
+         ("star cookie", "cookie_star", "", "star", COOKIE),
+         ("heart cookie", "cookie_heart", "", "heart", COOKIE)]
 COLOURS = ["red", "yellow", "green", "blue", "orange", "purple"]
 SHAPES = ["circle", "square", "triangle", "star", "heart"]
 
@@ -151,7 +156,7 @@ def dragon(controller):
             "type": "ParticleSystem", "sprite": ART + "crumb.svg", "playOnAwake": False,
             "duration": 0.3, "emissionRate": 0, "burstCount": 8, "startLifetime": 0.8,
             "startSpeed": 1.6, "startSize": 0.14, "spread": 120, "gravity": [0, -6],
-            "startColor": [1, 1, 1, 1], "endColor": [1, 1, 1, 0], "randomSeed": 24,
+            "startColor": COOKIE, "endColor": COOKIE + "00", "randomSeed": 24,
             "maxParticles": 40, "sortingOrder": O_SPARKS}], rotation=60),
     ])
     flight = obj("Flight", REST, [
@@ -211,6 +216,7 @@ def build():
         "kindNames": [k[0] for k in KINDS],
         "kindSprites": [ART + k[1] + ".svg" for k in KINDS],
         "kindColours": [k[2] for k in KINDS], "kindShapes": [k[3] for k in KINDS],
+        "kindCrumbColours": [k[4] for k in KINDS],
         "colourNames": COLOURS, "colourSprites": [ART + "colour_%s.svg" % c for c in COLOURS],
         "shapeNames": SHAPES, "shapeSprites": [ART + "shape_%s.svg" % s for s in SHAPES],
         "numberSprites": [ART + "number_%d.svg" % n for n in range(1, 6)],
