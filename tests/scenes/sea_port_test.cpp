@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "core/sound_manager.h"
 #include "items/character_manager.h"
 #include "items/interactable.h"
+#include "items/resting_place.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/json.h"
@@ -198,6 +200,50 @@ TEST_F(SeaPort, ScriptedVisitCarriesACrateToTheShipAndLightsTheLighthouse) {
   playTo(800);
   EXPECT_EQ(parentPath("FishingBoat/Seat/Spot/Lily"), "FishingBoat/Seat/Spot");
   EXPECT_FALSE(CameraController::stop);
+}
+
+class SeaPortAt : public LocationScene {
+ public:
+  SeaPortAt(int width, int height) : LocationScene(kScene, width, height) {}
+  void TestBody() override {}
+  using LocationScene::engine;
+  using LocationScene::frames;
+  using LocationScene::load;
+};
+
+// The sailor greets the child in the first view, wholly, at every screen shape; whatever else
+// stands on the quay there is wholly in that view or wholly out of it, never cut by its edge.
+TEST(SeaPortFirstView, WhatStandsOnTheQuayIsWhollyInViewOrWhollyOut) {
+  const std::pair<int, int> sizes[] = {
+      {2340, 1080}, {1920, 1080}, {1024, 768}, {2048, 1536}, {1280, 800}};
+  for (auto [width, height] : sizes) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    SeaPortAt port(width, height);
+    port.load();
+    port.frames(5);
+    const tt::Camera* camera = tt::Camera::main();
+    ASSERT_TRUE(camera);
+    const float half = camera->orthographicSize * static_cast<float>(width) / height;
+    const float left = camera->transform().position().x - half;
+    const float right = camera->transform().position().x + half;
+    int standing = 0;
+    bool sailorInView = false;
+    for (Interactable* item : port.engine.findObjectsOfType<Interactable>()) {
+      const tt::GameObject& g = item->gameObject();
+      if (!item->isOnGround || g.transform().isChildOf(camera->transform())) continue;
+      const auto pictures = resting::pictureBounds(g);
+      ASSERT_TRUE(pictures) << g.path();
+      ++standing;
+      const bool inView = pictures->min.x >= left && pictures->max.x <= right;
+      const bool outOfView = pictures->max.x <= left || pictures->min.x >= right;
+      EXPECT_TRUE(inView || outOfView)
+          << g.path() << " from x " << pictures->min.x << " to " << pictures->max.x
+          << ", the view from " << left << " to " << right;
+      if (g.path() == "Sailor") sailorInView = inView;
+    }
+    EXPECT_GE(standing, 10);
+    EXPECT_TRUE(sailorInView);
+  }
 }
 
 // The same visit through the game's runner, headless on a small screen, ends with the crate

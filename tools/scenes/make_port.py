@@ -42,6 +42,7 @@ STALL = (-16.3, -0.35)
 COUNTER_TOP = -0.69
 COOL_BOX = (-13.4, -1.79)
 POST = (18.6, -1.0)
+SAILOR = (-0.5, -1.6)
 
 
 def write_animations():
@@ -187,9 +188,9 @@ def items(s):
     s.floor_item("ContainerYellow", "container_yellow", (2.0, 0.9), (8.6, -2.75))
     s.floor_item("Crate", "crate", (0.9, 0.9), (5.0, -2.7))
     s.floor_item("CrateGreen", "crate_green", (0.9, 0.9), (6.3, -2.85))
-    s.floor_item("Barrel", "barrel", (0.7, 0.9), (-1.8, -2.7))
+    s.floor_item("Barrel", "barrel", (0.7, 0.9), (-1.9, -2.7))
     s.floor_item("BarrelBlue", "barrel_blue", (0.7, 0.9), (-12.2, -2.8))
-    s.floor_item("Net", "net", (1.1, 0.7), (-3.6, -2.9))
+    s.floor_item("Net", "net", (1.1, 0.7), (-2.9, -2.9))
     s.floor_item("LifeRing", "life_ring", (0.8, 0.8), (-8.9, -2.85))
     s.floor_item("NetSmall", "net", (1.1, 0.7), (16.0, -2.85))
     s.floor_item("BarrelStern", "barrel", (0.7, 0.9), (17.4, -2.75))
@@ -215,7 +216,8 @@ def build():
     quay(s)
     s.place_areas()
     crane(s)
-    s.guest("Sailor", guest_template("sailor"), (-8.0, -1.6), stand)
+    # Beside the crane's foot: in the first view at every screen shape, 4:3 the narrowest.
+    s.guest("Sailor", guest_template("sailor"), SAILOR, stand)
     items(s)
     s.sort_order_manager()
     # The crane, its arrows and the ship in view at the start.
