@@ -1,9 +1,13 @@
 #include "stage/hook_controller_script.h"
 
+#include <optional>
+
 #include "core/sound_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/component_type.h"
+#include "platform/input/input.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/services/log.h"
 #include "platform/services/prefs.h"
@@ -43,15 +47,68 @@ tt::Vec3 moveTowards(tt::Vec3 from, tt::Vec3 to, float most) {
   return from + d * (most / length);
 }
 
+bool paused() {
+  return tt::Time::timeScale() == 0;
+}
+
+bool lifted(tt::TouchPhase phase) {
+  return phase == tt::TouchPhase::Ended || phase == tt::TouchPhase::Canceled;
+}
+
+// The finger down now that the drag controller follows (the first; the mouse is a finger too).
+std::optional<int> fingerDown() {
+  if (tt::Input::touchCount() == 0) return std::nullopt;
+  const tt::Touch first = tt::Input::GetTouch(0);
+  if (lifted(first.phase)) return std::nullopt;
+  return first.fingerId;
+}
+
+bool stillDown(int finger) {
+  tt::Touch touch;
+  return tt::Input::findTouch(finger, touch) && !lifted(touch.phase);
+}
+
 }  // namespace
 
 void HookControllerScript::startPress() {
   CameraController::stop = true;
   pressed = true;
+  if (paused()) return;  // the machine starts when the pause ends, if the arrow is still held
   if (SoundManager* sound = SoundManager::instance.get()) {
     sound->PlayEffect(sound->buttonClick);
     sound->PlayLoop(hookSound);
   }
+}
+
+void HookControllerScript::stopOwnLoop() {
+  SoundManager* sound = SoundManager::instance.get();
+  if (sound && sound->loopSource && sound->loopSource->clip == hookSound) sound->StopLoop();
+}
+
+bool HookControllerScript::pausedWhilePressed() {
+  if (paused()) {
+    if (!inPause_) {
+      inPause_ = true;
+      pauseFinger_ = fingerDown();
+      stopOwnLoop();
+    }
+    // A press made by no finger (a scripted call) waits for its own release.
+    if (pauseFinger_ && !stillDown(*pauseFinger_)) ControlUnPressed();
+    return true;
+  }
+  if (inPause_) {
+    inPause_ = false;
+    if (SoundManager* sound = SoundManager::instance.get(); sound && !atSideLimit())
+      sound->PlayLoop(hookSound);
+  }
+  return false;
+}
+
+bool HookControllerScript::atSideLimit() const {
+  tt::GameObject* hook = carHook.get();
+  if (!hook || directionName != kHorizontal) return false;
+  const float x = hook->transform().position().x;
+  return (dir == kLeft && x <= minX) || (dir == kRight && x >= maxX);
 }
 
 void HookControllerScript::HorizontalControlPressed(int direction) {
@@ -91,6 +148,8 @@ void HookControllerScript::ControlUnPressed() {
   if (tt::Prefs::GetInt(kCharacterModeKey) == 0) CameraController::stop = false;
   tt::Log::info("unpressed");
   pressed = false;
+  inPause_ = false;
+  pauseFinger_.reset();
   // A release with no arrow held (after a code that selects none, or a second release) has
   // no arrow to put back.
   if (tt::GameObject* held = tempButton.get()) held->transform().setLocalScale(kArrowScale);
@@ -108,7 +167,7 @@ void HookControllerScript::step(tt::Vec3 target) {
 
 void HookControllerScript::Update() {
   tt::GameObject* hook = carHook.get();
-  if (!pressed || !hook) return;
+  if (!pressed || !hook || pausedWhilePressed()) return;
   const tt::Vec3 at = hook->transform().position();
   if (directionName == kVertical) {
     // At the limit the hook stands still and the machine keeps running until the release.
@@ -116,8 +175,7 @@ void HookControllerScript::Update() {
   } else if (directionName == kHorizontal) {
     if (dir != kLeft && dir != kRight) return;
     step({dir == kLeft ? minX : maxX, at.y, 0});
-    const float x = hook->transform().position().x;
-    if ((dir == kLeft && x <= minX) || (dir == kRight && x >= maxX))
+    if (atSideLimit())
       if (SoundManager* sound = SoundManager::instance.get()) sound->StopLoop();
   }
 }

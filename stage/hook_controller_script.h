@@ -5,9 +5,17 @@
 //
 // Direction codes: horizontal 1 = left (towards minX), 0 = right (towards maxX); vertical
 // 1 = down (towards minY), 0 = up (towards maxY). Other codes select no arrow and move nothing.
+//
+// While the game is paused (time scale 0) the crane stands still and its machine is quiet: a
+// press then starts no sound, and a press held when the pause began stops its sound. The
+// finger holding the arrow is watched through the pause: the touch dispatcher reports no
+// lift while paused, so a lift then releases the arrow at once (else the hook would run on
+// to its limit after the pause, the view locked); a finger still down at the end of the
+// pause starts the machine again.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/component.h"
@@ -50,4 +58,11 @@ class HookControllerScript : public tt::Component {
  private:
   void startPress();
   void step(tt::Vec3 target);
+  // Through a pause; true while the crane is to stand still.
+  bool pausedWhilePressed();
+  bool atSideLimit() const;
+  void stopOwnLoop();
+
+  bool inPause_ = false;
+  std::optional<int> pauseFinger_;  // the finger holding the arrow when the pause began
 };

@@ -16,6 +16,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene_data/text_file.h"
 #include "shell/app.h"
+#include "shell/setting_script.h"
 #include "stage/controller_script.h"
 #include "stage/hook_controller_script.h"
 #include "stage/object_generator.h"
@@ -167,6 +168,55 @@ TEST_F(SeaPort, TwoArrowsAtOnceTheLaterSteersAndBothReleasesAreSafe) {
     EXPECT_EQ(object(std::string("CraneConsole/") + name).transform().localScale(),
               Crane::kArrowScale)
         << name;
+}
+
+// The settings panel opened with a second finger while the first holds an arrow: the game
+// pauses, the hook stands and the machine is quiet. The touch dispatcher sleeps through the
+// pause, so the crane itself sees a lift then and lets the arrow go (else the hook ran on to
+// its limit after the pause, with the view locked); an arrow held through the pause starts the
+// machine again when it ends.
+TEST_F(SeaPort, WhilePausedTheCraneStandsStillAndQuiet) {
+  load();
+  frames(60);
+  Crane& c = crane();
+  auto& settings = component<SettingScript>("ShellCanvas/SettingsPanel");
+  const tt::Vec2 left = tt::Camera::main()->WorldToScreenPoint(arrow("ArrowLeft")).xy();
+  for (bool liftedDuringThePause : {false, true}) {
+    SCOPED_TRACE(liftedDuringThePause ? "lifted during the pause" : "held through it");
+    tt::Input::injectTouch(0, tt::TouchPhase::Began, left);
+    frames(10);
+    ASSERT_TRUE(motorRuns());
+    settings.SettingButtonPressed();
+    frames(2);
+    ASSERT_EQ(tt::Time::timeScale(), 0);
+    EXPECT_FALSE(motorRuns());
+    const tt::Vec3 paused = hook();
+    frames(30);
+    EXPECT_EQ(hook(), paused);
+    EXPECT_FALSE(motorRuns());
+    if (liftedDuringThePause) {
+      tt::Input::injectTouch(0, tt::TouchPhase::Ended, left);
+      frames(2);
+      EXPECT_FALSE(c.pressed);
+      EXPECT_FALSE(CameraController::stop);
+    }
+    settings.SettingButtonPressed();
+    frames(10);
+    EXPECT_EQ(tt::Time::timeScale(), 1);
+    if (liftedDuringThePause) {
+      EXPECT_EQ(hook(), paused);
+      EXPECT_FALSE(motorRuns());
+      EXPECT_FALSE(c.pressed);
+      EXPECT_FALSE(CameraController::stop);
+    } else {
+      EXPECT_TRUE(motorRuns());
+      EXPECT_LT(hook().x, paused.x - 0.4f);
+      tt::Input::injectTouch(0, tt::TouchPhase::Ended, left);
+      frames(10);
+      EXPECT_FALSE(motorRuns());
+      EXPECT_FALSE(c.pressed);
+    }
+  }
 }
 
 // The scripted visit: the hook lowered, a crate hung on it, lifted and carried right to the

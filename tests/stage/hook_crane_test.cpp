@@ -9,6 +9,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/services/prefs.h"
+#include "platform/time.h"
 #include "stage/controller_script.h"
 #include "stage/hook_controller_script.h"
 #include "stage/press_and_release_calls.h"
@@ -228,6 +229,34 @@ TEST_F(HookCrane, AHookPositionOffTheHooksRealPlaceMakesTheHookJumpThereFirst) {
   EXPECT_NEAR(tt::distance(at(), {1, 0, 0}), kSpeed / 60.0f, 1e-4f);
   EXPECT_GT(tt::distance(at(), kStart), 0.9f);
   EXPECT_EQ(crane->hookPosition, at());
+}
+
+// Paused (time standing still), the crane stands and its machine is quiet, whether the press
+// came before the pause or during it (no finger holds these presses, so they wait for their
+// release); when time runs again the machine starts and the hook goes on.
+TEST_F(HookCrane, WhilePausedTheHookStandsAndTheMachineIsQuietUntilTimeRunsAgain) {
+  for (bool pressedBeforeThePause : {true, false}) {
+    SCOPED_TRACE(pressedBeforeThePause ? "pressed before the pause" : "pressed during it");
+    hook->transform().setPosition(kStart);
+    crane->hookPosition = kStart;
+    const int clicks = effects->oneShotCount();
+    if (pressedBeforeThePause) crane->HorizontalControlPressed(Crane::kLeft);
+    tt::Time::setTimeScale(0);
+    frames(1);
+    if (!pressedBeforeThePause) crane->HorizontalControlPressed(Crane::kLeft);
+    frames(60);
+    EXPECT_FALSE(motorRuns());
+    EXPECT_EQ(at(), kStart);
+    EXPECT_TRUE(crane->pressed);
+    EXPECT_EQ(effects->oneShotCount(), clicks + (pressedBeforeThePause ? 1 : 0));
+    tt::Time::setTimeScale(1);
+    frames(1);
+    EXPECT_TRUE(motorRuns());
+    seconds(0.5f);
+    EXPECT_LT(at().x, kStart.x - 1);
+    crane->ControlUnPressed();
+    EXPECT_FALSE(motorRuns());
+  }
 }
 
 // The arrows as a finger reaches them: the left and right ones through their
