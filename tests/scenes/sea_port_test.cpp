@@ -139,6 +139,8 @@ TEST_F(SeaPort, HeldArrowsSteerTheHookWithinItsLimits) {
   hold(arrow("ArrowRight"), 240);
   EXPECT_FLOAT_EQ(hook().x, c.maxX);
   EXPECT_FALSE(motorRuns());
+  // The trolley has run along the jib with the hook.
+  EXPECT_FLOAT_EQ(object("Trolley").transform().position().x, c.maxX);
 }
 
 // Two arrows at once (a finger on the right arrow while the up arrow's call comes too): the

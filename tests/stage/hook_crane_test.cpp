@@ -11,6 +11,7 @@
 #include "platform/services/prefs.h"
 #include "platform/time.h"
 #include "stage/controller_script.h"
+#include "stage/crane_trolley.h"
 #include "stage/hook_controller_script.h"
 #include "stage/press_and_release_calls.h"
 #include "tests/common/expect_near.h"
@@ -257,6 +258,57 @@ TEST_F(HookCrane, WhilePausedTheHookStandsAndTheMachineIsQuietUntilTimeRunsAgain
     crane->ControlUnPressed();
     EXPECT_FALSE(motorRuns());
   }
+}
+
+// The trolley keeps over the hook wherever the arrows take it, at its own height on the jib,
+// and its cable reaches from under it to the hook's top; a hook raised above the cable's top
+// (limits set wrongly) leaves no cable rather than one drawn upside down.
+TEST_F(HookCrane, TheTrolleyKeepsOverTheHookAndItsCableReachesTheHook) {
+  constexpr float kJib = 4, kCableTop = -0.25f, kCableBottom = 0.5f;
+  tt::GameObject* trolleyObject = engine.createObject("Trolley");
+  trolleyObject->transform().setPosition({kStart.x, kJib, 0});
+  tt::GameObject* cable = engine.createObject("Cable", &trolleyObject->transform());
+  auto* line = cable->addComponent<tt::SpriteRenderer>();
+  line->sprite = sprite(1, 10);
+  line->drawMode = tt::SpriteDrawMode::Sliced;
+  line->size = {0.1f, 1};
+  auto* trolley = trolleyObject->addComponent<CraneTrolley>();
+  trolley->carHook = hook;
+  trolley->cable = cable;
+  trolley->cableTop = kCableTop;
+  trolley->cableBottom = kCableBottom;
+  auto expectOverTheHook = [&] {
+    EXPECT_FLOAT_EQ(trolleyObject->transform().position().x, at().x);
+    EXPECT_FLOAT_EQ(trolleyObject->transform().position().y, kJib);
+    const tt::Rect drawn = line->bounds();
+    EXPECT_NEAR(drawn.max.y, kJib + kCableTop, 1e-4f);
+    EXPECT_NEAR(drawn.min.y, at().y + kCableBottom, 1e-4f);
+    EXPECT_NEAR(drawn.center().x, at().x, 1e-4f);
+  };
+  frames(1);
+  expectOverTheHook();
+  struct Move {
+    const char* what;
+    bool vertical;
+    int code;
+  };
+  for (const Move& m : {Move{"right", false, Crane::kRight}, Move{"down", true, Crane::kDown},
+                        Move{"left", false, Crane::kLeft}, Move{"up", true, Crane::kUp}}) {
+    SCOPED_TRACE(m.what);
+    m.vertical ? crane->VerticalControlPressed(m.code) : crane->HorizontalControlPressed(m.code);
+    seconds(0.3f);
+    expectOverTheHook();
+    seconds(2);
+    expectOverTheHook();
+    crane->ControlUnPressed();
+  }
+  hook->transform().setPosition({1, kJib + 1, 0});
+  frames(1);
+  EXPECT_FLOAT_EQ(trolleyObject->transform().position().x, 1);
+  EXPECT_NEAR(line->bounds().size().y, 0, 1e-4f);
+  trolley->carHook = nullptr;
+  frames(1);  // no hook: it stays where it was
+  EXPECT_FLOAT_EQ(trolleyObject->transform().position().x, 1);
 }
 
 // The arrows as a finger reaches them: the left and right ones through their

@@ -245,11 +245,26 @@ def hook():
     s.path("M45 72 L45 100 Q45 124 26 122 Q10 120 12 104 L24 104 Q24 112 30 112 Q36 112 36 100 "
            "L36 72 Z", "#8E9AA6", "#4E5A66", sw=4)
     s.save(P + "hook.svg")
-    s = Svg(10, 800)
-    s.rect(2, 0, 6, 800, "#5B4A3A", None)
-    for y in range(0, 800, 16):
-        s.line(2, y, 8, y + 8, "#8A735C", 2)
-    s.save(P + "rope.svg")
+    # The steel cable from the trolley to the hook: the same all along, since it is drawn
+    # stretched to the hook's depth.
+    s = Svg(10, 100)
+    s.rect(2, 0, 6, 100, "#4E5A66", None)
+    s.rect(4, 0, 2, 100, "#8E9AA6", None)
+    s.save(P + "crane_cable.svg")
+
+
+def trolley():
+    """1.0 x 0.6: the carriage that runs along the jib's bottom chord (its wheels at local y
+    +0.22, on the chord), the cable leaving its pulley at local y -0.25."""
+    s = Svg(100, 60)
+    s.rect(8, 14, 84, 30, "#5B636C", "#2E3238", sw=4, rx=8)
+    s.rect(14, 20, 72, 8, CRANE, None, rx=4)
+    for cx in (26, 74):
+        s.circle(cx, 8, 7, "#3E3A40", "#26232A", sw=3)
+        s.circle(cx, 8, 2, "#A8B3BE", None)
+    s.rect(42, 40, 16, 12, "#7F8F9C", "#4E5A66", sw=3, rx=3)
+    s.circle(50, 50, 6, "#5B636C", "#2E3238", sw=3)
+    s.save(P + "crane_trolley.svg")
 
 
 # ------------------------------------------------------------------------------------------
@@ -561,6 +576,7 @@ if __name__ == "__main__":
     for name, angle in (("up", 0), ("right", 90), ("down", 180), ("left", 270)):
         arrow_button(name, angle)
     hook()
+    trolley()
     cargo_ship()
     fishing_boat()
     lighthouse()

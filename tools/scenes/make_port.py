@@ -31,6 +31,9 @@ HOOK_START = (6.5, 2.0)
 HOOK_LIMITS = (4.4, 12.6, -0.2, 3.1)  # minX, maxX, minY, maxY
 HOOK_SPEED = 3.6
 GRIP = (0, -1.05)  # where a crate hangs, below the hook
+HOOK_TOP = 0.6  # where the cable meets the hook, above its pivot
+TROLLEY_Y = 4.2  # its wheels on the jib's bottom chord (y 4.3..4.42)
+TROLLEY_CABLE = 3.95  # where the cable leaves the trolley's pulley
 
 SHIP = (12.3, 0.75)  # its deck at y 0.1
 SHIP_DECK = 0.1
@@ -93,16 +96,24 @@ def crane(s):
          "leftButton": "CraneConsole/ArrowLeft", "rightButton": "CraneConsole/ArrowRight",
          "hookSound": "audio/crane_motor.wav",
          "hookPosition": [HOOK_START[0], HOOK_START[1], 0]}]))
-    # The hook and its rope (which runs up behind the jib); a crate or a container dropped on
-    # the hook hangs from it and travels with it.
+    # The hook; a crate or a container dropped on the hook hangs from it and travels with it.
     s.add(obj("Hook", HOOK_START, [sprite(A + "hook.svg", ORDER_FURNITURE + 2)], [
-        obj("Rope", (0, 0.65 + 4.0), [sprite(A + "rope.svg", ORDER_FURNITURE + 1)]),
         obj("Grip", GRIP, [
             box(1.4, 1.2),
             {"type": "PlacingObjectData", "objectForReference_SP": "Hook#SpriteRenderer",
              "arrayOfPoints": ["Hook/Grip/P1"], "arrayOfObjectPlacedSounds": PLACE_SOUNDS}],
             [obj("P1", (0, 0))])]))
     s.item_areas.append("Hook/Grip#BoxCollider2D")
+    # The trolley runs along the jib over the hook and lets the cable down to the hook's top.
+    cable_top, cable_bottom = TROLLEY_CABLE - TROLLEY_Y, HOOK_TOP
+    length = TROLLEY_CABLE - (HOOK_START[1] + HOOK_TOP)
+    s.add(obj("Trolley", (HOOK_START[0], TROLLEY_Y), [
+        sprite(A + "crane_trolley.svg", ORDER_FURNITURE + 7),
+        {"type": "CraneTrolley", "carHook": "Hook", "cable": "Trolley/Cable",
+         "cableTop": cable_top, "cableBottom": cable_bottom}], [
+        obj("Cable", (0, cable_top - length / 2), [
+            dict(sprite(A + "crane_cable.svg", ORDER_FURNITURE + 1), drawMode="Sliced",
+                 size=[0.1, round(length, 3)])])]))
     # The arrows: left and right through their ControllerScript, up and down through calls
     # named here.
     arrows = []
