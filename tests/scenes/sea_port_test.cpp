@@ -3,6 +3,8 @@
 // frame by frame and through the game's runner.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -240,7 +242,8 @@ TEST_F(SeaPort, ScriptedVisitCarriesACrateToTheShipAndLightsTheLighthouse) {
   EXPECT_TRUE(c.pressed);
   EXPECT_FALSE(motorRuns());
   playTo(450);
-  EXPECT_EQ(parentPath("ShipDeck/P3/Crate"), "ShipDeck/P3");  // the first free place
+  EXPECT_EQ(parentPath("CargoShip/ShipDeck/P3/Crate"),
+            "CargoShip/ShipDeck/P3");  // the first free place
   EXPECT_FALSE(c.pressed);
 
   playTo(540);
@@ -252,6 +255,63 @@ TEST_F(SeaPort, ScriptedVisitCarriesACrateToTheShipAndLightsTheLighthouse) {
   playTo(800);
   EXPECT_EQ(parentPath("FishingBoat/Seat/Spot/Lily"), "FishingBoat/Seat/Spot");
   EXPECT_FALSE(CameraController::stop);
+}
+
+// Moored, the boats ride the swell: each rises a little from where it is moored (never
+// lower, so no hull sinks over the quay's edge) and comes back, each in its own time; what
+// stands on their decks, a crate the crane set down and a child on the fishing boat's seat
+// ride with them, each keeping its place on the deck.
+TEST_F(SeaPort, TheBoatsRideTheSwellAndWhatIsOnThemRidesAlong) {
+  load();
+  visit("port_play.json");
+  playTo(820);  // the crate on the ship, Lily on the boat, all at rest
+  struct Rider {
+    const char* boat;
+    const char* path;
+    tt::Vec3 first{};  // its place from the boat's, when the watch began
+    float drift = 0;   // how far that place has moved since
+  };
+  Rider riders[] = {{"CargoShip", "CargoShip/ShipDeck/P1/ContainerRed"},
+                    {"CargoShip", "CargoShip/ShipDeck/P3/Crate"},
+                    {"FishingBoat", "FishingBoat/BoatDeck/P1/Crab"},
+                    {"FishingBoat", "FishingBoat/Seat/Spot/Lily"}};
+  struct Swell {
+    const char* boat;
+    tt::Vec3 moored;
+    float lowest = 1e9f, highest = -1e9f;
+    int highestAt = 0;
+  };
+  Swell swells[] = {{"CargoShip", {12.3f, 0.75f, 0}}, {"FishingBoat", {-5.5f, 0.35f, 0}}};
+  auto position = [&](const std::string& path) { return object(path).transform().position(); };
+  for (int frame = 0; frame < 6 * 60; ++frame) {
+    frames(1);
+    for (Swell& s : swells) {
+      const tt::Vec3 at = position(s.boat);
+      EXPECT_FLOAT_EQ(at.x, s.moored.x) << s.boat;
+      if (at.y > s.highest) s.highest = at.y, s.highestAt = frame;
+      s.lowest = std::min(s.lowest, at.y);
+    }
+    for (Rider& r : riders) {
+      const tt::Vec3 place = position(r.path) - position(r.boat);
+      if (frame == 0) r.first = place;
+      r.drift = std::max(r.drift, tt::distance(place, r.first));
+    }
+  }
+  for (const Swell& s : swells) {
+    SCOPED_TRACE(s.boat);
+    EXPECT_GE(s.lowest, s.moored.y - 1e-4f);
+    EXPECT_GT(s.highest - s.lowest, 0.03f);  // seen to move
+    EXPECT_LT(s.highest - s.lowest, 0.1f);   // gently
+  }
+  // Each in its own time: their highest moments lie apart (in frames of a 6 s watch).
+  EXPECT_GT(std::abs(swells[0].highestAt - swells[1].highestAt), 20);
+  for (const Rider& r : riders) {
+    SCOPED_TRACE(r.path);
+    EXPECT_LT(r.drift, 1e-4f);
+    // And it rests at its point, give or take the boat's rise while it travelled there.
+    const std::string point = parentPath(r.path);
+    EXPECT_LT(tt::distance(position(r.path), position(point)), 0.03f);
+  }
 }
 
 class SeaPortAt : public LocationScene {
@@ -317,7 +377,7 @@ TEST(SeaPortVisit, TheRunnerPlaysTheVisitToTheSameEnd) {
   const tt::Json dump = tt::Json::parse(text);
   bool crateOnShip = false, hookAtLimit = false, craneIdle = false;
   for (const tt::Json& o : dump["objects"]) {
-    crateOnShip |= o["path"] == "ShipDeck/P3/Crate";
+    crateOnShip |= o["path"] == "CargoShip/ShipDeck/P3/Crate";
     if (o["path"] == "Hook") hookAtLimit = std::abs(o["position"][0].get<float>() - 12.6f) < 1e-3f;
     if (o["path"] == "Crane")
       for (const tt::Json& c : o["components"])

@@ -66,9 +66,12 @@ def harbour(s, left):
     # The sea, with gentle wave lines.
     s.rect(0, sy(HORIZON_Y), 2000, sy(QUAY_EDGE_Y) - sy(HORIZON_Y) + 10,
            s.vgrad(SEA_TOP, SEA_BOTTOM), None)
+    # Placed in world units, so that the two halves' waves meet at their seam.
     for row, y in enumerate(range(int(sy(HORIZON_Y)) + 24, int(sy(QUAY_EDGE_Y)), 34)):
-        for x in range(-60 + (row % 2) * 70, 2100, 140):
-            s.curve("M%d %d q18 -10 36 0 q18 10 36 0" % (x, y), WHITE, 4, opacity=0.45)
+        for i in range(-15, 15):
+            x = X(i * 1.4 + (row % 2) * 0.7)
+            if -80 < x < 2080:
+                s.curve("M%g %d q18 -10 36 0 q18 10 36 0" % (x, y), WHITE, 4, opacity=0.45)
     # The quay's face and coping, with black rubber fenders and bollards.
     s.rect(0, sy(QUAY_EDGE_Y), 2000, 26, "#BFAE94", "#8F7E66", sw=4)
     for x in range(0, 2000, 100):

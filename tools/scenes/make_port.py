@@ -8,12 +8,13 @@ Art from tools/art/draw_port.py (assets/port/). Run from anywhere:
 
     python3 tools/scenes/make_port.py     (or tools/scenes/make_all.py for every scene)
 """
+import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from kit import (ORDER_FURNITURE, ORDER_WALL, ORDER_WALL_DECOR, PLACE_SOUNDS, Scene, box,  # noqa: E402
-                 curve, event, guest_template, keys, obj, sprite, turn_keys, write_clip,
+                 curve, event, guest_template, keys, obj, points, sprite, turn_keys, write_clip,
                  write_controller)
 from shell_ui import calls  # noqa: E402
 
@@ -39,6 +40,11 @@ SHIP = (12.3, 0.75)  # its deck at y 0.1
 SHIP_DECK = 0.1
 BOAT = (-5.5, 0.35)  # its deck at y -0.1
 BOAT_DECK = -0.1
+# The moored boats ride the swell: (seconds a rise and fall takes, how far they rise, where in
+# it they start). They rise from where they are moored, never lower, so a hull never sinks
+# over the quay's edge; each rides its own swell.
+SHIP_SWELL = (4.2, 0.05, 0.0)
+BOAT_SWELL = (2.9, 0.08, 0.4)
 LIGHTHOUSE = (-10.5, 1.9)
 LAMP = (0, 1.99)  # the lamp room, from the lighthouse's centre
 STALL = (-16.3, -0.35)
@@ -84,6 +90,34 @@ def write_animations():
         [event(1.2, "EndAnimation")])
     write_controller("gull", [("gull_still", None), ("gull_hop", "anim/gull_hop.anim.json")],
                      "gull_still")
+    for name, moored, swell in (("ship_swell", SHIP, SHIP_SWELL), ("boat_swell", BOAT, BOAT_SWELL)):
+        write_clip(name, swell[0], [curve("", "position", swell_keys(moored, *swell))], loop=True)
+        write_controller(name, [(name, "anim/%s.anim.json" % name)], name)
+
+
+def swell_keys(moored, period, rise, start, steps=24):
+    """Position keys of a boat riding a smooth swell: up from where it is moored by `rise` and
+    back down in `period` seconds, `start` of the way into it at time 0."""
+    out = []
+    for i in range(steps + 1):
+        turn = 2 * math.pi * (i / steps + start)
+        out.append((round(period * i / steps, 4),
+                    [moored[0], round(moored[1] + rise * (1 - math.cos(turn)) / 2, 4)]))
+    return keys(*out)
+
+
+def deck(s, boat, name, size, local_points, offset):
+    """A placing area on a boat's deck, a child of the boat, so that whatever is put there
+    (items at its points) rides the swell with it."""
+    path = boat["name"] + "/" + name
+    children, paths = points(path, local_points)
+    boat.setdefault("children", []).append(obj(name, (0, 0), [
+        box(size[0], size[1], offset[0], offset[1]),
+        {"type": "PlacingObjectData", "objectForReference_SP": boat["name"] + "#SpriteRenderer",
+         "arrayOfPoints": paths, "arrayOfObjectPlacedSounds": PLACE_SOUNDS}], children))
+    s.area_names.append(path)
+    s.item_areas.append(path + "#BoxCollider2D")
+    return path
 
 
 def crane(s):
@@ -139,17 +173,20 @@ def crane(s):
 
 
 def quay(s):
-    # The cargo ship: containers stand on its deck.
-    s.add(obj("CargoShip", SHIP, [sprite(A + "cargo_ship.svg", ORDER_FURNITURE)]))
-    deck = SHIP_DECK - SHIP[1]
-    s.area("ShipDeck", SHIP, (7.6, 1.0), [(x - SHIP[0], deck + 0.45) for x in (8.4, 10.5, 12.6, 14.2)],
-           "CargoShip", offset=(-1.15, deck + 0.5))
+    # The cargo ship: containers stand on its deck. Both boats ride the swell, with what is on
+    # their decks and whoever sits on the fishing boat.
+    ship = s.add(obj("CargoShip", SHIP, [sprite(A + "cargo_ship.svg", ORDER_FURNITURE), {
+        "type": "Animator", "controller": "anim/ship_swell.controller.json"}]))
+    level = SHIP_DECK - SHIP[1]
+    deck(s, ship, "ShipDeck", (7.6, 1.0),
+         [(x - SHIP[0], level + 0.45) for x in (8.4, 10.5, 12.6, 14.2)], (-1.15, level + 0.5))
     # The fishing boat, with room on deck and a place for a child by the wheelhouse.
-    boat = s.add(obj("FishingBoat", BOAT, [sprite(A + "fishing_boat.svg", ORDER_FURNITURE)]))
-    deck = BOAT_DECK - BOAT[1]
-    s.area("BoatDeck", BOAT, (2.2, 1.0), [(-1.7, deck + 0.35), (-0.7, deck + 0.35)], "FishingBoat",
-           offset=(-1.2, deck + 0.45))
-    s.seat(boat, "Seat", (1.95, 0.9), (0.9, 1.8), (0, deck + 1.46 - 0.9))
+    boat = s.add(obj("FishingBoat", BOAT, [sprite(A + "fishing_boat.svg", ORDER_FURNITURE), {
+        "type": "Animator", "controller": "anim/boat_swell.controller.json"}]))
+    level = BOAT_DECK - BOAT[1]
+    deck(s, boat, "BoatDeck", (2.2, 1.0), [(-1.7, level + 0.35), (-0.7, level + 0.35)],
+         (-1.2, level + 0.45))
+    s.seat(boat, "Seat", (1.95, 0.9), (0.9, 1.8), (0, level + 1.46 - 0.9))
 
     # The lighthouse: a tap lights its lamp, the beam sweeps round and a buoy bell rings.
     lamp = [LAMP[0], LAMP[1]]
@@ -190,9 +227,11 @@ def sky(s):
 
 
 def items(s):
-    s.point_item("ContainerRed", "container_red", (2.0, 0.9), "ShipDeck", 0, ORDER_FURNITURE)
-    s.point_item("ContainerBlue", "container_blue", (2.0, 0.9), "ShipDeck", 1, ORDER_FURNITURE)
-    s.point_item("Crab", "crab", (0.8, 0.55), "BoatDeck", 0, ORDER_FURNITURE)
+    s.point_item("ContainerRed", "container_red", (2.0, 0.9), "CargoShip/ShipDeck", 0,
+                 ORDER_FURNITURE)
+    s.point_item("ContainerBlue", "container_blue", (2.0, 0.9), "CargoShip/ShipDeck", 1,
+                 ORDER_FURNITURE)
+    s.point_item("Crab", "crab", (0.8, 0.55), "FishingBoat/BoatDeck", 0, ORDER_FURNITURE)
     s.point_item("FishPink", "fish_pink", (1.0, 0.56), "StallCounter", 0, ORDER_FURNITURE)
     s.point_item("FishBlue", "fish_blue", (1.0, 0.56), "StallCounter", 2, ORDER_FURNITURE)
     # On the quay, above the screen buttons' band at any pan.
