@@ -32,6 +32,11 @@ static const tt::Registration<AttacherObjects> kType(
       t.setting("minY", &AttacherObjects::minY);
       t.setting("maxY", &AttacherObjects::maxY);
       t.state("thread", &AttacherObjects::thread);
+      t.setting("picture", &AttacherObjects::picture);
+      t.setting("heldLift", &AttacherObjects::heldLift);
+      t.state("pictureRest", &AttacherObjects::pictureRest);
+      t.state("colliderRest", &AttacherObjects::colliderRest);
+      t.state("lifted", &AttacherObjects::lifted);
       t.op("InteractedWith", &AttacherObjects::InteractedWith);
       t.op("ResetAttacherObject", &AttacherObjects::ResetAttacherObject);
     },
@@ -40,6 +45,8 @@ static const tt::Registration<AttacherObjects> kType(
 namespace {
 // The turn a tethered item takes when it hangs on a point.
 const tt::Vec3 kHangingEuler{0, 0, -160};
+// One that flies up its string from a hand leans away from its holder by this much.
+constexpr float kHeldLeanDegrees = 25;
 }  // namespace
 
 void AttacherObjects::OnEnable() {
@@ -66,9 +73,16 @@ void AttacherObjects::OnEnable() {
 void AttacherObjects::Start() {
   Interactable::Start();
   initialPosition = transform().localPosition();
+  if (picture) pictureRest = picture->transform().localPosition();
+  if (auto* box = gameObject().getComponent<tt::Collider2D>()) colliderRest = box->offset;
 }
 
 void AttacherObjects::LateUpdate() {
+  if (threadUsing) {
+    const auto& points = threadUsing->arrayOfThreadPoints;
+    for (size_t i = 1; i + 1 < points.size(); ++i)
+      if (points[i]) points[i]->transform().setPosition(transform().position());
+  }
   if (endPoint && endingMovingPoint)
     endPoint->transform().setPosition(endingMovingPoint->transform().position());
   if (threadUsing) threadUsing->Redraw();
@@ -105,7 +119,14 @@ void AttacherObjects::InteractedWith() {
     transform().setLocalScale(originalScale);
     ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(),
                                          sortingLayer::kDefaultLayer);
-    tt::tween::rotate(transform(), kHangingEuler, duration::kTravelToPoint);
+    tt::Vec3 turn = kHangingEuler;
+    if (heldLift > 0 && area->character) {
+      // Upside down, turned towards the hand's side: its string leans out, clear of the face.
+      const bool right = point->position().x >= area->character->transform().position().x;
+      turn = {0, 0, 180 + (right ? -kHeldLeanDegrees : kHeldLeanDegrees)};
+    }
+    tt::tween::rotate(transform(), turn, duration::kTravelToPoint);
+    Lift(true);
     tt::Ref<PlacingObjectData> areaRef(area);
     tt::Ref<tt::GameObject> pointRef(&point->gameObject());
     tt::tween::move(transform(), point->position(), duration::kTravelToPoint)
@@ -118,6 +139,7 @@ void AttacherObjects::InteractedWith() {
 }
 
 void AttacherObjects::ResetAttacherObject() {
+  Lift(false);
   ChangeMySortingOrderAccordingToPlace(initSortingOrder, sortingLayer::kDefaultLayer);
   transform().setParent(initParent ? &initParent->transform() : nullptr, true);
   transform().setLocalScale(originalScale);
@@ -127,4 +149,20 @@ void AttacherObjects::ResetAttacherObject() {
       if (auto* line = g->getComponent<tt::LineRenderer>())
         line->sortingLayerName = sortingLayer::kDefaultLayer;
   });
+}
+
+void AttacherObjects::Lift(bool up) {
+  if (heldLift <= 0 || up == lifted) return;
+  lifted = up;
+  // Hanging, the item is turned about upside down: up its string is down in its own frame.
+  const float rise = up ? -heldLift : 0.0f;
+  if (picture) {
+    tt::Transform& t = picture->transform();
+    tt::Engine::current().tweens().killAll(*picture, false);
+    tt::tween::moveLocal(t, pictureRest + tt::Vec3(0, rise, 0), duration::kTravelToPoint);
+  }
+  if (auto* box = gameObject().getComponent<tt::Collider2D>()) {
+    box->offset = colliderRest + tt::Vec2(0, rise);
+    box->refresh();
+  }
 }

@@ -1,6 +1,10 @@
 // An item tied to a fixed anchor by a drawn thread. It makes its thread when enabled, keeps
 // the thread's end on itself every frame, is dragged only inside a rectangle, and when
 // released either snaps into an area that accepts it or glides back to where it started.
+// A thread of more than two points passes through the item on its way to the end point: a
+// kite's string runs from its stake through the hand holding it up to the kite. With a
+// `heldLift`, the item's `picture` (and its collider) rises that far up the string while the
+// item hangs on a point (a hand), and comes back down when it glides home.
 #pragma once
 
 #include <string>
@@ -27,10 +31,17 @@ class AttacherObjects : public Interactable {
   tt::Vec3 initialPosition{0, 0, 0};
   float minX = 0, maxX = 0, minY = 0, maxY = 0;  // the drag rectangle, world units
   tt::Ref<tt::GameObject> thread;
+  tt::Ref<tt::GameObject> picture;  // the child that rises while held
+  float heldLift = 0;               // how far up the string it rises, world units
+  tt::Vec3 pictureRest{0, 0, 0};    // state: the picture's place when not held
+  tt::Vec2 colliderRest{0, 0};      // state: the collider's offset when not held
+  bool lifted = false;              // state: the picture is up the string
 
   void InteractedWith() override;
   // Glides back to the start in 0.25 s; the threads go back to "Default_Layer" on arrival.
   void ResetAttacherObject();
+  // Raises the picture up the string (or brings it back down) and its collider with it.
+  void Lift(bool up);
 
   void OnEnable() override;
   void Start() override;

@@ -56,6 +56,10 @@ class Beach : public LocationScene {
   tt::Vec3 threadEnd(AttacherObjects& kite) {
     return kite.threadUsing->arrayOfThreadPoints.back()->transform().position();
   }
+  // The point the thread passes through on its way from the stake: the hand holding the kite.
+  tt::Vec3 threadMiddle(AttacherObjects& kite) {
+    return kite.threadUsing->arrayOfThreadPoints[1]->transform().position();
+  }
 };
 
 TEST_F(Beach, LoadsAsNumberSixWithEverythingTouchableWired) {
@@ -139,8 +143,9 @@ TEST_F(Beach, ScriptedVisitPlaysWithEverythingOnTheBeach) {
   playTo(350);
   const std::string held = "Lifeguard/Figure/RightArm_3/RightHand/Grip/Kite";
   EXPECT_EQ(parentPath(held), "Lifeguard/Figure/RightArm_3/RightHand/Grip");
-  EXPECT_NEAR(object(held).transform().eulerAngles().z, 200.0f, 0.5f);  // -160 degrees
-  EXPECT_NEAR(threadEnd(kite).x, at(held).x, 1e-4f);
+  // Upside down and leaning out to the right, the hand's side; its string through the hand.
+  EXPECT_NEAR(object(held).transform().eulerAngles().z, 155.0f, 0.5f);
+  EXPECT_NEAR(threadMiddle(kite).x, at(held).x, 1e-4f);
 
   playTo(760);
   const std::string ravi = "TowelYellow/Seat/Spot/Ravi";
@@ -210,7 +215,59 @@ TEST_F(Beach, AFullHandLetsTheKiteGoHomeAndAFreeOneTakesIt) {
   EXPECT_NEAR(at("Kite").x, -4.6f, 1e-4f);
   drag(grab, at(left) + tt::Vec3(0, 0.55f, 0));
   EXPECT_EQ(parentPath(left + "/Kite"), left);
-  EXPECT_NEAR(threadEnd(component<AttacherObjects>(left + "/Kite")).x, at(left).x, 1e-4f);
+  EXPECT_NEAR(threadMiddle(component<AttacherObjects>(left + "/Kite")).x, at(left).x, 1e-4f);
+}
+
+// In a hand the kite flies high up its string on the hand's side, clear of its holder: the
+// string runs from the stake through the hand to the kite. Back at its stake it flies low
+// again, where a finger finds it as before.
+TEST_F(Beach, AKiteInAHandFliesUpItsStringBesideItsHolder) {
+  load();
+  auto& kite = component<AttacherObjects>("Kite");
+  const tt::Vec3 restAt = object("Kite/Flyer").transform().localPosition();
+  const tt::Rect body = component<tt::SpriteRenderer>("Lifeguard/Figure/Body").bounds();
+  const struct {
+    const char* grip;
+    float side;  // +1: the hand on the right of the body
+  } hands[] = {{"Lifeguard/Figure/RightArm_3/RightHand/Grip", 1},
+               {"Lifeguard/Figure/LeftArm_3/LeftHand/Grip", -1}};
+  for (const auto& hand : hands) {
+    SCOPED_TRACE(hand.grip);
+    const tt::Vec3 grip = at(hand.grip);
+    finger(tt::TouchPhase::Began, {-4.6f, 2.45f, 0});
+    frames(2);
+    finger(tt::TouchPhase::Moved, grip + tt::Vec3(0, 0.55f, 0));
+    frames(2);
+    finger(tt::TouchPhase::Ended, grip + tt::Vec3(0, 0.55f, 0));
+    frames(40);
+    ASSERT_EQ(parentPath(std::string(hand.grip) + "/Kite"), hand.grip);
+    const std::string held = std::string(hand.grip) + "/Kite";
+    const tt::Rect picture = component<tt::SpriteRenderer>(held + "/Flyer/Picture").bounds();
+    EXPECT_GT(picture.min.y, grip.y + 1.2f) << "high above the hand";
+    EXPECT_GT((picture.center().x - grip.x) * hand.side, 0.3f) << "out on the hand's side";
+    EXPECT_TRUE(picture.max.x < body.min.x || picture.min.x > body.max.x)
+        << "clear of its holder: " << picture.min.x << ".." << picture.max.x << " beside "
+        << body.min.x << ".." << body.max.x;
+    // (The arm sways: the string follows the hand at the frame's end.)
+    EXPECT_NEAR(threadMiddle(kite).x, at(hand.grip).x, 0.01f);
+    EXPECT_NEAR(threadMiddle(kite).y, at(hand.grip).y, 0.01f);
+    const tt::Vec3 end = threadEnd(kite);
+    EXPECT_GT(end.y, grip.y + 1.2f) << end.x << ", " << end.y;
+    EXPECT_TRUE(end.x >= picture.min.x && end.x <= picture.max.x) << "the string ends on it";
+    // The finger takes it by its picture, up in the air, and lets it go in the sky.
+    const tt::Vec3 take{picture.center().x, picture.center().y, 0};
+    finger(tt::TouchPhase::Began, take);
+    frames(2);
+    ASSERT_EQ(ItemMover::selectedItem.get(), &kite.gameObject());
+    finger(tt::TouchPhase::Moved, {-8, 3.5f, 0});
+    frames(2);
+    finger(tt::TouchPhase::Ended, {-8, 3.5f, 0});
+    frames(40);
+    EXPECT_EQ(parentPath("Kite"), "");
+    EXPECT_NEAR(at("Kite").x, -4.6f, 1e-4f);
+    EXPECT_NEAR(object("Kite/Flyer").transform().localPosition().y, restAt.y, 1e-4f);
+    EXPECT_NEAR(threadEnd(kite).y, 1.9f, 1e-4f);
+  }
 }
 
 // The first view, at every screen shape from the wide phone to the 4:3 tablet: whatever

@@ -533,23 +533,31 @@ class Scene:
         return o
 
     def balloon(self, name, knot, anchor, art, size, string_order, limits, sound,
-                thread_color=(0.45, 0.35, 0.3, 1), lift=0.46):
+                thread_color=(0.45, 0.35, 0.3, 1), lift=0.46, held_lift=None):
         """Something on a string tied at `anchor`, that children can take in their hands.
         The object sits at the knot, turned upside down, with the picture turned back: held
         in a hand (which turns it to -160 degrees) it floats above the hand, leaning a little.
         `limits` are (minX, maxX, minY, maxY) for the free end; the picture's centre is `lift`
-        above the knot."""
+        above the knot. With `held_lift`, held in a hand the picture flies that much higher,
+        the string running from the anchor through the hand up to it (a kite)."""
         anchor_name = name + "Anchor"
-        o = obj(name, knot, [
-            box(size[0], size[1], 0, -size[1] / 2),
-            {"type": "SortOrderScript"},
-            {"type": "AttacherObjects", "arrayOfAreasToCollideWith": self.hands,
-             "startingStaticPoint": anchor_name, "endingMovingPoint": name,
-             "ThreadPrefab": "Templates/Thread", "threadColor": list(thread_color),
-             "threadWidth": 0.03, "minX": limits[0], "maxX": limits[1], "minY": limits[2],
-             "maxY": limits[3], "tappingSound": sound, "arrayOfObjectPlacedSounds": [sound]}],
-            [obj("Picture", (0, -lift), [sprite(art, string_order + 1)], rotation=180)],
-            layer="InteractableObject", rotation=180)
+        tether = {"type": "AttacherObjects", "arrayOfAreasToCollideWith": self.hands,
+                  "startingStaticPoint": anchor_name, "endingMovingPoint": name,
+                  "ThreadPrefab": "Templates/Thread", "threadColor": list(thread_color),
+                  "threadWidth": 0.03, "minX": limits[0], "maxX": limits[1], "minY": limits[2],
+                  "maxY": limits[3], "tappingSound": sound, "arrayOfObjectPlacedSounds": [sound]}
+        picture = obj("Picture", (0, -lift), [sprite(art, string_order + 1)], rotation=180)
+        points = ["Start", "End"]
+        if held_lift:
+            # The picture hangs from a flyer at the knot, where the string ends: the flyer
+            # rises up the string in a hand, and what sways it swings it about the knot.
+            picture = obj("Flyer", rotation=180, children=[
+                obj("Picture", (0, lift), [sprite(art, string_order + 1)])])
+            tether.update({"endingMovingPoint": name + "/Flyer", "picture": name + "/Flyer",
+                           "heldLift": held_lift})
+            points = ["Start", "Hand", "End"]
+        o = obj(name, knot, [box(size[0], size[1], 0, -size[1] / 2), {"type": "SortOrderScript"},
+                             tether], [picture], layer="InteractableObject", rotation=180)
         self.add(obj(anchor_name, anchor))
         self.attachers.append(name)
         self.add(o)
@@ -557,9 +565,9 @@ class Scene:
             obj("Thread", tag="Thread", components=[
                 {"type": "LineRenderer", "startWidth": 0.03, "endWidth": 0.03,
                  "sortingLayerName": "Default", "sortingOrder": string_order},
-                {"type": "ThreadRenderer", "arrayOfThreadPoints": ["Templates/Thread/Start",
-                                                                   "Templates/Thread/End"]}],
-                children=[obj("Start"), obj("End")])]))
+                {"type": "ThreadRenderer",
+                 "arrayOfThreadPoints": ["Templates/Thread/" + p for p in points]}],
+                children=[obj(p) for p in points])]))
         return o
 
     # --- characters, camera, screen buttons -----------------------------------------

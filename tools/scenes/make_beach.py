@@ -78,7 +78,7 @@ def write_animations():
         write_clip(name, length, [curve("", "position", keys(*lane_keys(start, length, 2.0, 0.15))),
                                   curve("", "scale", keys(*flaps))], loop=True)
         write_controller(name, [(name, "anim/%s.anim.json" % name)], name)
-    # The kite dances in the wind: a slow sway about its knot (the picture is turned upside
+    # The kite dances in the wind: a slow sway about its knot (its flyer is turned upside
     # down inside the tethered item, hence the angles round 180).
     write_clip("kite_sway", 3.0, [curve("", "rotation", keys((0, 180), (0.75, 186), (1.5, 180),
                                                              (2.25, 174), (3.0, 180)))],
@@ -214,11 +214,11 @@ def clothes(s):
 
 def kite(s):
     # The knot is at the diamond's lower tip, 0.3 below the picture's centre; the tail hangs
-    # below it.
+    # below it. In a hand the kite flies 2.1 higher, its string running through the hand.
     o = s.balloon("Kite", knot=KITE_KNOT, anchor=(KITE_STAKE[0], KITE_STAKE[1] + 0.2),
                   art=A + "kite.svg", size=(1.1, 1.1), string_order=ORDER_WALL_DECOR + 3,
-                  limits=KITE_LIMITS, sound="audio/kite.wav", lift=0.3)
-    o["children"][0]["components"].append(animator("anim/kite.controller.json"))
+                  limits=KITE_LIMITS, sound="audio/kite.wav", lift=0.3, held_lift=2.1)
+    o["children"][0].setdefault("components", []).append(animator("anim/kite.controller.json"))
     s.add(obj("KiteStake", KITE_STAKE, [sprite(A + "kite_stake.svg", ORDER_FURNITURE)]))
 
 
