@@ -518,6 +518,65 @@ void Renderer::drawSpriteSliced(Sprite& sprite, const Mat4& m, Vec2 slicedSize, 
   emitGrid(*this, tex, g, color);
 }
 
+namespace {
+constexpr float kFoldShade = 0.86f;  // brightness of a folded band, 0..1
+}  // namespace
+
+void Renderer::drawSpriteFolded(Sprite& sprite, const Mat4& m, Color color, bool flipX, bool flipY,
+                                float bandTop, float bandBottom, float kept, float cut) {
+  if (color.a <= 0) return;
+  Vec2 size = sprite.size();
+  float y1 = (1 - sprite.pivot().y) * size.y, y0 = y1 - size.y;
+  bandTop = std::clamp(bandTop, y0, y1);
+  bandBottom = std::clamp(bandBottom, y0, bandTop);
+  if (bandTop - bandBottom <= 0 || size.y <= 0) {
+    drawSprite(sprite, m, color, flipX, flipY);
+    return;
+  }
+  float sx = std::sqrt(m.m[0] * m.m[0] + m.m[1] * m.m[1]);
+  float sy = std::sqrt(m.m[4] * m.m[4] + m.m[5] * m.m[5]);
+  const Texture* tex = sprite.textureFor(*this, viewPixelsPerUnit_ * std::max(sx, sy));
+  if (!tex) return;
+  const float lift = (1 - kept) * (bandTop - bandBottom);
+  // Rows from the top down: the picture's top, the band's top, the band's squashed bottom,
+  // the picture's bottom moved up.
+  const float bottom = std::max(y0, std::min(cut, bandBottom));
+  const float picture[4] = {y1, bandTop, bandBottom, bottom};
+  const float drawn[4] = {y1, bandTop, bandTop - kept * (bandTop - bandBottom), bottom + lift};
+  float x0 = -sprite.pivot().x * size.x, x1 = x0 + size.x;
+  Vec2 corners[4][2];
+  float vs[4];
+  for (int y = 0; y < 4; ++y) {
+    const float v = (y1 - picture[y]) / size.y;
+    vs[y] = flipY ? 1 - v : v;
+    corners[y][0] = worldToPixel(m.transformPoint({x0, drawn[y], 0}));
+    corners[y][1] = worldToPixel(m.transformPoint({x1, drawn[y], 0}));
+  }
+  // Three pieces, each of the lower two reaching a pixel up under the one above: the software
+  // rasteriser rounds each piece on its own and would leave a hairline between them.
+  const Vec2 up = corners[0][0] - corners[3][0];
+  const float length = std::sqrt(up.x * up.x + up.y * up.y);
+  const Vec2 onePixel = length > 0 ? Vec2{up.x / length, up.y / length} : Vec2{0, 0};
+  for (int piece = 0; piece < 3; ++piece) {
+    Grid g;
+    g.nx = g.ny = 2;
+    g.u[0] = flipX ? 1.0f : 0.0f;
+    g.u[1] = 1 - g.u[0];
+    g.v[0] = vs[piece];
+    g.v[1] = vs[piece + 1];
+    const Vec2 reach = piece > 0 ? onePixel : Vec2{0, 0};
+    g.p[0][0] = corners[piece][0] + reach;
+    g.p[0][1] = corners[piece][1] + reach;
+    g.p[1][0] = corners[piece + 1][0];
+    g.p[1][1] = corners[piece + 1][1];
+    // The folded band is a little in shade, as the lap is under the body.
+    const Color c = piece == 1 ? Color{color.r * kFoldShade, color.g * kFoldShade,
+                                       color.b * kFoldShade, color.a}
+                               : color;
+    if (picture[piece] > picture[piece + 1]) emitGrid(*this, tex, g, c);
+  }
+}
+
 void Renderer::drawSpriteScreen(Sprite& sprite, Rect px, Color color, bool sliced,
                                 float pixelsPerSourcePixel) {
   if (color.a <= 0) return;

@@ -79,6 +79,11 @@ class Renderer : public Subsystem {
                   bool flipY = false);
   void drawSpriteSliced(Sprite& sprite, const Mat4& localToWorld, Vec2 slicedSize, Color color,
                         bool flipX = false, bool flipY = false);
+  // A simple sprite with the band [bandBottom, bandTop] (local units from the pivot, +y up)
+  // squashed to `kept` of its height and the part under it moved up to meet it; nothing
+  // under `cut` is drawn.
+  void drawSpriteFolded(Sprite& sprite, const Mat4& localToWorld, Color color, bool flipX,
+                        bool flipY, float bandTop, float bandBottom, float kept, float cut);
   // A sprite into a pixel rectangle (min = top-left). Sliced: borders drawn at
   // `pixelsPerSourcePixel` screen pixels per source pixel.
   void drawSpriteScreen(Sprite& sprite, Rect pixels, Color color, bool sliced = false,

@@ -20,6 +20,10 @@ const Registration<SpriteRenderer> kSpriteRendererType(
       t.setting("sortingOrder", &SpriteRenderer::sortingOrder);
       t.setting("drawMode", &SpriteRenderer::drawMode);
       t.setting("size", &SpriteRenderer::size);
+      t.setting("foldTop", &SpriteRenderer::foldTop);
+      t.setting("foldBottom", &SpriteRenderer::foldBottom);
+      t.setting("foldKept", &SpriteRenderer::foldKept);
+      t.setting("foldCut", &SpriteRenderer::foldCut);
     });
 }  // namespace
 
@@ -32,6 +36,21 @@ int SpriteRenderer::drawLayer() const {
   return cachedLayer_;
 }
 
+void SpriteRenderer::fold(float top, float bottom, float kept, float cut) {
+  foldTop = top;
+  foldBottom = bottom;
+  foldKept = std::clamp(kept, 0.0f, 1.0f);
+  foldCut = cut;
+}
+
+bool SpriteRenderer::folded() const {
+  return drawMode == SpriteDrawMode::Simple && foldKept < 1 && foldBottom < foldTop;
+}
+
+float SpriteRenderer::foldLift() const {
+  return folded() ? (1 - std::max(foldKept, 0.0f)) * (foldTop - foldBottom) : 0;
+}
+
 Rect SpriteRenderer::bounds() const {
   const Mat4& m = transform().localToWorld();
   if (!sprite) {
@@ -41,6 +60,16 @@ Rect SpriteRenderer::bounds() const {
   Vec2 s = drawMode == SpriteDrawMode::Sliced ? size : sprite->size();
   Vec2 pivot = sprite->pivot();
   float x0 = -pivot.x * s.x, y0 = -pivot.y * s.y;
+  if (folded()) {
+    // The bottom edge rises with whatever lay under the band (cut to the picture, as drawn).
+    const float top = y0 + s.y;
+    const float bandTop = std::clamp(foldTop, y0, top);
+    const float bandBottom = std::clamp(foldBottom, y0, bandTop);
+    const float lift = (1 - std::max(foldKept, 0.0f)) * (bandTop - bandBottom);
+    const float bottom = std::max(y0, std::min(foldCut, bandBottom));
+    s.y -= lift + (bottom - y0);
+    y0 = bottom + lift;
+  }
   Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
   for (Vec2 c : {Vec2{x0, y0}, Vec2{x0 + s.x, y0}, Vec2{x0, y0 + s.y}, Vec2{x0 + s.x, y0 + s.y}}) {
     Vec2 w = m.transformPoint(c).xy();
@@ -55,6 +84,9 @@ void SpriteRenderer::draw(Renderer& renderer) {
   const Mat4& m = transform().localToWorld();
   if (drawMode == SpriteDrawMode::Sliced)
     renderer.drawSpriteSliced(*sprite, m, size, color, flipX, flipY);
+  else if (folded())
+    renderer.drawSpriteFolded(*sprite, m, color, flipX, flipY, foldTop, foldBottom,
+                              std::max(foldKept, 0.0f), foldCut);
   else
     renderer.drawSprite(*sprite, m, color, flipX, flipY);
 }

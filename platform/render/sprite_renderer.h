@@ -1,5 +1,11 @@
 // Draws a sprite at its object's transform (position, rotation, scale; a negative scale or a
 // 180-degree turn about y mirrors it).
+//
+// A fold draws one horizontal band of the picture squashed and moves everything under the band
+// up to meet it, as a leg bent toward the viewer looks from the front: a child seen sitting is
+// the standing picture with the thighs folded. The band is given in the sprite's own units
+// from its pivot (+y up, before the transform), so every part of a figure drawn in the same
+// frame folds alike; Simple drawing only.
 #pragma once
 
 #include <array>
@@ -33,6 +39,20 @@ class SpriteRenderer : public Component, public Drawable {
   int sortingOrder = 0;                              // "sortingOrder"
   SpriteDrawMode drawMode = SpriteDrawMode::Simple;  // "drawMode"
   Vec2 size{1, 1};                                   // "size": drawn size in units (Sliced)
+  float foldTop = 0;     // "foldTop": top of the folded band, local units from the pivot
+  float foldBottom = 0;  // "foldBottom": its bottom; no fold unless below foldTop
+  float foldKept = 1;    // "foldKept": share of the band's height still drawn, 0..1; 1 = no fold
+  // "foldCut": nothing under this height is drawn while folded (the shadow the lifted feet
+  // stood on); at or under the picture's bottom nothing is cut.
+  float foldCut = -1000;
+
+  // Folds the band [bottom, top] down to `kept` of its height, leaving out what lies under
+  // `cut`; unfold() draws the picture whole again.
+  void fold(float top, float bottom, float kept, float cut = -1000);
+  void unfold() { foldKept = 1; }
+  bool folded() const;
+  // How far the part under the band is moved up, local units (0 without a fold).
+  float foldLift() const;
 
   // World-space bounding box of the drawn quad (empty box at the position without sprite).
   Rect bounds() const;

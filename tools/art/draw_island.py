@@ -295,13 +295,19 @@ def perch():
 
 
 def hammock():
+    """The posts, the ropes and the inside of the cloth (hammock.svg), and the cloth's striped
+    front (hammock_front.svg, the same frame), drawn over a child lying in it."""
     s = Svg(520, 260)
     s.shadow(260, 252, 240, 8)
     for x in (30, 490):
         s.rect(x - 12, 30, 24, 222, WOOD, WOOD_LINE, sw=4, rx=8)
         s.circle(x, 30, 14, dark(WOOD, 0.1), WOOD_LINE, sw=3)
     s.curve("M30 70 L90 120 M490 70 L430 120", "#C9A56A", 5)
-    # The hammock: a striped cloth sagging between the posts.
+    # The far side of the cloth, seen over the front edge: where a child lies.
+    s.path("M90 112 Q260 176 430 112 Q260 232 90 112 Z", dark(CREAM, 0.12), dark(CORAL, 0.2), sw=3)
+    s.save(I + "hammock.svg")
+
+    s = Svg(520, 260)
     stripes = (CORAL, CREAM, TEAL, CREAM, MUSTARD)
     for k, c in enumerate(stripes):
         y0 = 112 + k * 12
@@ -311,9 +317,9 @@ def hammock():
     s.curve("M90 172 Q260 272 430 172", dark(MUSTARD, 0.3), 4)
     for x in range(110, 420, 30):
         u = (x - 90) / 340
-        y = 172 + 4 * 100 * u * (1 - u) * 0.5 * 2 * 0.5 * 2
+        y = 172 + 200 * u * (1 - u)
         s.line(x, y, x, y + 14, dark(MUSTARD, 0.3), 3)
-    s.save(I + "hammock.svg")
+    s.save(I + "hammock_front.svg")
 
 
 def campfire():

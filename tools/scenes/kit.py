@@ -192,6 +192,26 @@ OUTFITS = {"lily": (1, 0), "amara": (2, 0), "ravi": (1, 1), "sam": (2, 2)}  # (t
 HAND = (0.40, -0.47)
 CHARACTER_CONTROLLER = "anim/child.controller.json"
 HOP_CLIP = "anim/child_hop.anim.json"
+SIT_CLIP = "anim/child_sit.anim.json"
+
+# Where the legs of the children's frame fold (local units of the figure, +y up): the top of
+# the thighs, the knees and the soles. Sitting draws `THIGH_KEPT` of the thighs (CharacterPose).
+HIP_Y, KNEE_Y, SOLE_Y = -0.60, -0.98, -1.46
+THIGH_KEPT = 0.4
+# How high above a seat's surface a character's pivot is in each pose: standing on it, the
+# folded thighs on it (on a chair, or on the floor with the shins tucked under), or lying
+# along it (half the body's depth).
+POSE_PIVOT_ABOVE = {
+    "Stand": -SOLE_Y,
+    "Sit": -(HIP_Y - THIGH_KEPT * (HIP_Y - KNEE_Y)),
+    "SitOnFloor": -(HIP_Y - THIGH_KEPT * (HIP_Y - KNEE_Y)),
+    "Lie": 0.3,
+}
+
+
+def pose_component():
+    return {"type": "CharacterPose", "figure": "Figure", "hipY": HIP_Y, "kneeY": KNEE_Y,
+            "soleY": SOLE_Y, "thighKept": THIGH_KEPT}
 
 
 def write_child_animations():
@@ -204,9 +224,14 @@ def write_child_animations():
         curve("Figure", "scale", keys((0, [1.06, 0.94]), (0.2, [0.96, 1.05]),
                                       (0.4, [1.05, 0.95]), (0.6, [1, 1])))],
         [event(0.0, "BounceSoundPlay"), event(0.6, "ResetMyAnimatorEventValues")])
+    # Sitting down: the figure settles onto the seat.
+    write_clip("child_sit", 0.4, [curve("Figure", "scale", keys(
+        (0, [1.04, 0.95]), (0.15, [0.98, 1.03]), (0.4, [1, 1])))],
+        [event(0.4, "ResetMyAnimatorEventValues")])
     write_controller("child", [("child_idle", "anim/child_idle.anim.json"),
-                               ("child_hop", HOP_CLIP)], "child_idle",
-                     [{"from": "child_hop", "to": "child_idle", "exitTime": 1}])
+                               ("child_hop", HOP_CLIP), ("child_sit", SIT_CLIP)], "child_idle",
+                     [{"from": "child_hop", "to": "child_idle", "exitTime": 1},
+                      {"from": "child_sit", "to": "child_idle", "exitTime": 1}])
 
 
 # Tops each child has: the three everyday ones, then the travel clothes of the terminal (a coat
@@ -244,6 +269,7 @@ def character_root(name, parts, dresses, pants, is_male, is_female, **manager):
         "components": [
             box(1.1, 2.9, 0, -0.05),
             {"type": "SortOrderScript"},
+            pose_component(),
             animator(CHARACTER_CONTROLLER),
             dict({"type": "CharacterManager",
                   "isMale": is_male, "isFemale": is_female,
@@ -409,13 +435,24 @@ class Scene:
             {"type": "PlacingObjectData", "objectForReference_SP": ref + "#SpriteRenderer",
              "sortObjectAccordingToPlace": True, "arrayOfObjectPlacedSounds": PLACE_SOUNDS}]))
 
-    def seat(self, parent, name, pos, size, spot, clip=HOP_CLIP):
-        """A place on `parent` a child dropped there climbs onto, playing `clip`."""
+    def seat(self, parent, name, pos, size, surface, pose="Sit", lie_angle=90, order=None):
+        """A place on `parent` a child dropped there sits on (or sits on the floor of, lies in,
+        stands on: `pose`); `surface` is the height of the seat's top above `pos`, and the
+        child's pivot goes as high above it as the pose needs. The child is drawn just over
+        `parent`, or from `order` up when things lying on `parent` must stay behind her."""
+        clip = HOP_CLIP if pose == "Stand" else SIT_CLIP
+        area = {"type": "PlacingObjectData", "arrayOfPoints": ["%s/%s/Spot" % (parent["name"], name)],
+                "clipToPlay": clip, "arrayOfObjectPlacedSounds": PLACE_SOUNDS}
+        if order is None:
+            area["objectForReference_SP"] = parent["name"] + "#SpriteRenderer"
+        else:
+            area.update(isManualMode=True, sortingOrderOfPlacingObject=order,
+                        sortingLayerNameOfPlacingObject="Default_Layer")
         seat = obj(name, pos, [
             box(size[0], size[1], 0, 0),
-            {"type": "PlacingObjectData", "objectForReference_SP": parent["name"] + "#SpriteRenderer",
-             "arrayOfPoints": ["%s/%s/Spot" % (parent["name"], name)], "clipToPlay": clip,
-             "arrayOfObjectPlacedSounds": PLACE_SOUNDS}], [obj("Spot", spot)])
+            area,
+            {"type": "Seat", "pose": pose, "lieAngle": lie_angle}],
+            [obj("Spot", (0, surface + POSE_PIVOT_ABOVE[pose]))])
         parent.setdefault("children", []).append(seat)
         return seat
 

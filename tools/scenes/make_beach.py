@@ -145,7 +145,7 @@ def towels(s):
     for name, art, pos in TOWELS:
         towel = s.add(obj(name, pos, [sprite(A + art + ".svg", ORDER_RUG)]))
         s.area(name + "Top", pos, (2.8, 0.9), [(-0.9, 0.3), (0.9, 0.3)], name)
-        s.seat(towel, "Seat", (0, 1.3), (1.4, 1.6), (0, 0.16))
+        s.seat(towel, "Seat", (0, 1.3), (1.4, 1.6), -1.30, "SitOnFloor")
         seats.append(name + "/Seat#BoxCollider2D")
     return seats
 

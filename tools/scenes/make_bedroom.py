@@ -167,7 +167,12 @@ def furniture(s):
     s.area("ToyChestLid", (-16, -1.5), (2.1, 1.0), [(-0.5, 0.84), (0.5, 0.84)], "ToyChest",
            offset=(0, 0.95))
 
-    s.add(obj("Bed", (-10, -0.96), [sprite(ART + "bed.svg", ORDER_FURNITURE)]))
+    bed = s.add(obj("Bed", (-10, -0.96), [sprite(ART + "bed.svg", ORDER_FURNITURE)]))
+    # Children sit on the edge of the bed, in front of the toys on the blanket, a little sunk
+    # into the soft mattress so their legs hang down its side.
+    for i, x in enumerate((-0.3, 1.3)):
+        s.seat(bed, "Seat%d" % (i + 1), (x, 0.9), (1.3, 1.4), 0.03 - 0.9 - 0.3,
+               order=ORDER_FURNITURE + 8)
     s.free_area("BedTop", (-9.4, -0.58), (3.9, 0.9), "Bed", offset=(0, 0.05))
 
     s.locker("Nightstand", (-6.6, -1.44), ART + "nightstand_closed.svg", ART + "nightstand_open.svg",
@@ -184,7 +189,7 @@ def furniture(s):
            offset=(0, 1.2))
     # The chair: a child dropped on it climbs up and hops.
     chair = s.add(obj("Chair", (3.3, -1.76), [sprite(ART + "chair.svg", ORDER_CHAIR)]))
-    s.seat(chair, "Stand", (0, 1.3), (1.2, 1.6), (0, 0.14))
+    s.seat(chair, "Stand", (0, 1.3), (1.2, 1.6), -1.32)
 
     shelves = {"WardrobeUpper": 0.78, "WardrobeMiddle": -0.36, "WardrobeLower": -1.50}
     s.locker("Wardrobe", (8.6, 0.06), ART + "wardrobe_closed.svg", ART + "wardrobe_open.svg",
@@ -288,7 +293,8 @@ def items(s, shelves):
 def build():
     write_animations()
     s = Scene("1_Bed Chamber", "tools/scenes/make_bedroom.py", art="bedroom")
-    s.character_bar(spots=[-4.5, -1.5, 1.5, 4.5], stand_areas=["Chair/Stand#BoxCollider2D"])
+    s.character_bar(spots=[-4.5, -1.5, 1.5, 4.5], stand_areas=[
+        "Chair/Stand#BoxCollider2D", "Bed/Seat1#BoxCollider2D", "Bed/Seat2#BoxCollider2D"])
     s.services()
     s.ambience("audio/bedroom_ambience.wav")
     s.background(ART + "bg_left.svg", ART + "bg_right.svg")

@@ -85,9 +85,11 @@ def parrot(s):
 
 
 def beach(s):
-    hammock = s.add(obj("Hammock", (-18.4, standing(2.6, -2.3)), [sprite(I + "hammock.svg", ORDER_FURNITURE)]))
-    for i, x in enumerate((-1.0, 1.0)):
-        s.seat(hammock, "Seat%d" % (i + 1), (x, 0.9), (1.4, 1.6), (0, 0.2))
+    # The hammock takes one child lying along it, head to the left, under the cloth's front.
+    at = (-18.4, standing(2.6, -2.3))
+    hammock = s.add(obj("Hammock", at, [sprite(I + "hammock.svg", ORDER_FURNITURE)]))
+    s.seat(hammock, "Seat1", (0, 0.6), (3.0, 1.4), -1.12, "Lie")
+    s.add(obj("HammockFront", at, [sprite(I + "hammock_front.svg", ORDER_FURNITURE + 12)]))
 
     # The campfire: a tap lights it (flames, embers, smoke, a crackle), another puts it out.
     fire = (-10.8, standing(1.2, -2.6))
@@ -140,7 +142,7 @@ def inside(s):
     floor = -2.3
     bed = s.add(obj("HutBed", (18.2, standing(1.7, floor)), [sprite(I + "hut_bed.svg", ORDER_FURNITURE)]))
     for i, x in enumerate((-0.5, 1.2)):
-        s.seat(bed, "Seat%d" % (i + 1), (x, 1.0), (1.4, 1.6), (0, 0.65))
+        s.seat(bed, "Seat%d" % (i + 1), (x, 1.0), (1.4, 1.6), -0.81)
     s.add(obj("HutShelf", (25.4, 1.6), [sprite(B + "shelf_a.svg", ORDER_SHELF)]))
     s.area("HutShelfSpots", (25.4, 1.6), (3.0, 0.9), [(-0.9, 0.42), (0.0, 0.42), (0.9, 0.42)],
            "HutShelf", offset=(0, 0.5))
@@ -193,7 +195,7 @@ def items(s):
 def build():
     write_animations()
     s = Scene("3_island", "tools/scenes/make_island.py", art="island")
-    stand = ["Hammock/Seat%d#BoxCollider2D" % i for i in (1, 2)] + [
+    stand = ["Hammock/Seat1#BoxCollider2D"] + [
         "HutBed/Seat%d#BoxCollider2D" % i for i in (1, 2)]
     s.character_bar(spots=[-4.5, -1.5, 1.5, 4.5], stand_areas=stand)
     s.services()

@@ -186,7 +186,7 @@ def quay(s):
     level = BOAT_DECK - BOAT[1]
     deck(s, boat, "BoatDeck", (2.2, 1.0), [(-1.7, level + 0.35), (-0.7, level + 0.35)],
          (-1.2, level + 0.45))
-    s.seat(boat, "Seat", (1.95, 0.9), (0.9, 1.8), (0, level + 1.46 - 0.9))
+    s.seat(boat, "Seat", (1.95, 0.9), (0.9, 1.8), level - 0.9, "Stand")
 
     # The lighthouse: a tap lights its lamp, the beam sweeps round and a buoy bell rings.
     lamp = [LAMP[0], LAMP[1]]

@@ -1,0 +1,86 @@
+#include "items/character_pose.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/component_type.h"
+#include "platform/physics/box_collider_2d.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/transform.h"
+
+static const tt::Registration<CharacterPose> kType("CharacterPose",
+                                                   [](tt::ComponentTable<CharacterPose>& t) {
+                                                     t.setting("figure", &CharacterPose::figure);
+                                                     t.setting("hipY", &CharacterPose::hipY);
+                                                     t.setting("kneeY", &CharacterPose::kneeY);
+                                                     t.setting("soleY", &CharacterPose::soleY);
+                                                     t.setting("thighKept",
+                                                               &CharacterPose::thighKept);
+                                                     t.state("current", &CharacterPose::current);
+                                                   });
+
+void CharacterPose::Start() {
+  if (!figure)
+    if (tt::Transform* f = transform().find("Figure")) figure = &f->gameObject();
+  if (auto* box = gameObject().getComponent<tt::BoxCollider2D>()) {
+    boxSize_ = box->size;
+    boxOffset_ = box->offset;
+    measured_ = true;
+  }
+}
+
+void CharacterPose::LateUpdate() {
+  const Seat* seat = Seat::holding(transform());
+  const Pose wanted = seat ? seat->pose : Pose::Stand;
+  const float angle = seat ? seat->lieAngle : 0;
+  if (wanted != current || (wanted == Pose::Lie && angle != lieAngle_)) apply(wanted, angle);
+}
+
+void CharacterPose::apply(Pose pose, float lieAngle) {
+  current = pose;
+  lieAngle_ = pose == Pose::Lie ? lieAngle : 0;
+  // The band folded and what is left of it.
+  float top = hipY, bottom = hipY, kept = 1, cut = -1000;
+  if (pose == Pose::Sit) {
+    bottom = kneeY;
+    kept = thighKept;
+    cut = soleY;
+  } else if (pose == Pose::SitOnFloor) {
+    // Sitting back on the heels: the shins and the feet are tucked under, out of sight.
+    bottom = kneeY;
+    kept = thighKept;
+    cut = kneeY;
+  }
+  kept = std::clamp(kept, 0.0f, 1.0f);
+  const float lift = bottom < top ? (1 - kept) * (top - bottom) : 0;
+
+  if (figure) {
+    tt::Transform& f = figure->transform();
+    for (int i = 0; i < f.childCount(); ++i)
+      for (auto* part : f.child(i)->gameObject().getComponents<tt::SpriteRenderer>())
+        lift > 0 ? part->fold(top, bottom, kept, cut) : part->unfold();
+    f.setLocalEulerAngles({0, 0, lieAngle_});
+  }
+
+  auto* box = gameObject().getComponent<tt::BoxCollider2D>();
+  if (!box || !measured_) return;
+  tt::Vec2 size = boxSize_, offset = boxOffset_;
+  if (lift > 0) {
+    // The box loses what was folded away under the band, from its bottom.
+    const float boxBottom = offset.y - size.y * 0.5f;
+    const float cut = std::clamp(lift, 0.0f, std::max(0.0f, size.y - 0.1f));
+    if (boxBottom < top) {
+      size.y -= cut;
+      offset.y += cut * 0.5f;
+    }
+  }
+  if (pose == Pose::Lie) {
+    const float a = lieAngle_ * 3.14159265f / 180.0f;
+    const float c = std::cos(a), s = std::sin(a);
+    offset = {offset.x * c - offset.y * s, offset.x * s + offset.y * c};
+    size = {std::fabs(size.x * c) + std::fabs(size.y * s),
+            std::fabs(size.x * s) + std::fabs(size.y * c)};
+  }
+  box->offset = offset;
+  box->setSize(size);
+}
