@@ -518,10 +518,6 @@ void Renderer::drawSpriteSliced(Sprite& sprite, const Mat4& m, Vec2 slicedSize, 
   emitGrid(*this, tex, g, color);
 }
 
-namespace {
-constexpr float kFoldShade = 0.86f;  // brightness of a folded band, 0..1
-}  // namespace
-
 void Renderer::drawSpriteFolded(Sprite& sprite, const Mat4& m, Color color, bool flipX, bool flipY,
                                 float bandTop, float bandBottom, float kept, float cut) {
   if (color.a <= 0) return;

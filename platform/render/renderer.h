@@ -79,6 +79,8 @@ class Renderer : public Subsystem {
                   bool flipY = false);
   void drawSpriteSliced(Sprite& sprite, const Mat4& localToWorld, Vec2 slicedSize, Color color,
                         bool flipX = false, bool flipY = false);
+  // Brightness of a folded band, 0..1: the lap is a little in shade under the body.
+  static constexpr float kFoldShade = 0.86f;
   // A simple sprite with the band [bandBottom, bandTop] (local units from the pivot, +y up)
   // squashed to `kept` of its height and the part under it moved up to meet it; nothing
   // under `cut` is drawn.

@@ -267,3 +267,34 @@ TEST_F(RenderFixture, PiecesLaidEdgeToEdgeJoinWithoutASeam) {
     }
   }
 }
+
+TEST_F(RenderFixture, AFoldSquashesItsBandLiftsWhatLiesUnderItAndCanLeaveOutTheBottom) {
+  // 2 x 8 source at 2 pixels per unit: 1 x 4 units, bands from the top red, green, blue,
+  // white, one unit each (local y 2..1, 1..0, 0..-1, -1..-2).
+  std::vector<uint32_t> px;
+  for (Color c : {kRed, kGreen, kBlue, Color::white()})
+    for (int i = 0; i < 4; ++i) px.push_back(rgba(c));
+  SpriteRenderer* r = addSprite(Sprite::fromPixels(2, 8, px, "bands", 2));
+  r->fold(1, 0, 0.5f);  // green squashed to half: 1..0.5; all below up by 0.5
+  engine.runFrames(1);
+  EXPECT_TRUE(near(at({0, 1.5f}), kRed)) << describe(at({0, 1.5f}));
+  const Color shadedGreen{0, Renderer::kFoldShade, 0};
+  EXPECT_TRUE(near(at({0, 0.75f}), shadedGreen)) << describe(at({0, 0.75f}));
+  EXPECT_TRUE(near(at({0, 0.0f}), kBlue)) << describe(at({0, 0.0f}));
+  EXPECT_TRUE(near(at({0, -1.0f}), Color::white())) << describe(at({0, -1.0f}));
+  EXPECT_TRUE(near(at({0, -1.8f}), kBackground)) << describe(at({0, -1.8f}));
+  EXPECT_NEAR(r->bounds().min.y, -1.5f, 1e-5f);
+  EXPECT_NEAR(r->bounds().max.y, 2.0f, 1e-5f);
+
+  r->fold(1, 0, 0.5f, -1);  // and the white band left out
+  engine.runFrames(1);
+  EXPECT_TRUE(near(at({0, 0.0f}), kBlue));
+  EXPECT_TRUE(near(at({0, -1.0f}), kBackground)) << describe(at({0, -1.0f}));
+  EXPECT_NEAR(r->bounds().min.y, -0.5f, 1e-5f);
+
+  r->unfold();
+  engine.runFrames(1);
+  EXPECT_TRUE(near(at({0, 0.5f}), kGreen));
+  EXPECT_TRUE(near(at({0, -1.8f}), Color::white()));
+  EXPECT_NEAR(r->bounds().min.y, -2.0f, 1e-5f);
+}

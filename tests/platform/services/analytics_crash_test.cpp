@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <random>
 #include <thread>
 
@@ -25,7 +27,9 @@ TEST(AnalyticsCrashSafety, NoFlushedLineIsLostToAKillAtAnyMoment) {
   std::uniform_int_distribution<int> delayUs(0, 30000);
 
   long completed = -1;  // events 0..completed were flushed and must all be read back
-  int torn = 0;
+  int torn = 0, tornInAll = 0, killsInFile = 0;
+  size_t total = 0, reported = 0;
+  constexpr uintmax_t kFreshFileAfterBytes = 16u << 20;
   constexpr int kKills = 30;
   for (int round = 0; round < kKills; ++round) {
     {
@@ -48,11 +52,23 @@ TEST(AnalyticsCrashSafety, NoFlushedLineIsLostToAKillAtAnyMoment) {
       ASSERT_EQ(records[i].event.parameters.at("i"), std::to_string(i)) << "round " << round;
     }
     // At most one torn piece per kill, each a line of its own.
-    EXPECT_LE(torn, round + 1);
+    ++killsInFile;
+    EXPECT_LE(torn, killsInFile);
     completed = static_cast<long>(records.size()) - 1;
+    total += records.size() - reported;
+    reported = records.size();
+    // A fast machine writes megabytes a round: start a new file long before the reader's
+    // size limit, so the check does not depend on the machine's speed.
+    if (std::filesystem::file_size(dir.file("analytics.jsonl")) > kFreshFileAfterBytes) {
+      std::filesystem::remove(dir.file("analytics.jsonl"));
+      completed = -1;
+      reported = 0;
+      tornInAll += torn;
+      killsInFile = 0;
+    }
   }
-  RecordProperty("events", std::to_string(completed + 1));
-  RecordProperty("tornLines", std::to_string(torn));
+  RecordProperty("events", std::to_string(total));
+  RecordProperty("tornLines", std::to_string(tornInAll + torn));
   Log::setEcho(true);
 }
 
