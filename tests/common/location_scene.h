@@ -23,6 +23,7 @@
 #include "platform/layers.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/camera.h"
 #include "platform/run_state.h"
 #include "platform/scene_data/project_settings.h"
 #include "platform/scene_data/scene_loader.h"
@@ -30,6 +31,7 @@
 #include "platform/services/prefs.h"
 #include "platform/services/random.h"
 #include "platform/time.h"
+#include "platform/ui/rect_transform.h"
 #include "stage/camera_controller.h"
 #include "tests/common/scene_objects.h"
 #include "tests/common/test_paths.h"
@@ -135,6 +137,29 @@ class LocationScene : public ::testing::Test {
       EXPECT_EQ(tt::Layers::LayerToName(g.layer()), "TappableObject") << g.path();
     }
     return {items, activities};
+  }
+  // A finger as a child moves it: a frame per step, world points through the main camera.
+  void touch(tt::TouchPhase phase, tt::Vec2 screen) {
+    tt::Input::injectTouch(0, phase, screen);
+    frames(1);
+  }
+  void drag(tt::Vec3 from, tt::Vec3 to, int settleFrames = 60) {
+    tt::Camera* camera = tt::Camera::main();
+    auto screenOf = [&](tt::Vec3 w) { return camera->WorldToScreenPoint(w).xy(); };
+    touch(tt::TouchPhase::Began, screenOf(from));
+    for (int i = 1; i <= 10; ++i)
+      touch(tt::TouchPhase::Moved, screenOf(from + (to - from) * (i / 10.0f)));
+    touch(tt::TouchPhase::Ended, screenOf(to));
+    frames(settleFrames);
+  }
+  // Taps the character-bar button once it has come in, and waits for the bar to open.
+  void openCharacterBar() {
+    frames(60);
+    const tt::Vec2 button =
+        component<tt::RectTransform>("Canvas/CharacterButton").screenRect().center();
+    touch(tt::TouchPhase::Began, button);
+    touch(tt::TouchPhase::Ended, button);
+    frames(60);
   }
   bool logged(const std::string& text) const {
     for (const auto& line : tt::Log::captured())

@@ -14,6 +14,7 @@
 #include "core/tap_activity.h"
 #include "items/attacher_objects.h"
 #include "items/character_manager.h"
+#include "items/character_pose.h"
 #include "items/cloth_attacher_objects.h"
 #include "items/interactable.h"
 #include "items/item_mover.h"
@@ -46,6 +47,7 @@
 #include "stage/object_generator.h"
 #include "stage/state_changer_object.h"
 #include "stage/switcher_object.h"
+#include "tests/common/location_scene.h"
 #include "tests/common/scene_objects.h"
 #include "tests/common/test_paths.h"
 
@@ -430,6 +432,61 @@ TEST_F(Bedroom, AChildOrAToyDroppedLowOnTheFloorRestsWhollyOnScreen) {
     EXPECT_GT(pictures->min.y, screenBottom) << item->gameObject().path() << ": feet off screen";
   }
   EXPECT_NEAR(lily.transform().position().x, -3.0f, 1e-4f);  // lifted, not moved aside
+}
+
+// Children put on the chair or the edge of the bed used to stand on them; they sit: the folded
+// lap rests on the seat and the feet hang above the floor. Taken off, they stand again.
+class BedroomByTouch : public location_test::LocationScene {
+ protected:
+  BedroomByTouch() : LocationScene(kScene) {}
+};
+
+TEST_F(BedroomByTouch, AChildPutOnTheChairOrTheBedSitsThereAndStandsUpWhenTakenOff) {
+  load();
+  openCharacterBar();
+  struct Case {
+    CharacterManager& child;
+    tt::Vec3 dropAt;
+    const char* seat;
+    float seatTop, floor;  // world heights under the child
+  } cases[] = {
+      {component<CharacterManager>("Main Camera/CharacterBar/Spot1/Lily"),
+       {3.3f, -0.5f, 0},
+       "Chair/Stand",
+       -1.78f,
+       -2.6f},
+      {component<CharacterManager>("Main Camera/CharacterBar/Spot2/Amara"),
+       {-10.3f, -0.1f, 0},
+       "Bed/Seat1",
+       -1.2f,
+       -2.2f},
+  };
+  std::vector<CharacterManager*> seated;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seat);
+    CharacterManager& child = c.child;
+    drag(child.transform().position(), c.dropAt);
+    const auto& pose = *child.gameObject().getComponent<CharacterPose>();
+    EXPECT_EQ(parentPath(child.gameObject().path()), std::string(c.seat) + "/Spot");
+    EXPECT_EQ(pose.current, Pose::Sit);
+    const float lap =
+        child.transform().position().y + pose.hipY - pose.thighKept * (pose.hipY - pose.kneeY);
+    EXPECT_NEAR(lap, c.seatTop, 0.05f);
+    auto pictures = resting::pictureBounds(child.gameObject());
+    ASSERT_TRUE(pictures);
+    EXPECT_LT(pictures->min.y, c.seatTop - 0.3f) << "the shins hang from the seat";
+    EXPECT_GT(pictures->min.y, c.floor + 0.1f) << "the feet dangle above the floor";
+    seated.push_back(&child);
+  }
+  float x = -6;
+  for (CharacterManager* child : seated) {
+    drag(child->transform().position(), {x += 3, -3.0f, 0});
+    EXPECT_EQ(parentPath(child->gameObject().path()), "");
+    EXPECT_EQ(child->gameObject().getComponent<CharacterPose>()->current, Pose::Stand);
+    auto pictures = resting::pictureBounds(child->gameObject());
+    ASSERT_TRUE(pictures);
+    EXPECT_NEAR(pictures->min.y, child->transform().position().y - 1.5f, 0.05f);
+  }
 }
 
 // A toy let go under the character-bar button would be covered by it (and a tap there opens

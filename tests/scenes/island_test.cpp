@@ -13,7 +13,10 @@
 #include "core/main_script.h"
 #include "core/scene_flow.h"
 #include "core/screen_fader.h"
+#include "items/character_manager.h"
+#include "items/character_pose.h"
 #include "items/interactable.h"
+#include "platform/physics/box_collider_2d.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
@@ -155,6 +158,28 @@ TEST_F(Island, ScriptedVisitPlaysOnTheBeachAndInTheHut) {
   EXPECT_LT(object("PalmRightCoconut2").transform().position().y, -1.5f);
   EXPECT_FALSE(CameraController::stop);
   EXPECT_TRUE(pan().enabled());
+}
+
+// The hammock takes one child, lying along it under the cloth's front edge; taken out, she
+// stands up again.
+TEST_F(Island, AChildPutInTheHammockLiesInItUnderItsFrontEdge) {
+  load();
+  openCharacterBar();
+  auto& lily = component<CharacterManager>("Main Camera/CharacterBar/Spot1/Lily");
+  drag(lily.transform().position(), object("Hammock/Seat1").transform().position());
+  EXPECT_EQ(parentPath("Hammock/Seat1/Spot/Lily"), "Hammock/Seat1/Spot");
+  const auto& pose = component<CharacterPose>("Hammock/Seat1/Spot/Lily");
+  EXPECT_EQ(pose.current, Pose::Lie);
+  EXPECT_NEAR(object("Hammock/Seat1/Spot/Lily/Figure").transform().localEulerAngles().z, 90, 1e-3f);
+  EXPECT_GT(component<tt::SpriteRenderer>("HammockFront").sortingOrder,
+            lily.GetHighestSortingOrder());
+  // Lying, she is wider than tall, and so is what a finger can take her by.
+  const tt::Vec2 box = component<tt::BoxCollider2D>("Hammock/Seat1/Spot/Lily").size;
+  EXPECT_GT(box.x, box.y);
+
+  drag(lily.transform().position(), {-14.0f, -3.0f, 0});
+  EXPECT_EQ(pose.current, Pose::Stand);
+  EXPECT_NEAR(lily.transform().find("Figure")->localEulerAngles().z, 0, 1e-3f);
 }
 
 // By touch: the door opens, the screen darkens, the view jumps inside with the inside's
