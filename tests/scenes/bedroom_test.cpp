@@ -434,56 +434,48 @@ TEST_F(Bedroom, AChildOrAToyDroppedLowOnTheFloorRestsWhollyOnScreen) {
   EXPECT_NEAR(lily.transform().position().x, -3.0f, 1e-4f);  // lifted, not moved aside
 }
 
-// Children put on the chair or the edge of the bed used to stand on them; they sit: the folded
-// lap rests on the seat and the feet hang above the floor. Taken off, they stand again.
 class BedroomByTouch : public location_test::LocationScene {
  protected:
   BedroomByTouch() : LocationScene(kScene) {}
 };
 
-TEST_F(BedroomByTouch, AChildPutOnTheChairOrTheBedSitsThereAndStandsUpWhenTakenOff) {
+// Children put on the chair or the bed used to stand on them. On the chair a child sits: the
+// folded lap rests on the seat and the feet hang above the floor. On the bed she lies down
+// with her head on the pillow. Taken off, they stand again.
+TEST_F(BedroomByTouch, AChildSitsOnTheChairLiesOnTheBedAndStandsUpWhenTakenOff) {
   load();
   openCharacterBar();
-  struct Case {
-    CharacterManager& child;
-    tt::Vec3 dropAt;
-    const char* seat;
-    float seatTop, floor;  // world heights under the child
-  } cases[] = {
-      {component<CharacterManager>("Main Camera/CharacterBar/Spot1/Lily"),
-       {3.3f, -0.5f, 0},
-       "Chair/Stand",
-       -1.78f,
-       -2.6f},
-      {component<CharacterManager>("Main Camera/CharacterBar/Spot2/Amara"),
-       {-10.3f, -0.1f, 0},
-       "Bed/Seat1",
-       -1.2f,
-       -2.2f},
-  };
-  std::vector<CharacterManager*> seated;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.seat);
-    CharacterManager& child = c.child;
-    drag(child.transform().position(), c.dropAt);
-    const auto& pose = *child.gameObject().getComponent<CharacterPose>();
-    EXPECT_EQ(parentPath(child.gameObject().path()), std::string(c.seat) + "/Spot");
-    EXPECT_EQ(pose.current, Pose::Sit);
-    const float lap =
-        child.transform().position().y + pose.hipY - pose.thighKept * (pose.hipY - pose.kneeY);
-    EXPECT_NEAR(lap, c.seatTop, 0.05f);
-    auto pictures = resting::pictureBounds(child.gameObject());
-    ASSERT_TRUE(pictures);
-    EXPECT_LT(pictures->min.y, c.seatTop - 0.3f) << "the shins hang from the seat";
-    EXPECT_GT(pictures->min.y, c.floor + 0.1f) << "the feet dangle above the floor";
-    seated.push_back(&child);
-  }
+  auto& lily = component<CharacterManager>("Main Camera/CharacterBar/Spot1/Lily");
+  auto& amara = component<CharacterManager>("Main Camera/CharacterBar/Spot2/Amara");
+  drag(lily.transform().position(), {3.3f, -0.5f, 0});
+  drag(amara.transform().position(), {-10.0f, -0.1f, 0});
+
+  const auto& sitting = *lily.gameObject().getComponent<CharacterPose>();
+  EXPECT_EQ(parentPath(lily.gameObject().path()), "Chair/Stand/Spot");
+  EXPECT_EQ(sitting.current, Pose::Sit);
+  const float seatTop = -1.78f, floor = -2.6f;
+  const float lap = lily.transform().position().y + sitting.hipY -
+                    sitting.thighKept * (sitting.hipY - sitting.kneeY);
+  EXPECT_NEAR(lap, seatTop, 0.05f);
+  auto pictures = resting::pictureBounds(lily.gameObject());
+  ASSERT_TRUE(pictures);
+  EXPECT_LT(pictures->min.y, seatTop - 0.3f) << "the shins hang from the seat";
+  EXPECT_GT(pictures->min.y, floor + 0.1f) << "the feet dangle above the floor";
+
+  EXPECT_EQ(parentPath(amara.gameObject().path()), "Bed/Seat1/Spot");
+  EXPECT_EQ(amara.gameObject().getComponent<CharacterPose>()->current, Pose::Lie);
+  const tt::Vec3 head = amara.transform().find("Figure/Body")->transformPoint({0, 0.86f, 0});
+  const float bed = object("Bed").transform().position().x;
+  EXPECT_GT(head.x, bed - 1.54f) << "the head lies on the pillow";
+  EXPECT_LT(head.x, bed - 0.48f) << "the head lies on the pillow";
+  EXPECT_GT(head.y, -0.93f) << "the head lies above the blanket";
+
   float x = -6;
-  for (CharacterManager* child : seated) {
+  for (CharacterManager* child : {&lily, &amara}) {
     drag(child->transform().position(), {x += 3, -3.0f, 0});
     EXPECT_EQ(parentPath(child->gameObject().path()), "");
     EXPECT_EQ(child->gameObject().getComponent<CharacterPose>()->current, Pose::Stand);
-    auto pictures = resting::pictureBounds(child->gameObject());
+    pictures = resting::pictureBounds(child->gameObject());
     ASSERT_TRUE(pictures);
     EXPECT_NEAR(pictures->min.y, child->transform().position().y - 1.5f, 0.05f);
   }

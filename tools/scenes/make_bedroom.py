@@ -168,11 +168,8 @@ def furniture(s):
            offset=(0, 0.95))
 
     bed = s.add(obj("Bed", (-10, -0.96), [sprite(ART + "bed.svg", ORDER_FURNITURE)]))
-    # Children sit on the edge of the bed, in front of the toys on the blanket, a little sunk
-    # into the soft mattress so their legs hang down its side.
-    for i, x in enumerate((-0.3, 1.3)):
-        s.seat(bed, "Seat%d" % (i + 1), (x, 0.9), (1.3, 1.4), 0.03 - 0.9 - 0.3,
-               order=ORDER_FURNITURE + 8)
+    # A child put on the bed lies down on it, head on the pillow, in front of the toys there.
+    s.seat(bed, "Seat1", (0.15, 0.9), (3.6, 1.4), 0.03 - 0.9, "Lie", order=ORDER_FURNITURE + 8)
     s.free_area("BedTop", (-9.4, -0.58), (3.9, 0.9), "Bed", offset=(0, 0.05))
 
     s.locker("Nightstand", (-6.6, -1.44), ART + "nightstand_closed.svg", ART + "nightstand_open.svg",
@@ -294,7 +291,7 @@ def build():
     write_animations()
     s = Scene("1_Bed Chamber", "tools/scenes/make_bedroom.py", art="bedroom")
     s.character_bar(spots=[-4.5, -1.5, 1.5, 4.5], stand_areas=[
-        "Chair/Stand#BoxCollider2D", "Bed/Seat1#BoxCollider2D", "Bed/Seat2#BoxCollider2D"])
+        "Chair/Stand#BoxCollider2D", "Bed/Seat1#BoxCollider2D"])
     s.services()
     s.ambience("audio/bedroom_ambience.wav")
     s.background(ART + "bg_left.svg", ART + "bg_right.svg")
