@@ -137,12 +137,12 @@ def hut_outside(s):
 
 
 def inside(s):
-    """The hut's room: a bed the children climb onto, a shelf, a lantern on a table, a chest."""
+    """The hut's room: a bed the children lie down on, a shelf, a lantern on a table, a chest."""
     s.add(obj("InsideBackground", (INSIDE_CENTRE, 0), [sprite(I + "hut_inside.svg", ORDER_WALL)]))
     floor = -2.3
     bed = s.add(obj("HutBed", (18.2, standing(1.7, floor)), [sprite(I + "hut_bed.svg", ORDER_FURNITURE)]))
-    for i, x in enumerate((-0.5, 1.2)):
-        s.seat(bed, "Seat%d" % (i + 1), (x, 1.0), (1.4, 1.6), -0.81)
+    # A child put on the bed lies down on it, head on the pillow.
+    s.seat(bed, "Seat1", (-0.4, 0.9), (3.6, 1.4), 0.19 - 0.9, "Lie")
     s.add(obj("HutShelf", (25.4, 1.6), [sprite(B + "shelf_a.svg", ORDER_SHELF)]))
     s.area("HutShelfSpots", (25.4, 1.6), (3.0, 0.9), [(-0.9, 0.42), (0.0, 0.42), (0.9, 0.42)],
            "HutShelf", offset=(0, 0.5))
@@ -195,8 +195,7 @@ def items(s):
 def build():
     write_animations()
     s = Scene("3_island", "tools/scenes/make_island.py", art="island")
-    stand = ["Hammock/Seat1#BoxCollider2D"] + [
-        "HutBed/Seat%d#BoxCollider2D" % i for i in (1, 2)]
+    stand = ["Hammock/Seat1#BoxCollider2D", "HutBed/Seat1#BoxCollider2D"]
     s.character_bar(spots=[-4.5, -1.5, 1.5, 4.5], stand_areas=stand)
     s.services()
     s.ambience("audio/island_ambience.wav")
