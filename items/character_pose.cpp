@@ -8,16 +8,17 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/transform.h"
 
-static const tt::Registration<CharacterPose> kType("CharacterPose",
-                                                   [](tt::ComponentTable<CharacterPose>& t) {
-                                                     t.setting("figure", &CharacterPose::figure);
-                                                     t.setting("hipY", &CharacterPose::hipY);
-                                                     t.setting("kneeY", &CharacterPose::kneeY);
-                                                     t.setting("soleY", &CharacterPose::soleY);
-                                                     t.setting("thighKept",
-                                                               &CharacterPose::thighKept);
-                                                     t.state("current", &CharacterPose::current);
-                                                   });
+namespace {
+using Table = tt::ComponentTable<CharacterPose>;
+const tt::Registration<CharacterPose> kType("CharacterPose", [](Table& t) {
+  t.setting("figure", &CharacterPose::figure);
+  t.setting("hipY", &CharacterPose::hipY);
+  t.setting("kneeY", &CharacterPose::kneeY);
+  t.setting("soleY", &CharacterPose::soleY);
+  t.setting("thighKept", &CharacterPose::thighKept);
+  t.state("current", &CharacterPose::current);
+});
+}  // namespace
 
 void CharacterPose::Start() {
   if (!figure)
@@ -40,7 +41,7 @@ void CharacterPose::apply(Pose pose, float lieAngle) {
   current = pose;
   lieAngle_ = pose == Pose::Lie ? lieAngle : 0;
   // The band folded and what is left of it.
-  float top = hipY, bottom = hipY, kept = 1, cut = -1000;
+  float top = hipY, bottom = hipY, kept = 1, cut = tt::SpriteRenderer::kNothingCut;
   if (pose == Pose::Sit) {
     bottom = kneeY;
     kept = thighKept;
@@ -68,10 +69,10 @@ void CharacterPose::apply(Pose pose, float lieAngle) {
   if (lift > 0) {
     // The box loses what was folded away under the band, from its bottom.
     const float boxBottom = offset.y - size.y * 0.5f;
-    const float cut = std::clamp(lift, 0.0f, std::max(0.0f, size.y - 0.1f));
+    const float lost = std::clamp(lift, 0.0f, std::max(0.0f, size.y - 0.1f));
     if (boxBottom < top) {
-      size.y -= cut;
-      offset.y += cut * 0.5f;
+      size.y -= lost;
+      offset.y += lost * 0.5f;
     }
   }
   if (pose == Pose::Lie) {

@@ -18,15 +18,17 @@
 #include "platform/game_object.h"
 #include "platform/math.h"
 #include "platform/ref.h"
+#include "platform/render/sprite_renderer.h"
 
 class CharacterPose : public tt::Component {
  public:
   tt::Ref<tt::GameObject> figure;  // "figure": the object whose children are the parts
   float hipY = 0;                  // "hipY": top of the thighs, local units
   float kneeY = 0;                 // "kneeY": bottom of the thighs
-  float soleY = -1000;             // "soleY": the soles; the shadow under them goes on a seat
-  float thighKept = 0.3f;          // "thighKept": share of the thighs drawn sitting, 0..1
-  Pose current = Pose::Stand;      // state: the pose drawn now
+  // "soleY": the soles; sitting, the shadow under them is left out.
+  float soleY = tt::SpriteRenderer::kNothingCut;
+  float thighKept = 0.3f;      // "thighKept": share of the thighs drawn sitting, 0..1
+  Pose current = Pose::Stand;  // state: the pose drawn now
 
   void Start() override;
   void LateUpdate() override;

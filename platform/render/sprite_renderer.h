@@ -44,11 +44,12 @@ class SpriteRenderer : public Component, public Drawable {
   float foldKept = 1;    // "foldKept": share of the band's height still drawn, 0..1; 1 = no fold
   // "foldCut": nothing under this height is drawn while folded (the shadow the lifted feet
   // stood on); at or under the picture's bottom nothing is cut.
-  float foldCut = -1000;
+  static constexpr float kNothingCut = -1000;
+  float foldCut = kNothingCut;
 
   // Folds the band [bottom, top] down to `kept` of its height, leaving out what lies under
   // `cut`; unfold() draws the picture whole again.
-  void fold(float top, float bottom, float kept, float cut = -1000);
+  void fold(float top, float bottom, float kept, float cut = kNothingCut);
   void unfold() { foldKept = 1; }
   bool folded() const;
   // How far the part under the band is moved up, local units (0 without a fold).
