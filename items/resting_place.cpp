@@ -8,6 +8,7 @@
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_2d.h"
 #include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
@@ -93,6 +94,19 @@ tt::Vec3 restingPosition(const tt::GameObject& g, tt::Vec3 pivot) {
   }
   tt::Camera* camera = tt::Camera::main();
   const float middle = camera ? camera->transform().position().x : 0.0f;
+  if (camera) {
+    // Let go at the screen's edge (a finger stops there), it steps wholly into view.
+    const float left = camera->ScreenToWorldPoint({0, 0, 0}).x;
+    const float right =
+        camera->ScreenToWorldPoint({static_cast<float>(tt::Screen::width()), 0, 0}).x;
+    float dx = 0;
+    if (at.size().x <= right - left) {
+      if (at.min.x < left) dx = left + kClearance - at.min.x;
+      if (at.max.x > right) dx = right - kClearance - at.max.x;
+    }
+    pivot.x += dx;
+    shift(dx, 0);
+  }
   for (const tt::Rect& button : buttonsInView()) {
     if (!overlaps(at, button)) continue;
     // Away from the button, towards the middle of the screen.

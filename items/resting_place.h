@@ -2,6 +2,7 @@
 // is wholly on screen and clear of the screen buttons:
 // - its feet (the bottom of its visible pictures) rest within the floor strips below it,
 //   never lower than the lowest strip's bottom;
+// - it is wholly in the current view: let go at the screen's edge, it steps in;
 // - it does not lie under a screen button in the current view: it moves sideways, away
 //   from the button, until it is clear.
 // Both work on where the object's pivot will be, so a fall can aim at the right place.

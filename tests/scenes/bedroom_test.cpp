@@ -499,6 +499,27 @@ TEST_F(Bedroom, AToyDroppedUnderTheCharacterBarButtonSlidesOutFromUnderIt) {
   EXPECT_GT(pictures->min.x, camera->transform().position().x - 9) << "the car left the view";
 }
 
+// A finger stops at the screen's edge, and what it let go there stood half off the screen: it
+// steps wholly into view, on either side.
+TEST_F(Bedroom, AChildOrAToyLetGoAtTheScreensEdgeStepsWhollyIntoView) {
+  load();
+  tt::Camera* camera = tt::Camera::main();
+  const float left = camera->ScreenToWorldPoint({0, 0, 0}).x;
+  const float right = camera->ScreenToWorldPoint({1920, 0, 0}).x;
+  auto& lily = component<CharacterManager>("Main Camera/CharacterBar/Spot1/Lily");
+  auto& ball = component<Interactable>("Ball");
+  releaseAt(lily, {left, -3.0f, 0});
+  releaseAt(ball, {right, -2.6f, 0});
+  frames(60);
+  for (Interactable* item : {static_cast<Interactable*>(&lily), &ball}) {
+    auto pictures = resting::pictureBounds(item->gameObject());
+    ASSERT_TRUE(pictures);
+    EXPECT_TRUE(item->isOnGround) << item->gameObject().path();
+    EXPECT_GE(pictures->min.x, left) << item->gameObject().path();
+    EXPECT_LE(pictures->max.x, right) << item->gameObject().path();
+  }
+}
+
 // After the room was re-sorted (a toy dropped higher on the floor renumbers everything
 // standing lower), a dress put on drew below the body's layers: the renumbering gave the
 // shown pictures new orders and left the hidden garments at their old, lower ones.
