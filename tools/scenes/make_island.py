@@ -86,7 +86,7 @@ def parrot(s):
 
 def beach(s):
     # The hammock takes one child lying along it, head to the left, under the cloth's front.
-    at = (-18.4, standing(2.6, -2.3))
+    at = (-18.0, standing(2.6, -2.3))  # both posts in the first view at 4:3
     hammock = s.add(obj("Hammock", at, [sprite(I + "hammock.svg", ORDER_FURNITURE)]))
     s.seat(hammock, "Seat1", (0, 0.6), (3.0, 1.4), -1.12, "Lie")
     s.add(obj("HammockFront", at, [sprite(I + "hammock_front.svg", ORDER_FURNITURE + 12)]))
