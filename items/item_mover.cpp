@@ -218,12 +218,15 @@ void ItemMover::OnTouchEnded() {
     for (auto* p : g->getComponentsInChildren<tt::ParticleSystem>()) p->Stop();
     if (SoundManager::instance) SoundManager::instance->StopLoop();
   }
-  StartSequence(X());
+  StartSequence(X(selectedItem));
 }
 
 // The release: a short wait lets the character bar take a character back first.
-tt::Sequence ItemMover::X() {
+tt::Sequence ItemMover::X(tt::Ref<tt::GameObject> lifted) {
   co_await tt::Wait(duration::kDropDelay);
+  // A finger that came down again meanwhile and took something up holds it now: this release
+  // is not its own (a pan's lift must not let go of the item touched right after it).
+  if (selectedItem.get() != lifted.get()) co_return;
   if (tt::GameObject* g = selectedItem.get()) {
     tt::Ref<tt::GameObject> released(g);
     selectedItem = nullptr;

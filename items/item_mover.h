@@ -55,6 +55,7 @@ class ItemMover : public tt::Component {
   // The activity object whose StartActivity is running: a touch begin raised from inside it
   // never picks it again (that would start it again, and again).
   tt::GameObject* startingActivity_ = nullptr;
-  tt::Sequence X();
+  // The release of what the lifting finger held (nothing, or `lifted`).
+  tt::Sequence X(tt::Ref<tt::GameObject> lifted);
   tt::Camera* camera();
 };

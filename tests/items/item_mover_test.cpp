@@ -219,6 +219,27 @@ TEST_F(ItemMoverTest, MovesAndEndsWithoutAPickUpOnlyClearThePanLock) {
   EXPECT_FALSE(CameraController::stop);
 }
 
+// A finger lifted from empty space (the end of a pan) and put down on a toy at once: the
+// toy stays in the finger, the empty lift's release does not let go of it.
+TEST_F(ItemMoverTest, AnEmptyLiftDoesNotLetGoOfAnItemTakenRightAfterIt) {
+  auto* toy = makeItem("Toy", {0, 0, 0});
+  frames(1);
+  touchDown({3, 3, 0});
+  touchUp({3, 3, 0});
+  touchDown({0, 0, 0});  // within the release's wait
+  ASSERT_EQ(ItemMover::selectedItem.get(), &toy->gameObject());
+  seconds(0.2f);
+  EXPECT_EQ(ItemMover::selectedItem.get(), &toy->gameObject());
+  EXPECT_TRUE(mover->stop);
+  EXPECT_TRUE(CameraController::stop) << "the view stays locked while it is held";
+  touchMove({1, 0.5f, 0});
+  EXPECT_EQ(toy->transform().position(), tt::Vec3(1, 0.5f, 0));
+  touchUp({1, 0.5f, 0});
+  seconds(0.1f);
+  EXPECT_EQ(ItemMover::selectedItem.get(), nullptr);
+  EXPECT_FALSE(CameraController::stop);
+}
+
 TEST_F(ItemMoverTest, PickingAnItemUpDuringItsTravelSuppressesTheArrival) {
   auto* tray = makeArea("Tray", {3, 0, 0}, {2, 2}, 1);
   auto* cup = makeItem("Cup", {-3, 0, 0});
