@@ -5,14 +5,15 @@
 #include "platform/component_type.h"
 #include "platform/render/sprite_renderer.h"
 
-static const tt::Registration<CraneTrolley> kType("CraneTrolley",
-                                                  [](tt::ComponentTable<CraneTrolley>& t) {
-                                                    t.setting("carHook", &CraneTrolley::carHook);
-                                                    t.setting("cable", &CraneTrolley::cable);
-                                                    t.setting("cableTop", &CraneTrolley::cableTop);
-                                                    t.setting("cableBottom",
-                                                              &CraneTrolley::cableBottom);
-                                                  });
+namespace {
+using Table = tt::ComponentTable<CraneTrolley>;
+const tt::Registration<CraneTrolley> kType("CraneTrolley", [](Table& t) {
+  t.setting("carHook", &CraneTrolley::carHook);
+  t.setting("cable", &CraneTrolley::cable);
+  t.setting("cableTop", &CraneTrolley::cableTop);
+  t.setting("cableBottom", &CraneTrolley::cableBottom);
+});
+}  // namespace
 
 void CraneTrolley::LateUpdate() {
   tt::GameObject* hook = carHook.get();
