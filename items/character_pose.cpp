@@ -42,15 +42,12 @@ void CharacterPose::apply(Pose pose, float lieAngle) {
   lieAngle_ = pose == Pose::Lie ? lieAngle : 0;
   // The band folded and what is left of it.
   float top = hipY, bottom = hipY, kept = 1, cut = tt::SpriteRenderer::kNothingCut;
-  if (pose == Pose::Sit) {
+  if (pose == Pose::Sit || pose == Pose::SitOnFloor) {
     bottom = kneeY;
     kept = thighKept;
-    cut = soleY;
-  } else if (pose == Pose::SitOnFloor) {
-    // Sitting back on the heels: the shins and the feet are tucked under, out of sight.
-    bottom = kneeY;
-    kept = thighKept;
-    cut = kneeY;
+    // On a seat the shadow under the dangling soles goes; on the floor the shins and feet are
+    // tucked under, out of sight.
+    cut = pose == Pose::Sit ? soleY : kneeY;
   }
   kept = std::clamp(kept, 0.0f, 1.0f);
   const float lift = bottom < top ? (1 - kept) * (top - bottom) : 0;

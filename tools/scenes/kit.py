@@ -201,12 +201,8 @@ THIGH_KEPT = 0.4
 # How high above a seat's surface a character's pivot is in each pose: standing on it, the
 # folded thighs on it (on a chair, or on the floor with the shins tucked under), or lying
 # along it (half the body's depth).
-POSE_PIVOT_ABOVE = {
-    "Stand": -SOLE_Y,
-    "Sit": -(HIP_Y - THIGH_KEPT * (HIP_Y - KNEE_Y)),
-    "SitOnFloor": -(HIP_Y - THIGH_KEPT * (HIP_Y - KNEE_Y)),
-    "Lie": 0.3,
-}
+LAP_Y = HIP_Y - THIGH_KEPT * (HIP_Y - KNEE_Y)  # the folded thighs' underside
+POSE_PIVOT_ABOVE = {"Stand": -SOLE_Y, "Sit": -LAP_Y, "SitOnFloor": -LAP_Y, "Lie": 0.3}
 
 
 def pose_component():
