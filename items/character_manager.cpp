@@ -13,10 +13,12 @@
 #include "items/item_mover.h"
 #include "items/placing_object_data.h"
 #include "items/resting_place.h"
+#include "items/seat.h"
 #include "items/sort_order_manager.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/component_type.h"
 #include "platform/layers.h"
+#include "platform/physics/box_collider_2d.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_2d.h"
 #include "platform/render/screen.h"
@@ -126,6 +128,7 @@ void CharacterManager::InteractedWith() {
 
   bool groundFound = false;
   if (dropAtReleasePoint(groundFound)) return;
+  if (sitOnOverlappedSeat()) return;
   if (groundFound) {
     resting::settle(gameObject());
     ChangeMySortingOrderAccordingToWorld();
@@ -170,6 +173,43 @@ bool CharacterManager::dropAtReleasePoint(bool& groundFound) {
     return true;
   }
   return false;
+}
+
+bool CharacterManager::sitOnOverlappedSeat() {
+  auto* body = gameObject().getComponent<tt::BoxCollider2D>();
+  if (!body) return false;
+  const tt::Rect me = body->bounds();
+  const tt::Vec2 size = me.size();
+  if (size.x <= 0 || size.y <= 0) return false;
+  // Of the seats overlapped by at least a third of her width (brushing an edge is not
+  // sitting), the one whose free point is nearest her middle.
+  const tt::Vec2 middle = flat(transform().position());
+  PlacingObjectData* best = nullptr;
+  int bestPoint = -1;
+  float bestDistance = 0;
+  for (const tt::RaycastHit2D& hit : tt::Physics2D::BoxCastAll(me.center(), size, 0, {0, 0}, 0)) {
+    tt::Collider2D* c = hit.collider;
+    if (!c || !c->gameObject().getComponent<Seat>()) continue;
+    const tt::Rect seat = c->bounds();
+    const float shared = std::min(me.max.x, seat.max.x) - std::max(me.min.x, seat.min.x);
+    if (shared < size.x / 3) continue;
+    int listIndex = -1;
+    PlacingObjectData* area = listedArea(c, &listIndex, false);
+    if (!area || !area->hasPoints()) continue;
+    const int point = FindNearestAvailableChildPointInArea(listIndex);
+    tt::Transform* spot = point < 0 ? nullptr : area->pointAt(point);
+    if (!spot) continue;
+    const float d = tt::distance(flat(spot->position()), middle);
+    if (!best || d < bestDistance) {
+      best = area;
+      bestPoint = point;
+      bestDistance = d;
+    }
+  }
+  if (!best) return false;
+  isOnGround = false;
+  travelToPoint(*best, bestPoint);
+  return true;
 }
 
 bool CharacterManager::dropBelow(bool& groundFound) {

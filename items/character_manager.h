@@ -1,7 +1,8 @@
 // A draggable, dressable person. Dropped into the scene it shows its hands and lands in an
 // area that accepts it or on the ground; when nothing takes it, it goes back to where it was
-// picked up, or into the character bar if it came from there. It also holds the alternative
-// dress and pants objects that garments switch, and its two hands (areas tagged
+// picked up, or into the character bar if it came from there. A seat (a chair, a bed, a
+// towel) takes it whenever its body overlaps the seat, before the ground does. It also holds the
+// alternative dress and pants objects that garments switch, and its two hands (areas tagged
 // "handObject") that hold items.
 #pragma once
 
@@ -60,6 +61,9 @@ class CharacterManager : public Interactable {
   // Drop stages; each returns true when it decided where the character goes.
   bool dropAtReleasePoint(bool& groundFound);
   bool dropBelow(bool& groundFound);
+  // A seat the character's body overlaps takes her even when the release point (her middle)
+  // is not over it: a finger let go on a chair's seat holds her in front of it.
+  bool sitOnOverlappedSeat();
   // Sends the character to the nearest free point of `area` with the 0.25 s travel.
   void travelToPoint(PlacingObjectData& area, int pointIndex);
   void showHands(bool on);

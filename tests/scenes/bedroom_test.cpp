@@ -481,6 +481,31 @@ TEST_F(BedroomByTouch, AChildSitsOnTheChairLiesOnTheBedAndStandsUpWhenTakenOff) 
   }
 }
 
+// A child let go with the finger on the chair's seat stood in front of the chair: only her
+// middle was looked at, and it had to be over the chair's back. Wherever the finger holds
+// her, let go on the seat she sits; let go on the floor in front of the chair she stands.
+TEST_F(BedroomByTouch, AChildLetGoWithTheFingerOnTheSeatSitsWhereverTheFingerHoldsHer) {
+  load();
+  openCharacterBar();
+  auto& lily = component<CharacterManager>("Main Camera/CharacterBar/Spot1/Lily");
+  const tt::Vec3 seat{3.3f, -1.7f, 0};  // on the chair's seat, in front of its back
+  struct Case {
+    const char* hold;
+    float above;  // the finger's height above her middle
+  };
+  for (const Case c : {Case{"middle", 0}, Case{"head", 1.1f}, Case{"feet", -1.2f}}) {
+    drag(lily.transform().position(), {-2.0f, -3.2f, 0});
+    ASSERT_EQ(parentPath(lily.gameObject().path()), "") << c.hold;
+    const tt::Vec3 grip{0, c.above, 0};
+    drag(lily.transform().position() + grip, seat);
+    EXPECT_EQ(parentPath(lily.gameObject().path()), "Chair/Stand/Spot") << "held by the " << c.hold;
+    EXPECT_EQ(lily.gameObject().getComponent<CharacterPose>()->current, Pose::Sit) << c.hold;
+  }
+  drag(lily.transform().position(), {3.3f, -3.6f, 0});
+  EXPECT_EQ(parentPath(lily.gameObject().path()), "") << "let go on the floor, she stands";
+  EXPECT_EQ(lily.gameObject().getComponent<CharacterPose>()->current, Pose::Stand);
+}
+
 // A toy let go under the character-bar button would be covered by it (and a tap there opens
 // the bar instead): it slides out from under the button, towards the middle of the screen.
 TEST_F(Bedroom, AToyDroppedUnderTheCharacterBarButtonSlidesOutFromUnderIt) {

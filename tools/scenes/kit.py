@@ -203,6 +203,8 @@ THIGH_KEPT = 0.4
 # along it (half the body's depth).
 LAP_Y = HIP_Y - THIGH_KEPT * (HIP_Y - KNEE_Y)  # the folded thighs' underside
 POSE_PIVOT_ABOVE = {"Stand": -SOLE_Y, "Sit": -LAP_Y, "SitOnFloor": -LAP_Y, "Lie": 0.3}
+# How far below a seat's top its drop box reaches (over the seat's front).
+SEAT_REACH_BELOW = 0.3
 
 
 def pose_component():
@@ -444,8 +446,10 @@ class Scene:
         else:
             area.update(isManualMode=True, sortingOrderOfPlacingObject=order,
                         sortingLayerNameOfPlacingObject="Default_Layer")
+        # The box reaches down over the seat itself, so a finger let go on the seat counts.
+        top, bottom = size[1] / 2, min(-size[1] / 2, surface - SEAT_REACH_BELOW)
         seat = obj(name, pos, [
-            box(size[0], size[1], 0, 0),
+            box(size[0], top - bottom, 0, (top + bottom) / 2),
             area,
             {"type": "Seat", "pose": pose, "lieAngle": lie_angle}],
             [obj("Spot", (0, surface + POSE_PIVOT_ABOVE[pose]))])
