@@ -16,6 +16,7 @@ const tt::Registration<CharacterPose> kType("CharacterPose", [](Table& t) {
   t.setting("kneeY", &CharacterPose::kneeY);
   t.setting("soleY", &CharacterPose::soleY);
   t.setting("thighKept", &CharacterPose::thighKept);
+  t.setting("lap", &CharacterPose::lap);
   t.state("current", &CharacterPose::current);
 });
 }  // namespace
@@ -35,6 +36,10 @@ void CharacterPose::LateUpdate() {
   const Pose wanted = seat ? seat->pose : Pose::Stand;
   const float angle = seat ? seat->lieAngle : 0;
   if (wanted != current || (wanted == Pose::Lie && angle != lieAngle_)) apply(wanted, angle);
+  if (lap) {
+    const std::shared_ptr<tt::Sprite> front = seat && current == Pose::Sit ? seat->front : nullptr;
+    if (lap->sprite != front) lap->sprite = front;
+  }
 }
 
 void CharacterPose::apply(Pose pose, float lieAngle) {

@@ -6,7 +6,8 @@
 // - Sitting folds the thighs (hip to knee) to `thighKept` of their height: the shins hang from
 //   the seat's front edge, and the shadow under the soles is left out. Sitting on the floor
 //   (on a towel) folds the thighs alike and tucks the shins and feet under, out of sight.
-//   Lying turns the figure by the seat's angle.
+//   Lying turns the figure by the seat's angle. On a seat with a front, `lap` shows that front
+//   over the folded thighs (it is not a part of the figure: it neither folds nor turns).
 // - The touch box shrinks and turns with the figure, so what the child sees is what she grabs.
 // - The pose follows the character's place every frame after the tweens, so every way off a
 //   seat (a drag, the character bar, a reset) stands it up again before it is drawn.
@@ -27,8 +28,9 @@ class CharacterPose : public tt::Component {
   float kneeY = 0;                 // "kneeY": bottom of the thighs
   // "soleY": the soles; sitting, the shadow under them is left out.
   float soleY = tt::SpriteRenderer::kNothingCut;
-  float thighKept = 0.3f;      // "thighKept": share of the thighs drawn sitting, 0..1
-  Pose current = Pose::Stand;  // state: the pose drawn now
+  float thighKept = 0.3f;           // "thighKept": share of the thighs drawn sitting, 0..1
+  tt::Ref<tt::SpriteRenderer> lap;  // "lap": draws the seat's front sitting, else nothing
+  Pose current = Pose::Stand;       // state: the pose drawn now
 
   void Start() override;
   void LateUpdate() override;

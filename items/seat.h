@@ -5,13 +5,15 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "platform/component.h"
 #include "platform/field_codec.h"
 
 namespace tt {
+class Sprite;
 class Transform;
-}
+}  // namespace tt
 
 enum class Pose : int32_t { Stand = 0, Sit = 1, SitOnFloor = 2, Lie = 3 };
 
@@ -24,6 +26,7 @@ class Seat : public tt::Component {
  public:
   Pose pose = Pose::Sit;  // "pose"
   float lieAngle = 90;    // "lieAngle": degrees the figure turns lying down; +90 = head left
+  std::shared_ptr<tt::Sprite> front;  // "front": over a seated child's lap, or none
 
   // The seat whose point `character` is on (the point's parent holds the seat), or nullptr.
   static Seat* holding(const tt::Transform& character);

@@ -461,6 +461,18 @@ TEST_F(BedroomByTouch, AChildSitsOnTheChairLiesOnTheBedAndStandsUpWhenTakenOff) 
   ASSERT_TRUE(pictures);
   EXPECT_LT(pictures->min.y, seatTop - 0.3f) << "the shins hang from the seat";
   EXPECT_GT(pictures->min.y, floor + 0.1f) << "the feet dangle above the floor";
+  // The chair's front is drawn over her lap, so her thighs go under it (she stood on the
+  // seat, to the eye).
+  auto lapOf = [](CharacterManager& child) {
+    return child.transform().find("Lap")->gameObject().getComponent<tt::SpriteRenderer>();
+  };
+  ASSERT_TRUE(lapOf(lily)->sprite);
+  EXPECT_EQ(lapOf(lily)->sprite->name(), "chair_front");
+  EXPECT_GT(lapOf(lily)->sortingOrder, lily.transform()
+                                           .find("Figure/Dress1")
+                                           ->gameObject()
+                                           .getComponent<tt::SpriteRenderer>()
+                                           ->sortingOrder);
 
   EXPECT_EQ(parentPath(amara.gameObject().path()), "Bed/Seat1/Spot");
   EXPECT_EQ(amara.gameObject().getComponent<CharacterPose>()->current, Pose::Lie);
@@ -475,6 +487,7 @@ TEST_F(BedroomByTouch, AChildSitsOnTheChairLiesOnTheBedAndStandsUpWhenTakenOff) 
     drag(child->transform().position(), {x += 3, -3.0f, 0});
     EXPECT_EQ(parentPath(child->gameObject().path()), "");
     EXPECT_EQ(child->gameObject().getComponent<CharacterPose>()->current, Pose::Stand);
+    EXPECT_FALSE(lapOf(*child)->sprite) << "standing, no seat front";
     pictures = resting::pictureBounds(child->gameObject());
     ASSERT_TRUE(pictures);
     EXPECT_NEAR(pictures->min.y, child->transform().position().y - 1.5f, 0.05f);

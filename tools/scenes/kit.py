@@ -209,7 +209,13 @@ SEAT_REACH_BELOW = 0.3
 
 def pose_component():
     return {"type": "CharacterPose", "figure": "Figure", "hipY": HIP_Y, "kneeY": KNEE_Y,
-            "soleY": SOLE_Y, "thighKept": THIGH_KEPT}
+            "soleY": SOLE_Y, "thighKept": THIGH_KEPT, "lap": "Lap#SpriteRenderer"}
+
+
+def lap_part():
+    """Where a seat's front is drawn over a seated child's thighs (at the seat's top, over
+    her clothes): empty until she sits on a seat that has one."""
+    return obj("Lap", (0, LAP_Y), [sprite(None, 15, "Character_Layer")])
 
 
 def write_child_animations():
@@ -277,7 +283,7 @@ def character_root(name, parts, dresses, pants, is_male, is_female, **manager):
                   "bounceSound": "audio/bounce.wav",
                   "arrayOfObjectPlacedSounds": PLACE_SOUNDS}, **manager),
         ],
-        "children": [obj("Figure", children=parts)],
+        "children": [obj("Figure", children=parts), lap_part()],
     }
 
 
@@ -433,11 +439,13 @@ class Scene:
             {"type": "PlacingObjectData", "objectForReference_SP": ref + "#SpriteRenderer",
              "sortObjectAccordingToPlace": True, "arrayOfObjectPlacedSounds": PLACE_SOUNDS}]))
 
-    def seat(self, parent, name, pos, size, surface, pose="Sit", lie_angle=90, order=None):
+    def seat(self, parent, name, pos, size, surface, pose="Sit", lie_angle=90, order=None,
+             front=None):
         """A place on `parent` a child dropped there sits on (or sits on the floor of, lies in,
         stands on: `pose`); `surface` is the height of the seat's top above `pos`, and the
         child's pivot goes as high above it as the pose needs. The child is drawn just over
-        `parent`, or from `order` up when things lying on `parent` must stay behind her."""
+        `parent`, or from `order` up when things lying on `parent` must stay behind her.
+        `front` is the seat's front drawn over her lap (tools/art/draw_seat_fronts.py)."""
         clip = HOP_CLIP if pose == "Stand" else SIT_CLIP
         area = {"type": "PlacingObjectData", "arrayOfPoints": ["%s/%s/Spot" % (parent["name"], name)],
                 "clipToPlay": clip, "arrayOfObjectPlacedSounds": PLACE_SOUNDS}
@@ -451,7 +459,8 @@ class Scene:
         seat = obj(name, pos, [
             box(size[0], top - bottom, 0, (top + bottom) / 2),
             area,
-            {"type": "Seat", "pose": pose, "lieAngle": lie_angle}],
+            dict({"type": "Seat", "pose": pose, "lieAngle": lie_angle},
+                 **({"front": front} if front else {}))],
             [obj("Spot", (0, surface + POSE_PIVOT_ABOVE[pose]))])
         parent.setdefault("children", []).append(seat)
         return seat

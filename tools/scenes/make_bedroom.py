@@ -186,7 +186,7 @@ def furniture(s):
            offset=(0, 1.2))
     # The chair: a child dropped on it climbs up and hops.
     chair = s.add(obj("Chair", (3.3, -1.76), [sprite(ART + "chair.svg", ORDER_CHAIR)]))
-    s.seat(chair, "Stand", (0, 1.3), (1.2, 1.6), -1.32)
+    s.seat(chair, "Stand", (0, 1.3), (1.2, 1.6), -1.32, front=ART + "chair_front.svg")
 
     shelves = {"WardrobeUpper": 0.78, "WardrobeMiddle": -0.36, "WardrobeLower": -1.50}
     s.locker("Wardrobe", (8.6, 0.06), ART + "wardrobe_closed.svg", ART + "wardrobe_open.svg",

@@ -137,7 +137,7 @@ def kitchen(s):
                                            (1.15, 0.95)], "Tablecloth", offset=(0, 1.1))
     for name, x in (("ChairLeft", -7.6), ("ChairRight", -3.6)):
         chair = s.add(obj(name, (x, -1.9), [sprite(B + "chair.svg", ORDER_CHAIR)]))
-        s.seat(chair, "Stand", (0, 1.3), (1.2, 1.6), -1.32)
+        s.seat(chair, "Stand", (0, 1.3), (1.2, 1.6), -1.32, front=B + "chair_front.svg")
 
     # The cassette player on the sideboard: grey until the hidden game is won.
     s.add(obj("Sideboard", (-1.6, standing(1.1)), [sprite(K + "sideboard.svg", ORDER_FURNITURE)]))
@@ -178,7 +178,7 @@ def lounge(s):
 
     sofa = s.add(obj("Sofa", (5.0, standing(1.9, -2.25)), [sprite(K + "sofa.svg", ORDER_FURNITURE)]))
     for i, x in enumerate((-1.35, 0.0, 1.35)):
-        s.seat(sofa, "Seat%d" % (i + 1), (x, 1.3), (1.2, 1.6), -1.31)
+        s.seat(sofa, "Seat%d" % (i + 1), (x, 1.3), (1.2, 1.6), -1.31, front=K + "sofa_front.svg")
     # The dart board above the sofa opens the darts game.
     s.tappable(obj("DartBoard", (5.0, 2.55), [
         sprite(K + "dart_board.svg", ORDER_WALL_DECOR),

@@ -143,7 +143,8 @@ def hall(s):
 
     seats = s.add(obj("Seats", (2.9, standing(1.4, -2.2)), [sprite(T + "seats.svg", ORDER_FURNITURE)]))
     for i, x in enumerate((-1.19, 0.03, 1.25)):
-        s.seat(seats, "Seat%d" % (i + 1), (x, 1.3), (1.1, 1.6), -1.26)
+        s.seat(seats, "Seat%d" % (i + 1), (x, 1.3), (1.1, 1.6), -1.26,
+               front=T + "seat_front_%s.svg" % ("teal" if i == 1 else "blue"))
 
     s.one_shot("Plane", (5.4, 1.3), [box(5.0, 1.6)], "audio/plane_whoosh.wav",
                "anim/plane.controller.json", "anim/plane_takeoff.anim.json",
