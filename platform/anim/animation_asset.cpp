@@ -16,7 +16,7 @@ bool readAnimationAssetJson(const std::string& assetPath, const std::string& kin
   }
   std::string text;
   std::string why;
-  if (!readTextFile(file, text, why)) {
+  if (!readTextFile(file, FileKind::Animation, text, why)) {
     error = label + ": " + why;
     return false;
   }

@@ -333,7 +333,7 @@ bool InputTimeline::parseText(const std::string& text, const std::string& label,
 
 bool InputTimeline::load(const std::string& path, InputTimeline& out, std::string& error) {
   std::string text;
-  if (!readTextFile(path, text, error)) return false;
+  if (!readTextFile(path, FileKind::Timeline, text, error)) return false;
   return parseText(text, path, out, error);
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/services/small_file.h"
+
 namespace tt {
 
 namespace {
@@ -150,20 +152,12 @@ std::shared_ptr<AudioClip> AudioClip::load(const std::string& assetPath, std::st
     error = "audio clip \"" + assetPath + "\": not a valid asset path";
     return nullptr;
   }
-  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-  if (!rw) {
-    error = "audio clip \"" + assetPath + "\": cannot open " + file + ": " + SDL_GetError();
+  std::string read, why;
+  if (readFile(file, FileKind::AudioClip, read, why) != SmallFileRead::Read) {
+    error = "audio clip \"" + assetPath + "\": " + readError(file, why);
     return nullptr;
   }
-  std::vector<uint8_t> bytes;
-  Sint64 size = SDL_RWsize(rw);
-  if (size > 0) {
-    bytes.resize(static_cast<size_t>(size));
-    size_t got = SDL_RWread(rw, bytes.data(), 1, bytes.size());
-    bytes.resize(got);
-  }
-  SDL_RWclose(rw);
-  std::string why;
+  std::vector<uint8_t> bytes(read.begin(), read.end());
   auto clip = fromFileBytes(std::move(bytes), stemOf(assetPath), why);
   if (!clip) error = "audio clip \"" + assetPath + "\": " + why;
   return clip;

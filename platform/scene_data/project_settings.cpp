@@ -165,7 +165,7 @@ ProjectSettings parse(const Json& j) {
 
 bool ProjectSettings::load(const std::string& path, ProjectSettings& out, std::string& error) {
   std::string text;
-  if (!readTextFile(path, text, error)) return false;
+  if (!readTextFile(path, FileKind::Project, text, error)) return false;
   Json j;
   if (!SceneLoader::parseJson(text, path, j, error)) return false;
   try {

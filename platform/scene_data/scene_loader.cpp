@@ -127,7 +127,7 @@ void SceneLoader::install(Engine& engine, SceneFiles files, const ProjectSetting
       return false;
     }
     std::string text;
-    if (!readTextFile(state->files.pathOf(name), text, error)) return false;
+    if (!readTextFile(state->files.pathOf(name), FileKind::Scene, text, error)) return false;
     Json scene;
     if (!parseJson(text, label, scene, error)) return false;
     SceneBuilderPass pass(e, label, state->checkTags ? &state->tags : nullptr, state->limits);

@@ -16,7 +16,7 @@ std::shared_ptr<Template> Template::load(const std::string& path, std::string& e
     return nullptr;
   }
   std::string text;
-  if (!readTextFile(file, text, error)) return nullptr;
+  if (!readTextFile(file, FileKind::Template, text, error)) return nullptr;
   Json data;
   if (!SceneLoader::parseJson(text, "assets/" + path, data, error)) return nullptr;
   if (!data.is_object()) {

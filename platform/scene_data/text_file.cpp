@@ -7,27 +7,12 @@
 
 namespace tt {
 
-bool readTextFile(const std::string& path, std::string& out, std::string& error) {
-  // Opening a directory for reading succeeds here and reads nothing, which would then be
-  // reported as a file with no JSON in it.
-  std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored)) {
-    error = "cannot read \"" + path + "\": it is a directory, not a file";
+bool readTextFile(const std::string& path, FileKind kind, std::string& out, std::string& error) {
+  std::string text, why;
+  if (readFile(path, kind, text, why) != SmallFileRead::Read) {
+    error = readError(path, why);
     return false;
   }
-  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-  if (!rw) {
-    error = "cannot open \"" + path + "\": " + SDL_GetError();
-    return false;
-  }
-  std::string text;
-  char buf[16384];
-  for (;;) {
-    size_t n = SDL_RWread(rw, buf, 1, sizeof buf);
-    if (n == 0) break;
-    text.append(buf, n);
-  }
-  SDL_RWclose(rw);
   out = std::move(text);
   return true;
 }
@@ -48,7 +33,12 @@ bool writeTextFile(const std::string& path, const std::string& text, std::string
 }
 
 bool fileExists(const std::string& path) {
-  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+  std::error_code ec;
+  // Only "nothing there" is no file; a status that cannot be taken (a folder on the way that
+  // cannot be entered) is left to the reader to explain.
+  if (std::filesystem::status(path, ec).type() != std::filesystem::file_type::not_found)
+    return true;
+  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");  // an asset inside an Android app
   if (!rw) return false;
   SDL_RWclose(rw);
   return true;

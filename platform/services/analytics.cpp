@@ -39,8 +39,28 @@ bool endsInsideALine(const std::string& path) {
   return read && last != '\n';
 }
 
+// Whether appending to `path` writes to a regular file (or makes one); else `why` not.
+bool appendable(const std::string& path, std::string& why) {
+  why = whyNotAFile(path);
+  return why.empty();
+}
+
+// Stops writing to the file for the rest of the run (events are still captured).
+void giveUpOn(const std::string& why) {
+  Log::error("Analytics: cannot write to " + openPath + " (" + why +
+             "); events are no longer kept on disk");
+  openPath.clear();
+  tornTail = false;
+}
+
 void writeQueued() {
   if (openPath.empty() || queued.empty()) return;
+  if (std::string why; !appendable(openPath, why)) {
+    giveUpOn(why);
+    queued.clear();
+    queuedLines = 0;
+    return;
+  }
   // The torn piece stays a line of its own; the next whole line starts after it.
   if (tornTail) queued.insert(queued.begin(), '\n');
   SDL_RWops* file = SDL_RWFromFile(openPath.c_str(), "ab");
@@ -94,6 +114,10 @@ void Analytics::open(const std::string& directory) {
   std::error_code ec;
   std::filesystem::create_directories(directory, ec);
   openPath = (std::filesystem::path(directory) / kFileName).string();
+  if (std::string why; !appendable(openPath, why)) {
+    giveUpOn(why);
+    return;
+  }
   tornTail = endsInsideALine(openPath);
 }
 
@@ -110,15 +134,9 @@ std::string Analytics::filePath() {
 bool Analytics::readFile(const std::string& path, std::vector<AnalyticsRecord>& out, int* skipped,
                          std::string& error) {
   std::string text, why;
-  switch (readSmallFile(path, kMaxReadBytes, text, why)) {
-    case SmallFileRead::Read:
-      break;
-    case SmallFileRead::Missing:
-      error = path + ": no such file";
-      return false;
-    default:
-      error = path + ": " + why;
-      return false;
+  if (readSmallFile(path, kMaxReadBytes, text, why) != SmallFileRead::Read) {
+    error = readError(path, why);
+    return false;
   }
   out.clear();
   int bad = 0;

@@ -10,6 +10,9 @@
 //   a crash in the middle of one can leave a torn last line, never harm an earlier one. A
 //   file whose last line is torn gets its line ended before the next append, so the torn
 //   piece stays a line of its own.
+// - Only a regular file is appended to (or made): a FIFO, a device or a folder where the file
+//   goes is refused at open and at every write, with a Log::error naming it, and the run goes
+//   on capturing events only (a FIFO would otherwise hang the game at its first flush).
 // - readFile() is how the file is read back: it keeps every whole line and skips torn or
 //   garbled ones, counting them.
 // - While initializeOnStartup() is false, analytics is off: customEvent returns

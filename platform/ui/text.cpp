@@ -15,6 +15,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/screen.h"
 #include "platform/services/log.h"
+#include "platform/services/small_file.h"
 #include "platform/time.h"
 #include "platform/ui/rect_transform.h"
 
@@ -40,7 +41,9 @@ constexpr size_t kLineCacheLimit = 512;
 
 bool readable(const std::string& file) {
   if (file.empty()) return false;
-  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(file, ec)) return true;
+  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");  // inside an Android app
   if (!rw) return false;
   SDL_RWclose(rw);
   return true;
@@ -72,6 +75,9 @@ std::string findDefaultFont() {
 // Open fonts for the run; closed at exit so leak checks stay quiet.
 struct FontTable {
   std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+  // Each font file read once, whole, through the engine's reader; SDL_ttf reads from it for
+  // as long as a font of it is open.
+  std::map<std::string, std::string> files;
   ~FontTable() {
     for (auto& [key, f] : fonts)
       if (f) TTF_CloseFont(f);
@@ -90,7 +96,19 @@ TTF_Font* fontAt(const std::string& file, int px) {
     Log::error(std::string("SDL_ttf cannot start: ") + TTF_GetError());
     return fonts[key] = nullptr;
   }
-  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+  auto bytes = table.files.find(file);
+  if (bytes == table.files.end()) {
+    std::string read, why;
+    if (readFile(file, FileKind::Font, read, why) != SmallFileRead::Read) {
+      if (!reported[file]) {
+        reported[file] = true;
+        Log::error("Cannot open the font: " + readError(file, why));
+      }
+      return fonts[key] = nullptr;
+    }
+    bytes = table.files.emplace(file, std::move(read)).first;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes->second.data(), static_cast<int>(bytes->second.size()));
   TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;
   if (!f && !reported[file]) {
     reported[file] = true;

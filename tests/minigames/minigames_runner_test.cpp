@@ -42,7 +42,7 @@ tt::Json run(const tt::test::TempDirectory& dir, const std::string& scene, int f
   o.dump = dir.file(name + ".dump.json");
   EXPECT_EQ(tt::runApp(o), 0);
   std::string text;
-  EXPECT_TRUE(tt::readTextFile(o.dump, text, error)) << error;
+  EXPECT_TRUE(tt::readTextFile(o.dump, tt::FileKind::RunOutput, text, error)) << error;
   return tt::Json::parse(text);
 }
 

@@ -406,7 +406,7 @@ TEST(PlatformGameRun, TheKeysAloneTakeTheGermThroughTheLevelToTheDoor) {
   o.trace = data.file("trace.jsonl");
   ASSERT_EQ(tt::runApp(o), 0);
   std::string text, error;
-  ASSERT_TRUE(tt::readTextFile(o.dump, text, error)) << error;
+  ASSERT_TRUE(tt::readTextFile(o.dump, tt::FileKind::RunOutput, text, error)) << error;
   const tt::Json dump = tt::Json::parse(text);
   const tt::Json* game = nullptr;
   const tt::Json* door = nullptr;
@@ -427,7 +427,7 @@ TEST(PlatformGameRun, TheKeysAloneTakeTheGermThroughTheLevelToTheDoor) {
   EXPECT_EQ((*door)["activeSelf"], true);
   EXPECT_EQ((*doorBox)["enabled"], false);  // shown, opened, and gone through
   // The game told the room it was left, once.
-  ASSERT_TRUE(tt::readTextFile(o.trace, text, error)) << error;
+  ASSERT_TRUE(tt::readTextFile(o.trace, tt::FileKind::RunOutput, text, error)) << error;
   size_t leaves = 0;
   for (size_t at = text.find("\"OnLeave\""); at != std::string::npos;
        at = text.find("\"OnLeave\"", at + 1))

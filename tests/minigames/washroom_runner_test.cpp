@@ -102,13 +102,13 @@ tt::Json run(const tt::test::TempDirectory& dir, const Session& s, int frames,
   std::string text;
   if (tasks) {
     std::string lines;
-    EXPECT_TRUE(tt::readTextFile(o.trace, lines, error)) << error;
+    EXPECT_TRUE(tt::readTextFile(o.trace, tt::FileKind::RunOutput, lines, error)) << error;
     size_t from = 0;
     for (size_t end; (end = lines.find('\n', from)) != std::string::npos; from = end + 1)
       tasks->push_back(tt::Json::parse(
           lines.substr(from, end - from))["fields"]["Washroom#WashroomScript.tasks"]);
   }
-  EXPECT_TRUE(tt::readTextFile(o.dump, text, error)) << error;
+  EXPECT_TRUE(tt::readTextFile(o.dump, tt::FileKind::RunOutput, text, error)) << error;
   return tt::Json::parse(text);
 }
 

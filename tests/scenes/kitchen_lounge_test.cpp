@@ -147,7 +147,7 @@ tt::Json runVisit(const tt::test::TempDirectory& data, const std::string& input,
   o.dump = data.file(dumpName);
   EXPECT_EQ(tt::runApp(o), 0);
   std::string text, error;
-  EXPECT_TRUE(tt::readTextFile(o.dump, text, error)) << error;
+  EXPECT_TRUE(tt::readTextFile(o.dump, tt::FileKind::RunOutput, text, error)) << error;
   return text.empty() ? tt::Json::object() : tt::Json::parse(text);
 }
 

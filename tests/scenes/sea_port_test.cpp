@@ -373,7 +373,7 @@ TEST(SeaPortVisit, TheRunnerPlaysTheVisitToTheSameEnd) {
   o.dump = data.file("dump.json");
   ASSERT_EQ(tt::runApp(o), 0);
   std::string text, error;
-  ASSERT_TRUE(tt::readTextFile(o.dump, text, error)) << error;
+  ASSERT_TRUE(tt::readTextFile(o.dump, tt::FileKind::RunOutput, text, error)) << error;
   const tt::Json dump = tt::Json::parse(text);
   bool crateOnShip = false, hookAtLimit = false, craneIdle = false;
   for (const tt::Json& o : dump["objects"]) {

@@ -39,7 +39,7 @@ TEST(AppTest, RandomPlayEndsOnItsOwnAndTheSameSeedGivesTheSameDump) {
                                            "--dump",    dump.c_str()};
     EXPECT_EQ(runApp(static_cast<int>(argv.size()), const_cast<char**>(argv.data())), 0);
     std::string text, error;
-    EXPECT_TRUE(readTextFile(dump, text, error)) << error;
+    EXPECT_TRUE(readTextFile(dump, tt::FileKind::RunOutput, text, error)) << error;
     return text;
   };
   const std::string a = play("5:400", dir.file("a.json")), b = play("5:400", dir.file("b.json"));
@@ -64,7 +64,7 @@ TEST(AppTest, RandomPlayThatQuitsTheGameOpensItsFirstSceneAgainAndPlaysOn) {
                                          "--input",   input.c_str(), "--dump",   dump.c_str()};
   EXPECT_EQ(runApp(static_cast<int>(argv.size()), const_cast<char**>(argv.data())), 0);
   std::string text;
-  ASSERT_TRUE(readTextFile(dump, text, error)) << error;
+  ASSERT_TRUE(readTextFile(dump, tt::FileKind::RunOutput, text, error)) << error;
   const Json d = Json::parse(text);
   ASSERT_GE(d["sceneLoads"].size(), 2u);
   EXPECT_EQ(d["sceneLoads"][1]["scene"], "Main Menu");
@@ -94,7 +94,7 @@ TEST(AppTest, AWindowRunWithFixedStepsEndsLikeTheHeadlessRun) {
     o.dump = dir.file(name + ".json");
     EXPECT_EQ(runApp(o), 0);
     std::string text, error;
-    EXPECT_TRUE(readTextFile(o.dump, text, error)) << error;
+    EXPECT_TRUE(readTextFile(o.dump, tt::FileKind::RunOutput, text, error)) << error;
     return text;
   };
   std::string window;

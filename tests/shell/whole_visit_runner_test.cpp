@@ -49,7 +49,7 @@ TEST(WholeVisitThroughTheRunner, FromTheFirstLaunchThroughThePlacesAndAMinigameT
   ASSERT_TRUE(tt::writeTextFile(o.inputFile, t.dump(), error)) << error;
   ASSERT_EQ(tt::runApp(o), 0) << "every tap found its button and yes quit";
   std::string text;
-  ASSERT_TRUE(tt::readTextFile(o.dump, text, error)) << error;
+  ASSERT_TRUE(tt::readTextFile(o.dump, tt::FileKind::RunOutput, text, error)) << error;
   const tt::Json dump = tt::Json::parse(text);
 
   std::vector<std::string> loads;

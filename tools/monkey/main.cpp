@@ -27,7 +27,7 @@ namespace {
 
 bool readDump(const std::string& path, tt::Json& out) {
   std::string text, error;
-  if (!tt::readTextFile(path, text, error)) {
+  if (!tt::readTextFile(path, tt::FileKind::RunOutput, text, error)) {
     std::cerr << "tt_monkey: " << error << "\n";
     return false;
   }

@@ -324,7 +324,8 @@ TEST(AnimationAssetFiles, ClipsAndControllersShareOneLoaderThatPlacesSyntaxError
        },
        "animator controller \"broken.controller.json\": line 3, column 3: malformed JSON"},
       {[](std::string& e) { return AnimationClip::load("missing.anim.json", e) != nullptr; },
-       "animation clip \"missing.anim.json\": cannot open"},
+       "animation clip \"missing.anim.json\": cannot read \"" + dir.file("missing.anim.json") +
+           "\": there is no such file"},
       {[](std::string& e) {
          return AnimatorController::load("../up.controller.json", e) != nullptr;
        },

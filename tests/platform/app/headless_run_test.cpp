@@ -86,13 +86,13 @@ const std::string kFixtures = tt::testing::testDataDir() + "/fixtures";
 
 Json readJson(const std::string& path) {
   std::string text, error;
-  EXPECT_TRUE(readTextFile(path, text, error)) << error;
+  EXPECT_TRUE(readTextFile(path, tt::FileKind::RunOutput, text, error)) << error;
   return text.empty() ? Json() : Json::parse(text);
 }
 
 std::vector<Json> readLines(const std::string& path) {
   std::string text, error;
-  EXPECT_TRUE(readTextFile(path, text, error)) << error;
+  EXPECT_TRUE(readTextFile(path, tt::FileKind::RunOutput, text, error)) << error;
   std::vector<Json> lines;
   size_t start = 0;
   for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
@@ -285,16 +285,16 @@ TEST(HeadlessRunTest, ADirectoryGivenAsAFileIsNamedSo) {
   ASSERT_TRUE(std::filesystem::create_directory(folder));
   ProjectSettings settings;
   EXPECT_FALSE(ProjectSettings::load(folder, settings, error));
-  EXPECT_EQ(error, "cannot read \"" + folder + "\": it is a directory, not a file");
+  EXPECT_EQ(error, "cannot read \"" + folder + "\": it is a directory, not a regular file");
   InputTimeline timeline;
   EXPECT_FALSE(InputTimeline::load(folder, timeline, error));
-  EXPECT_EQ(error, "cannot read \"" + folder + "\": it is a directory, not a file");
+  EXPECT_EQ(error, "cannot read \"" + folder + "\": it is a directory, not a regular file");
   Engine engine;
   SceneFiles files(dir.path().string());
   files.add("folder", folder);
   SceneLoader::install(engine, files, nullptr);
   EXPECT_FALSE(engine.loadSceneNow("folder", &error));
-  EXPECT_NE(error.find("it is a directory, not a file"), std::string::npos) << error;
+  EXPECT_NE(error.find("it is a directory, not a regular file"), std::string::npos) << error;
 
   RunOptions o;
   o.headless = true;

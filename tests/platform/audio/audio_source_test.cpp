@@ -78,7 +78,7 @@ TEST(AudioClipTest, LoadFailuresNameTheAssetPath) {
   struct Case {
     const char* path;
     const char* why;
-  } cases[] = {{"audio/no_such_sound.wav", "cannot open"},
+  } cases[] = {{"audio/no_such_sound.wav", "there is no such file"},
                {"audio/README.md", "not a WAV file"},
                {"../outside.wav", "not a valid asset path"}};
   for (const Case& c : cases) {

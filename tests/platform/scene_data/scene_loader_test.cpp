@@ -27,7 +27,8 @@ TEST_F(SceneLoaderTest, DumpOfALoadedSceneMatchesEverySettingOfTheFile) {
   ASSERT_TRUE(engine.loadSceneNow("roundtrip", &error)) << error;
   EXPECT_EQ(engine.activeScene().name(), "roundtrip");
   std::string text;
-  ASSERT_TRUE(readTextFile(fixtureDir() + "/scenes/roundtrip.scene.json", text, error));
+  ASSERT_TRUE(
+      readTextFile(fixtureDir() + "/scenes/roundtrip.scene.json", FileKind::Scene, text, error));
   const Json file = Json::parse(text);
   const Json dump = StateDump::capture(engine);
 

@@ -196,7 +196,7 @@ TEST_F(PrefsStore, UnreadableFileIsLeftInPlaceAndNothingIsWrittenOverIt) {
          writeFile(path, "{\"Scroll\": 1}");
          std::filesystem::permissions(path, std::filesystem::perms::none);
        },
-       "cannot open it", true},
+       "permission denied", true},
       {"a directory", [](const std::string& path) { std::filesystem::create_directory(path); },
        "it is a directory, not a regular file"},
       {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
