@@ -1,10 +1,15 @@
 #include "shell/parental_gate.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/component_type.h"
 #include "platform/game_object.h"
 #include "platform/services/device.h"
 #include "platform/services/log.h"
 #include "platform/services/random.h"
+#include "platform/time.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
 const char* ParentalGate::wordOf(int digit) {
@@ -13,19 +18,46 @@ const char* ParentalGate::wordOf(int digit) {
   return digit >= 0 && digit <= 9 ? kWords[digit] : "";
 }
 
+double ParentalGate::waitLeft(double now) {
+  return std::max(0.0, keysReadyAt - now);
+}
+
+bool ParentalGate::locked(double now) {
+  return wrongAnswers >= kWrongBeforeLock && waitLeft(now) > 0;
+}
+
 void ParentalGate::Start() {
   if (panel && pendingLink.empty()) panel->setActive(false);
+}
+
+void ParentalGate::Update() {
+  if (pendingLink.empty()) return;
+  const double now = tt::Time::realtimeSinceStartup();
+  const bool usable = waitLeft(now) == 0;
+  const int countdown = locked(now) ? static_cast<int>(std::ceil(waitLeft(now))) : -1;
+  if (usable != keysShownUsable_) showKeys(usable);
+  if (countdown != countdownShown_) showQuestion(now);
 }
 
 void ParentalGate::newQuestion() {
   asked.clear();
   for (int i = 0; i < kDigits; ++i) asked.push_back(tt::Random::Range(0, 10));
   entered = 0;
+  showProgress();
+}
+
+void ParentalGate::showQuestion(double now) {
+  countdownShown_ = locked(now) ? static_cast<int>(std::ceil(waitLeft(now))) : -1;
+  if (!questionText) return;
+  if (countdownShown_ >= 0) {
+    questionText->text = "Too many wrong answers. A grown-up can try again in " +
+                         std::to_string(countdownShown_) + " s";
+    return;
+  }
   std::string words;
   for (size_t i = 0; i < asked.size(); ++i)
     words += (i ? ", " : "") + std::string(wordOf(asked[i]));
-  if (questionText) questionText->text = "For grown-ups: tap " + words;
-  showProgress();
+  questionText->text = "For grown-ups: tap " + words;
 }
 
 void ParentalGate::showProgress() {
@@ -36,22 +68,52 @@ void ParentalGate::showProgress() {
   progressText->text = dots;
 }
 
+// Greyed keys take no taps (a Button that is not interactable shows its disabled colour).
+void ParentalGate::showKeys(bool usable) {
+  keysShownUsable_ = usable;
+  for (auto& key : keys)
+    if (key)
+      if (auto* button = key->getComponent<tt::Button>()) button->interactable = usable;
+}
+
 void ParentalGate::Ask(std::string link) {
   pendingLink = std::move(link);
+  const double now = tt::Time::realtimeSinceStartup();
   newQuestion();
+  showQuestion(now);
+  showKeys(waitLeft(now) == 0);
   if (panel) panel->setActive(true);
 }
 
-void ParentalGate::Digit(int digit) {
-  if (pendingLink.empty() || asked.empty()) return;
+ParentalGate::Press ParentalGate::press(int digit, double now) {
+  if (pendingLink.empty() || asked.empty() || waitLeft(now) > 0) return Press::Ignored;
   if (digit != asked[entered]) {
+    ++wrongAnswers;
+    const int locks = wrongAnswers - kWrongBeforeLock;  // how many locks came before this one
+    const double wait =
+        locks < 0 ? kWaitAfterWrong
+                  : std::min(kLongestLock, kFirstLock * std::ldexp(1.0, std::min(locks, 16)));
+    keysReadyAt = static_cast<float>(now + wait);
+    if (locks >= 0)
+      tt::Log::info("Parental gate: " + std::to_string(wrongAnswers) +
+                    " wrong answers, the keys wait " + std::to_string(static_cast<int>(wait)) +
+                    " s");
     newQuestion();
-    return;
+    showQuestion(now);
+    showKeys(false);
+    return Press::Wrong;
   }
   if (++entered < static_cast<int>(asked.size())) {
     showProgress();
-    return;
+    return Press::Right;
   }
+  wrongAnswers = 0;
+  keysReadyAt = 0;
+  return Press::Passed;
+}
+
+void ParentalGate::Digit(int digit) {
+  if (press(digit, tt::Time::realtimeSinceStartup()) != Press::Passed) return;
   const std::string link = pendingLink;
   Close();
   tt::Log::info("Parental gate passed: opening " + link);
@@ -70,9 +132,12 @@ static const tt::Registration<ParentalGate> kType(
       t.setting("panel", &ParentalGate::panel);
       t.setting("questionText", &ParentalGate::questionText);
       t.setting("progressText", &ParentalGate::progressText);
+      t.setting("keys", &ParentalGate::keys);
       t.state("asked", &ParentalGate::asked);
       t.state("entered", &ParentalGate::entered);
       t.state("pendingLink", &ParentalGate::pendingLink);
+      t.staticState("wrongAnswers", &ParentalGate::wrongAnswers);
+      t.staticState("keysReadyAt", &ParentalGate::keysReadyAt);
       t.op("Ask", &ParentalGate::Ask);
       t.op("Digit", &ParentalGate::Digit);
       t.op("Close", &ParentalGate::Close);

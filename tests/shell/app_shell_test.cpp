@@ -516,10 +516,13 @@ TEST_F(AppShell, LinksOutWaitBehindTheGrownUpCheck) {
   for (int round = 0; round < 2; ++round)
     for (int d = 0; d < 10; ++d) tap("MenuCanvas/Gate/Card/Key" + std::to_string(d));
   EXPECT_TRUE(opened.empty());
-  // A grown-up starts afresh and reads the digits.
+  EXPECT_FALSE(object("MenuCanvas/Gate/Card/Key0")->getComponent<tt::Button>()->interactable)
+      << "after a wrong digit the keys wait";
+  // A grown-up starts afresh, waits for the keys and reads the digits.
   tap("MenuCanvas/Gate/Card/Close");
   EXPECT_FALSE(shown("MenuCanvas/Gate"));
   tap("MenuCanvas/RateButton");
+  seconds(ParentalGate::kWaitAfterWrong);
   const std::vector<int> asked = gate.asked;
   const std::string question = gate.questionText->text;
   for (int d : asked) EXPECT_NE(question.find(ParentalGate::wordOf(d)), std::string::npos);

@@ -11,8 +11,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from shell_ui import (BUTTON, MARGIN, INK, button, calls, card, dim, drop_down, exit_popup,  # noqa: E402
-                      image, node, parental_gate, rect, services, settings_button,
-                      settings_panel, text)
+                      image, node, parental_gate, parental_gate_component, rect, services,
+                      settings_button, settings_panel, text)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -125,9 +125,7 @@ def main_menu():
         drop_down(cv, (-MARGIN - BUTTON - 24, -MARGIN)),
         settings_panel(cv, show_ads=False, play_button=cv + "/PlayButton"),
         policy, consent, parental_gate(cv), exit_popup(cv),
-    ], [{"type": "ParentalGate", "panel": cv + "/Gate",
-         "questionText": cv + "/Gate/Card/Question#Text",
-         "progressText": cv + "/Gate/Card/Progress#Text"}])
+    ], [parental_gate_component(cv)])
     manager = {"name": "MainMenu", "components": [
         {"type": "MainMenuManager", "PakageID": "com.tinytrips.game",
          "play": cv + "/PlayButton", "playPolicyPanel": cv + "/PolicyPanel",
@@ -237,9 +235,7 @@ def ads_diagnostics():
     ui = canvas(cv, buttons + counts + [parental_gate(cv)], [
         {"type": "AdsCallingScript", "successCount": cv + "/Successes#Text",
          "failCOunt": cv + "/Failures#Text"},
-        {"type": "ParentalGate", "panel": cv + "/Gate",
-         "questionText": cv + "/Gate/Card/Question#Text",
-         "progressText": cv + "/Gate/Card/Progress#Text"}])
+        parental_gate_component(cv)])
     ads = {"name": "MobAdsNetwork", "components": [{"type": "MobAdsNetwork"}]}
     write_scene("Ads Diagnostics", services() + [camera(), backdrop(), ads, ui])
 

@@ -207,11 +207,19 @@ def parental_gate(canvas_path):
                            children=[node("Digit", [rect(stretch=True), text(str(d), 64, INK)])]))
     gate_card = card("Card", (1100, 760), [
         node("Question", [rect((0.5, 1), (0, -50), (960, 130), (0.5, 1)), text("", 52)]),
-        node("Progress", [rect((0.5, 1), (0, -180), (400, 80), (0.5, 1)), text("_ _ _", 60)]),
+        node("Progress", [rect((0.5, 1), (0, -180), (400, 80), (0.5, 1)), text("_ _ _ _ _", 60)]),
         button("Close", base + "/Card/Close", "ui/close_button.svg", (1, 1), (30, 30),
                (130, 130), [calls(canvas_path, "ParentalGate", "Close")], pivot=(1, 1)),
     ] + keys)
     return dim("Gate", active=False, children=[gate_card])
+
+
+def parental_gate_component(canvas_path):
+    """The ParentalGate component of the canvas that holds parental_gate(canvas_path)."""
+    base = canvas_path + "/Gate/Card"
+    return {"type": "ParentalGate", "panel": canvas_path + "/Gate",
+            "questionText": base + "/Question#Text", "progressText": base + "/Progress#Text",
+            "keys": [base + "/Key%d" % d for d in range(10)]}
 
 
 def rate_us(canvas):
@@ -234,10 +242,7 @@ def rate_us(canvas):
     pop["active"] = False
     script = {"type": "RateUsScript", "blackTexture": canvas + "/RateUsBlack#Image",
               "rateUsPopUp": base, "isCounterBased": True, "rateUsLink": "store"}
-    gate = {"type": "ParentalGate", "panel": canvas + "/Gate",
-            "questionText": canvas + "/Gate/Card/Question#Text",
-            "progressText": canvas + "/Gate/Card/Progress#Text"}
-    return [script, gate], [black, pop, parental_gate(canvas)]
+    return [script, parental_gate_component(canvas)], [black, pop, parental_gate(canvas)]
 
 
 def location_overlay(parent, canvas="ShellCanvas"):
