@@ -355,6 +355,17 @@ void Renderer::drawTriangles(const Texture* texture, const DrawVertex* vertices,
                   clippedIndices.data(), static_cast<int>(clippedIndices.size()));
     return;
   }
+  if (snapsUprightQuads_ && texture) {
+    std::vector<DrawVertex> pieces;
+    std::vector<int> pieceIndices;
+    if (splitForSoftwareFill(vertices, indices, indexCount, texture->width(), texture->height(),
+                             pieces, pieceIndices)) {
+      if (pieceIndices.empty()) return;
+      drawTriangles(texture, pieces.data(), static_cast<int>(pieces.size()), pieceIndices.data(),
+                    static_cast<int>(pieceIndices.size()));
+      return;
+    }
+  }
   if (texture != batchTexture_ || batchVertices_.size() + vertexCount > 65536) {
     flush();
     batchTexture_ = texture;
@@ -453,10 +464,6 @@ void Renderer::drawSprite(Sprite& sprite, const Mat4& m, Color color, bool flipX
   float ay = -m.m[1] * k, by = -m.m[5] * k, cy = halfHeight_ - (m.m[13] - viewCenter_.y) * k;
   float u0 = flipX ? 1.0f : 0.0f, u1 = 1 - u0;
   float v0 = flipY ? 1.0f : 0.0f, v1 = 1 - v0;  // v0 at the sprite's top
-  if (tex != batchTexture_ || batchVertices_.size() + 4 > 65536) {
-    flush();
-    batchTexture_ = tex;
-  }
   // Mirrored upright quads are turned back to a plain corner order with mirrored texture
   // coordinates instead: SDL's software renderer draws upright quads as rectangle copies and
   // gets mirrored positions wrong, and this keeps that fast path for every sprite.
@@ -470,23 +477,22 @@ void Renderer::drawSprite(Sprite& sprite, const Mat4& m, Color color, bool flipX
       std::swap(v0, v1);
     }
   }
-  uint8_t r = toByte(color.r), g = toByte(color.g), b = toByte(color.b), a = toByte(color.a);
-  int base = static_cast<int>(batchVertices_.size());
+  DrawVertex quad[4];
   if (bx == 0 && ay == 0 && snapsUprightQuads_) {
     const float left = snapToPixel(ax * x0 + cx), right = snapToPixel(ax * x1 + cx);
     const float top = snapToPixel(by * y1 + cy), bottom = snapToPixel(by * y0 + cy);
-    batchVertices_.push_back({left, top, r, g, b, a, u0, v0});
-    batchVertices_.push_back({right, top, r, g, b, a, u1, v0});
-    batchVertices_.push_back({right, bottom, r, g, b, a, u1, v1});
-    batchVertices_.push_back({left, bottom, r, g, b, a, u0, v1});
+    quad[0] = {{left, top}, color, {u0, v0}};
+    quad[1] = {{right, top}, color, {u1, v0}};
+    quad[2] = {{right, bottom}, color, {u1, v1}};
+    quad[3] = {{left, bottom}, color, {u0, v1}};
   } else {
-    batchVertices_.push_back({ax * x0 + bx * y1 + cx, ay * x0 + by * y1 + cy, r, g, b, a, u0, v0});
-    batchVertices_.push_back({ax * x1 + bx * y1 + cx, ay * x1 + by * y1 + cy, r, g, b, a, u1, v0});
-    batchVertices_.push_back({ax * x1 + bx * y0 + cx, ay * x1 + by * y0 + cy, r, g, b, a, u1, v1});
-    batchVertices_.push_back({ax * x0 + bx * y0 + cx, ay * x0 + by * y0 + cy, r, g, b, a, u0, v1});
+    quad[0] = {{ax * x0 + bx * y1 + cx, ay * x0 + by * y1 + cy}, color, {u0, v0}};
+    quad[1] = {{ax * x1 + bx * y1 + cx, ay * x1 + by * y1 + cy}, color, {u1, v0}};
+    quad[2] = {{ax * x1 + bx * y0 + cx, ay * x1 + by * y0 + cy}, color, {u1, v1}};
+    quad[3] = {{ax * x0 + bx * y0 + cx, ay * x0 + by * y0 + cy}, color, {u0, v1}};
   }
-  int quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
-  batchIndices_.insert(batchIndices_.end(), quad, quad + 6);
+  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  drawTriangles(tex, quad, 4, kQuad, 6);
 }
 
 void Renderer::drawSpriteSliced(Sprite& sprite, const Mat4& m, Vec2 slicedSize, Color color,
