@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -47,13 +48,14 @@
 #include "platform/run_state.h"
 #include "platform/scene_data/project_settings.h"
 #include "platform/scene_data/scene_loader.h"
+#include "platform/services/local_ad_views.h"
 #include "platform/services/log.h"
 #include "platform/services/random.h"
 #include "platform/time.h"
-#include "platform/services/local_ad_views.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "stage/camera_controller.h"
+#include "stage/character_bar_controller.h"
 #include "stage/hook_controller_script.h"
 #include "tests/common/test_paths.h"
 
@@ -321,6 +323,53 @@ TEST_F(DesignRules, EverythingDraggedOrTappedIsAFingerWideOnThePhone) {
             << touch::kMinTargetMillimetres << " mm wanted (make its collider at least " << minSide
             << " units on each side)";
       }
+    }
+  }
+}
+
+// The world bounds of what a child sees of an item: its pictures shown with it (the item's
+// own and those of its active parts, wherever the item is put away), or none.
+std::optional<tt::Rect> shownArt(const tt::GameObject& item) {
+  std::optional<tt::Rect> out;
+  for (auto* s : item.getComponentsInChildren<tt::SpriteRenderer>(true)) {
+    if (!s->enabled() || !s->sprite) continue;
+    bool shown = true;
+    for (const tt::Transform* t = &s->transform(); t && shown; t = t->parent()) {
+      shown = t->gameObject().activeSelf();
+      if (&t->gameObject() == &item) break;
+    }
+    if (!shown) continue;
+    const tt::Rect b = s->bounds();
+    out = out ? tt::Rect{{std::min(out->min.x, b.min.x), std::min(out->min.y, b.min.y)},
+                         {std::max(out->max.x, b.max.x), std::max(out->max.y, b.max.y)}}
+              : b;
+  }
+  return out;
+}
+
+// A finger-wide collider does not help a child who cannot see the thing: what she drags
+// must look a finger wide too, where it waits for her (on a shelf, in the character bar).
+TEST_F(DesignRules, EverythingDraggedLooksAFingerWideOnThePhone) {
+  const float mm = touch::phoneWorldUnitsPerMillimetre();
+  for (const std::string& name : scenes) {
+    LoadedScene scene(name, kScreens[0]);
+    if (!scene.loaded()) continue;
+    // The children as they wait in the open character bar.
+    if (CharacterBarController* bar = CharacterBarController::instance.get()) {
+      bar->OpenPanel();
+      scene.frames(90);
+    }
+    for (tt::GameObject* g : scene.objects()) {
+      if (!isDraggable(*g)) continue;
+      const std::optional<tt::Rect> art = shownArt(*g);
+      if (!art) continue;
+      // What a finger hits of the picture: the picture grown by the pick radius.
+      const float side = std::min(art->size().x, art->size().y) / mm;
+      EXPECT_GE(side + 2 * touch::kPickRadiusMillimetres + 0.01f, touch::kMinTargetMillimetres)
+          << scene.where(*g) << ": looks " << art->size().x / mm << " x " << art->size().y / mm
+          << " mm on the phone (draw it at least "
+          << touch::kMinTargetMillimetres - 2 * touch::kPickRadiusMillimetres
+          << " mm on each side)";
     }
   }
 }

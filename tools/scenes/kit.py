@@ -21,6 +21,7 @@ docs/scene-format.md describes the kit; `tools/scenes/make_all.py` runs every sc
 """
 import json
 import math
+import re
 import os
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -44,6 +45,41 @@ PIXELS_PER_UNIT = 108
 # (2.5 mm round the finger) it makes a 10 mm target on a 6.4-inch 2340 x 1080 phone
 # (core/touch_targets.h; the design-rule check holds every scene to it).
 MIN_TOUCH = 0.75
+# The smallest side of the picture of anything a child drags, in world units: grown by the
+# pick radius it makes the same 10 mm (tests/scenes/design_rules_test.cpp holds every scene
+# to it). A smaller picture is drawn larger, keeping its shape.
+MIN_PICTURE = 0.74
+
+
+def svg_size(asset):
+    """The size of an SVG picture under assets/, in world units (100 SVG units each)."""
+    with open(os.path.join(ROOT, "assets", asset)) as f:
+        head = f.read(600)
+    w = float(re.search(r'width="([\d.]+)"', head).group(1))
+    h = float(re.search(r'height="([\d.]+)"', head).group(1))
+    return w / 100, h / 100
+
+
+# The character bar: its height, and the scale of the children standing in it (the bar's
+# children are at least 7.5 mm wide and 16 mm tall on the phone, a finger wide and more).
+BAR_HEIGHT = 2.6
+BAR_CHARACTER_SCALE = 0.8
+
+
+# A folded garment too small for a finger is drawn this wide at most (two share a shelf), and
+# rests with its centre this high above its shelf.
+FOLDED_WIDTH = 0.92
+FOLDED_REST = MIN_PICTURE / 2
+
+
+def shown_size(asset):
+    """A picture too small for a finger is drawn larger, keeping its shape: the factor, and
+    the sprite settings that draw it so."""
+    w, h = svg_size(asset)
+    k = MIN_PICTURE / min(w, h)
+    if k <= 1:
+        return 1, {}
+    return k, {"drawMode": "Sliced", "size": [r(w * k), r(h * k)]}
 
 
 # ---------------------------------------------------------------------------------------
@@ -538,8 +574,10 @@ class Scene:
              extra_children=None, **settings):
         """A loose item: drawn from <art folder>/<art>.svg, picked by a box a little smaller
         than the picture (never below MIN_TOUCH), droppable on every area and hand."""
-        comps = [sprite("%s/%s.svg" % (self.art, art), order if order is not None else 0, layer),
-                 touch_box(size[0] * 0.9, size[1] * 0.9),
+        picture = "%s/%s.svg" % (self.art, art)
+        k, drawn = shown_size(picture)
+        comps = [sprite(picture, order if order is not None else 0, layer, **drawn),
+                 touch_box(size[0] * k * 0.9, size[1] * k * 0.9),
                  {"type": "SortOrderScript"},
                  dict({"type": "Interactable", "arrayOfAreasToCollideWith": self.item_areas,
                        "tappingSound": "audio/tap.wav", "arrayOfObjectPlacedSounds": PLACE_SOUNDS},
@@ -564,9 +602,15 @@ class Scene:
         """A folded garment a child can be dressed in (tag "FemaleDress" or "MaleDress");
         `folded` are the folded pictures of its kind, `index` which one this is; `pants`, the
         pants a boy changes into with it (swimming trunks)."""
+        k, drawn = shown_size(art)
+        if drawn:
+            # Folded flat it is drawn thicker rather than wider, so two still fit a shelf.
+            w, h = svg_size(art)
+            drawn["size"] = [r(max(w, min(w * k, FOLDED_WIDTH))), r(h * k)]
+            size = (max(size[0], drawn["size"][0] * 0.9), max(size[1], drawn["size"][1] * 0.9))
         o = {"name": name, "tag": tag, "layer": "InteractableObject", "position": [0, 0, 0],
              "components": [
-                 sprite(art, order),
+                 sprite(art, order, **drawn),
                  box(size[0], size[1]),
                  {"type": "SortOrderScript"},
                  {"type": "ClothAttacherObjects", "arrayOfAreasToCollideWith": areas,
@@ -617,7 +661,7 @@ class Scene:
         return o
 
     # --- characters, camera, screen buttons -----------------------------------------
-    def character_bar(self, spots, stand_areas, bar_y=-5.9, spot_y=-0.02):
+    def character_bar(self, spots, stand_areas, bar_y=-5 - BAR_HEIGHT / 2, spot_y=-0.02):
         """The four children, standing in the bar under the camera (which `camera` adds)."""
         bar_path = "Main Camera/CharacterBar"
         children = []
@@ -654,7 +698,7 @@ class Scene:
              "arrayOfInteractableObjects": self.items + self.character_paths}]))
 
     def camera(self, position, background_color, tappables=None, lockers=None,
-               button_y=24, bar_height=1.8):
+               button_y=24, bar_height=BAR_HEIGHT):
         """The main camera, with the character bar below it and the interactive-item switch.
         Goes first in the scene. `tappables`/`lockers` default to what was added, in order."""
         bar_path, bar_children, count, bar_y = self.bar
@@ -670,10 +714,11 @@ class Scene:
              "buttons": ["Canvas/CharacterButton"]}], [
             obj("CharacterBar", None, [
                 {"type": "SpriteRenderer", "sprite": "ui/bar_bg.svg",
-                 "sortingLayerName": "Character_Layer", "sortingOrder": 0},
+                 "sortingLayerName": "Character_Layer", "sortingOrder": 0,
+                 "drawMode": "Sliced", "size": [20, bar_height]},
                 {"type": "CharacterBarController", "isScrollingOff": True,
                  "arrayOfStandingPoints": ["%s/Spot%d" % (bar_path, i + 1) for i in range(count)],
-                 "CharacterScalingUpFactor": 0.55, "CharacterScalingDownFactor": 0.1,
+                 "CharacterScalingUpFactor": BAR_CHARACTER_SCALE, "CharacterScalingDownFactor": 0.1,
                  "characterPanelTransform": "Canvas/CharacterButton",
                  "ButtonYPositionWithHiddenPanel": button_y,
                  "ButtonYPositionWithShowingPanel": button_y + bar_height * PIXELS_PER_UNIT}],

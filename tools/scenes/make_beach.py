@@ -182,10 +182,10 @@ def items(s):
                pos=(0, size[1] / 2 - 0.05), order=ORDER_LOCKER + 1)
     # Buckets, spades and the ball on the sand, clear of the screen buttons' band.
     s.floor_item("BucketRed", "bucket_red", (0.8, 0.8), (2.4, -2.75))
-    s.floor_item("SpadeYellow", "spade_yellow", (0.4, 1.0), (3.2, -2.7))
+    s.floor_item("SpadeYellow", "spade_yellow", (0.4, 1.0), (3.2, -2.3))
     s.floor_item("BeachBall", "beach_ball", (0.8, 0.8), (5.6, -2.8))
     s.floor_item("BucketBlue", "bucket_blue", (0.8, 0.8), (9.9, -2.75))
-    s.floor_item("SpadeGreen", "spade_green", (0.4, 1.0), (-7.6, -2.7))
+    s.floor_item("SpadeGreen", "spade_green", (0.4, 1.0), (-7.6, -2.3))
     # Ice creams, handed out by the cart.
     chute = (CART[0], CART[1] + 0.2)
     for name, art in (("IceCreamPink", "ice_cream_pink"), ("IceCreamChoc", "ice_cream_choc"),

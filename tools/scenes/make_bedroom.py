@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from kit import (ORDER_CHAIR, ORDER_FURNITURE, ORDER_GLOW, ORDER_LOCKER, ORDER_RUG,  # noqa: E402
+from kit import (FOLDED_REST, ORDER_CHAIR, ORDER_FURNITURE, ORDER_GLOW, ORDER_LOCKER, ORDER_RUG,  # noqa: E402
                  ORDER_SHELF, ORDER_WALL_DECOR, PLACE_SOUNDS, Scene, box, circle, curve, event,
                  keys, obj, particles, sprite, touch_box, turn_keys, world_order, write_clip,
                  write_controller)
@@ -192,7 +192,7 @@ def furniture(s):
     s.locker("Wardrobe", (8.6, 0.06), ART + "wardrobe_closed.svg", ART + "wardrobe_open.svg",
              (2.6, 4.2), list(shelves), ("audio/wardrobe_open.wav", "audio/wardrobe_close.wav"))
     for name, y in shelves.items():
-        s.area(name, (8.6, 0.06 + y), (2.0, 0.8), [(-0.45, 0.2), (0.45, 0.2)], "Wardrobe",
+        s.area(name, (8.6, 0.06 + y), (2.0, 0.8), [(-0.47, FOLDED_REST), (0.47, FOLDED_REST)], "Wardrobe",
                offset=(0, 0.35))
 
     s.add(obj("BasketBack", (15.6, -1.76), [sprite(ART + "basket_back.svg", ORDER_FURNITURE)]))

@@ -6,6 +6,10 @@ pans and the bar button use screen pixels, worked out from where the camera is t
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from kit import BAR_HEIGHT, PIXELS_PER_UNIT  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 events = []
@@ -46,7 +50,7 @@ def pan(frame, start_world, cam, dx_world, steps=20):
 
 
 BAR_BUTTON = [1920 - 24 - 75, 24 + 75]
-BAR_BUTTON_RAISED = [BAR_BUTTON[0], BAR_BUTTON[1] + round(1.8 * 108)]  # rides on the open bar
+BAR_BUTTON_RAISED = [BAR_BUTTON[0], BAR_BUTTON[1] + round(BAR_HEIGHT * PIXELS_PER_UNIT)]  # rides on the open bar
 tap_pixel(60, BAR_BUTTON)                                  # open the bar
 # Lily stands left of the screen buttons, which ride up with the open bar.
 drag_world(130, [-8.1, -5.92], [-2.0, -2.6])              # Lily out of the bar

@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from kit import (ORDER_FURNITURE, ORDER_SHELF, ORDER_WALL_DECOR, PLACE_SOUNDS,  # noqa: E402
+from kit import (FOLDED_REST, ORDER_FURNITURE, ORDER_SHELF, ORDER_WALL_DECOR, PLACE_SOUNDS,  # noqa: E402
                  Scene, audio, box, curve, event, guest_template, keys, obj, sprite, write_clip,
                  write_controller)
 
@@ -109,7 +109,8 @@ def clothes(s):
     shelf = (-7.6, standing(2.6))
     s.add(obj("ClothesShelf", shelf, [sprite(T + "clothes_shelf.svg", ORDER_FURNITURE)]))
     for name, top in (("ClothesUpper", 0.1), ("ClothesLower", -0.96)):
-        s.area(name, (shelf[0], shelf[1] + top), (1.9, 0.8), [(-0.45, 0.2), (0.45, 0.2)],
+        s.area(name, (shelf[0], shelf[1] + top), (1.9, 0.8),
+               [(-0.47, FOLDED_REST), (0.47, FOLDED_REST)],
                "ClothesShelf", offset=(0, 0.35))
 
 

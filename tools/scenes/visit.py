@@ -3,10 +3,14 @@ drags and pans on the 1920 x 1080 reference screen. Drags of items use world pos
 camera stands still while something is held); pans and screen buttons use pixels."""
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from kit import BAR_HEIGHT, PIXELS_PER_UNIT  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BAR_BUTTON = [1920 - 24 - 75, 24 + 75]
-BAR_BUTTON_RAISED = [BAR_BUTTON[0], BAR_BUTTON[1] + round(1.8 * 108)]  # rides on the open bar
+BAR_BUTTON_RAISED = [BAR_BUTTON[0], BAR_BUTTON[1] + round(BAR_HEIGHT * PIXELS_PER_UNIT)]  # rides on the open bar
 
 
 class Visit:
