@@ -25,5 +25,5 @@ class CharacterBar : public tt::Component {
   // Uniform scale of a character standing in the bar.
   virtual float characterScaleInBar() const = 0;
   // A character is being dragged: the bar makes room for it when it is over the bar.
-  virtual void followDraggedCharacter() = 0;
+  virtual void followDraggedCharacter(tt::Transform& character) = 0;
 };

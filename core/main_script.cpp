@@ -23,8 +23,6 @@ void MainScript::OnEnable() {
   measureBackground();
 }
 
-void MainScript::OnDisable() {}
-
 void MainScript::measureBackground() {
   if (!bgTransform) return;
   auto* sprite = bgTransform->getComponent<tt::SpriteRenderer>();
@@ -48,35 +46,62 @@ void MainScript::Update() {
     dispatchMouse();
 }
 
+void MainScript::OnDisable() {
+  begun_.clear();
+}
+
+void MainScript::begin(int finger, tt::Vec3 position) {
+  if (static_cast<int>(begun_.size()) >= kMaxFingers) return;
+  begun_.insert(finger);
+  TouchingFinger touching(finger);
+  OnMouseDown.raise(finger, position);
+}
+
+void MainScript::end(int finger) {
+  begun_.erase(finger);
+  TouchingFinger touching(finger);
+  OnMouseEnded.raise(finger);
+}
+
 void MainScript::dispatchTouch() {
-  if (tt::Input::touchCount() == 0) return;
-  tt::Touch touch = tt::Input::GetTouch(0);
-  switch (touch.phase) {
-    case tt::TouchPhase::Moved:
-      OnMouseMoved.raise();
-      return;
-    case tt::TouchPhase::Ended:
-      OnMouseEnded.raise();
-      return;
-    case tt::TouchPhase::Stationary:
-    case tt::TouchPhase::Canceled:
-      return;
-    case tt::TouchPhase::Began:
-      // A begin on a UI control, or while a UI element is selected, is the UI's.
-      if (uiTakesPointer(touch.fingerId)) return;
-      OnMouseDown.raise(tt::Vec3(touch.position.x, touch.position.y, 0));
-      return;
+  // A finger lost without an end (the input was reset) ends here.
+  const std::set<int> fingers = begun_;
+  for (int finger : fingers) {
+    tt::Touch t;
+    if (!tt::Input::findTouch(finger, t)) end(finger);
+  }
+  for (int i = 0; i < tt::Input::touchCount(); ++i) {
+    const tt::Touch touch = tt::Input::GetTouch(i);
+    switch (touch.phase) {
+      case tt::TouchPhase::Moved: {
+        TouchingFinger touching(touch.fingerId);
+        OnMouseMoved.raise(touch.fingerId);
+        break;
+      }
+      case tt::TouchPhase::Ended:
+      case tt::TouchPhase::Canceled:
+        end(touch.fingerId);
+        break;
+      case tt::TouchPhase::Stationary:
+        break;
+      case tt::TouchPhase::Began:
+        // A begin on a UI control, or while a UI element is selected, is the UI's.
+        if (uiTakesPointer(touch.fingerId)) break;
+        begin(touch.fingerId, tt::Vec3(touch.position.x, touch.position.y, 0));
+        break;
+    }
   }
 }
 
 void MainScript::dispatchMouse() {
   if (tt::Input::GetMouseButtonDown(0)) {
     if (uiTakesPointer()) return;
-    OnMouseDown.raise(tt::Input::mousePosition());
+    begin(0, tt::Input::mousePosition());
   } else if (tt::Input::GetMouseButtonUp(0)) {
-    OnMouseEnded.raise();
+    end(0);
   } else if (tt::Input::GetMouseButton(0)) {
-    OnMouseMoved.raise();
+    TouchingFinger touching(0);
+    OnMouseMoved.raise(0);
   }
 }
 

@@ -1,7 +1,16 @@
 #include "core/pointer.h"
 
 #include "platform/input/input.h"
+#include "platform/run_state.h"
 #include "platform/ui/event_system.h"
+
+namespace {
+int touching = -1;
+
+bool lifted(tt::TouchPhase phase) {
+  return phase == tt::TouchPhase::Ended || phase == tt::TouchPhase::Canceled;
+}
+}  // namespace
 
 tt::Vec3 primaryPointerPosition() {
   if (tt::Input::touchCount() > 0) {
@@ -15,11 +24,22 @@ tt::Vec3 primaryPointerPosition() {
 PointerPhase primaryPointerPhase() {
   if (tt::Input::touchCount() > 0) {
     const tt::TouchPhase phase = tt::Input::GetTouch(0).phase;
-    return {phase == tt::TouchPhase::Began,
-            phase == tt::TouchPhase::Ended || phase == tt::TouchPhase::Canceled, true};
+    return {phase == tt::TouchPhase::Began, lifted(phase), true};
   }
   return {tt::Input::GetMouseButtonDown(0), tt::Input::GetMouseButtonUp(0),
           tt::Input::GetMouseButton(0)};
+}
+
+tt::Vec3 fingerPosition(int fingerId) {
+  tt::Touch t;
+  if (fingerId >= 0 && tt::Input::findTouch(fingerId, t)) return {t.position.x, t.position.y, 0};
+  return primaryPointerPosition();
+}
+
+PointerPhase fingerPhase(int fingerId) {
+  tt::Touch t;
+  if (fingerId < 0 || !tt::Input::findTouch(fingerId, t)) return {};
+  return {t.phase == tt::TouchPhase::Began, lifted(t.phase), true};
 }
 
 bool uiTakesPointer(int fingerId) {
@@ -33,3 +53,18 @@ bool uiTakesPointer(int fingerId) {
 bool uiTakesPrimaryPointer() {
   return uiTakesPointer(tt::Input::touchCount() > 0 ? tt::Input::GetTouch(0).fingerId : -1);
 }
+
+int touchingFinger() {
+  return touching;
+}
+
+TouchingFinger::TouchingFinger(int fingerId) : outer_(touching) {
+  touching = fingerId;
+}
+
+TouchingFinger::~TouchingFinger() {
+  touching = outer_;
+}
+
+// Back to the start of a run (platform/run_state.h).
+static const tt::RunStateReset kRunStateReset("TouchingFinger", [] { touching = -1; });

@@ -4,6 +4,7 @@
 
 #include "core/character_bar.h"
 #include "core/durations.h"
+#include "core/game_manager.h"
 #include "core/main_script.h"
 #include "core/names.h"
 #include "core/pan_lock.h"
@@ -71,6 +72,11 @@ void ItemMover::Start() {
   screenMaxHeight = MainScript::maxHeightFromCenter;
 }
 
+void ItemMover::Update() {
+  // The pause takes the screen: what the hands carry is let go where it is.
+  if (GameManager::gamePaused && selectedItem) LetGoOfEverything();
+}
+
 void ItemMover::OnEnable() {
   MainScript::OnMouseDown.add(this, &ItemMover::OnTouchBegin);
   MainScript::OnMouseMoved.add(this, &ItemMover::OnTouchMoved);
@@ -89,12 +95,79 @@ tt::Camera* ItemMover::camera() {
   return myCamera.get();
 }
 
-void ItemMover::OnTouchBegin(tt::Vec3 mosPos) {
+// --- hands ---------------------------------------------------------------------------
+
+ItemMover::Hand* ItemMover::handOf(int finger) {
+  if (finger < 0) return nullptr;
+  for (auto& h : hands_)
+    if (h->finger == finger) return h.get();
+  return nullptr;
+}
+
+const ItemMover::Hand* ItemMover::handOf(int finger) const {
+  return const_cast<ItemMover*>(this)->handOf(finger);
+}
+
+ItemMover::Hand& ItemMover::newHand(int finger) {
+  auto hand = std::make_unique<Hand>();
+  hand->serial = nextSerial_++;
+  hand->finger = finger;
+  hands_.push_back(std::move(hand));
+  return *hands_.back();
+}
+
+void ItemMover::forget(int serial) {
+  std::erase_if(hands_, [&](const auto& h) { return h->serial == serial; });
+  refresh();
+}
+
+tt::GameObject* ItemMover::heldBy(int finger) const {
+  const Hand* hand = handOf(finger);
+  return hand ? hand->item.get() : nullptr;
+}
+
+bool ItemMover::isHeld(const tt::GameObject& item) const {
+  for (const auto& h : hands_)
+    if (h->item.get() == &item) return true;
+  return false;
+}
+
+std::vector<int> ItemMover::fingersHolding() const {
+  std::vector<int> fingers;
+  for (const auto& h : hands_)
+    if (h->finger >= 0 && h->item && !h->releasing) fingers.push_back(h->finger);
+  return fingers;
+}
+
+bool ItemMover::holdsAnything(int finger) {
+  ItemMover* mover = instance.get();
+  if (finger < 0 || !mover) return selectedItem.get() != nullptr;
+  return mover->heldBy(finger) != nullptr;
+}
+
+void ItemMover::refresh() {
+  tt::GameObject* latest = nullptr;
+  for (const auto& h : hands_)
+    if (h->item) latest = h->item.get();
+  selectedItem = latest;
+  stop = !hands_.empty();
+  // The view holds still while any hand carries something (a tap takes the lock itself when
+  // its activity wants it).
+  if (latest) panLock = true;
+}
+
+// --- touches -------------------------------------------------------------------------
+
+void ItemMover::OnTouchBegin(int finger, tt::Vec3 mosPos) {
   tt::Camera* cam = camera();
   if (!cam) return;
   location = cam->ScreenToWorldPoint(mosPos);
   location.z = 0;
-  if (stop) return;
+  // A finger whose hand is busy (it carries something, its release waits) takes nothing
+  // new; only a begin raised from inside its own tap's activity reaches below it.
+  Hand* own = handOf(finger);
+  if (own && !(startingActivity_ && !own->item && !own->releasing)) return;
+  if (!own && static_cast<int>(hands_.size()) >= MainScript::kMaxFingers) return;
 
   // What lies right under the finger wins; only when nothing does, what lies within a
   // fingertip of it (small fingers land beside small things).
@@ -104,17 +177,28 @@ void ItemMover::OnTouchBegin(tt::Vec3 mosPos) {
     chosen = topmostTouchable(
         tt::Physics2D::OverlapCircleAll(location.xy(), touch::pickRadius(*cam)), startingActivity_);
   if (!chosen) return;
+  // What another hand holds stays in that hand.
+  if (isHeld(*chosen)) return;
 
+  TouchingFinger touching(finger);
   if (TapActivity* activity = firstActivityOf(*chosen)) {
-    if (activity->remembersTap()) tappedItem = chosen;
+    const int serial = (own ? *own : newHand(finger)).serial;
+    if (activity->remembersTap()) {
+      tappedItem = chosen;
+      handOf(finger)->tapped = chosen;
+    }
+    refresh();
     tt::GameObject* outer = startingActivity_;
     startingActivity_ = chosen;
     activity->StartActivity();
     startingActivity_ = outer;
+    // A tap that neither holds on nor handed anything out is over.
+    if (Hand* hand = handOf(finger); hand && hand->serial == serial && !hand->tapped && !hand->item)
+      forget(serial);
     return;
   }
   auto* item = chosen->getComponent<Interactable>();
-  if (item && item->isAllowToDrag) pickUp(*item);
+  if (item && item->isAllowToDrag) pickUp(own ? *own : newHand(finger), *item);
 }
 
 void ItemMover::TakeIntoFinger(Interactable& item, tt::Vec3 mosPos) {
@@ -122,23 +206,30 @@ void ItemMover::TakeIntoFinger(Interactable& item, tt::Vec3 mosPos) {
   if (!cam) return;
   location = cam->ScreenToWorldPoint(mosPos);
   location.z = 0;
-  if (stop || !item.isAllowToDrag || !item.gameObject().activeInHierarchy()) return;
-  pickUp(item);
+  if (!item.isAllowToDrag || !item.gameObject().activeInHierarchy() || isHeld(item.gameObject()))
+    return;
+  const int finger = touchingFinger() >= 0 ? touchingFinger() : 0;
+  Hand* hand = handOf(finger);
+  if (hand && (hand->item || hand->releasing)) return;
+  if (!hand) {
+    if (static_cast<int>(hands_.size()) >= MainScript::kMaxFingers) return;
+    hand = &newHand(finger);
+  }
+  pickUp(*hand, item);
 }
 
-void ItemMover::pickUp(Interactable& item) {
+void ItemMover::pickUp(Hand& hand, Interactable& item) {
   tt::GameObject& g = item.gameObject();
   if (item.tappingSound && SoundManager::instance)
     SoundManager::instance->PlayEffect(item.tappingSound);
-  panLock = true;
-  stop = true;
-  selectedItem = &g;
+  hand.item = &g;
+  refresh();
 
   g.transform().setParent(nullptr, true);
   // Whatever travel the item was on ends here, for good.
   tt::Engine::current().tweens().killAll(g, false);
   g.transform().setLocalRotation(item.originalRotation);
-  previousPosition = g.transform().position();
+  hand.pickedUpAt = previousPosition = g.transform().position();
   item.StartAction();
 
   for (auto* s : g.getComponentsInChildren<tt::SpriteRenderer>())
@@ -156,7 +247,8 @@ void ItemMover::pickUp(Interactable& item) {
   }
 
   if (tt::Camera* cam = camera())
-    offset = g.transform().position() - cam->ScreenToWorldPoint(primaryPointerPosition());
+    hand.offset = offset =
+        g.transform().position() - cam->ScreenToWorldPoint(fingerPosition(hand.finger));
   setCarriedAreaColliders(g, false);
 
   if (item.isAllowToChangeAnimation)
@@ -174,13 +266,14 @@ void ItemMover::pickUp(Interactable& item) {
   }
 }
 
-void ItemMover::OnTouchMoved() {
-  tt::GameObject* g = selectedItem.get();
+void ItemMover::OnTouchMoved(int finger) {
+  Hand* hand = handOf(finger);
+  tt::GameObject* g = hand && !hand->releasing ? hand->item.get() : nullptr;
   if (!g) return;
   tt::Camera* cam = camera();
   if (!cam) return;
-  curScreenPoint = primaryPointerPosition();
-  curPosition = cam->ScreenToWorldPoint(curScreenPoint) + offset;
+  curScreenPoint = fingerPosition(finger);
+  curPosition = cam->ScreenToWorldPoint(curScreenPoint) + hand->offset;
   float cameraY = cam->transform().position().y;
   curPosition.y = std::clamp(curPosition.y, cameraY - screenMaxHeight, cameraY + screenMaxHeight);
   // Sideways it stays within the view: held by its edge at the end of the room, an item
@@ -198,7 +291,7 @@ void ItemMover::OnTouchMoved() {
   ChangeMyScaleAccordingToWorld(g->transform());
 
   if (g->compareTag(tag::kCharacter) && CharacterBar::current)
-    CharacterBar::current->followDraggedCharacter();
+    CharacterBar::current->followDraggedCharacter(g->transform());
 }
 
 void ItemMover::ChangeMyScaleAccordingToWorld(tt::Transform& objectToScale) {
@@ -208,28 +301,89 @@ void ItemMover::ChangeMyScaleAccordingToWorld(tt::Transform& objectToScale) {
   objectToScale.setLocalScale({s, s, s});
 }
 
-void ItemMover::OnTouchEnded() {
-  tt::GameObject* g = selectedItem.get();
+void ItemMover::OnTouchEnded(int finger) {
+  Hand* hand = handOf(finger);
+  if (!hand || hand->releasing) {
+    // An end with no begin of its own (a touch that began on the UI) frees the view, unless
+    // another hand is busy.
+    if (hands_.empty()) panLock = false;
+    return;
+  }
+  endHand(*hand);
+}
+
+void ItemMover::endHand(Hand& hand) {
+  TouchingFinger touching(hand.finger);
+  const int serial = hand.serial;
+  // A tap stops when its finger lifts; one that handed an item into the finger is not stopped
+  // (the item's release follows instead).
+  if (tt::GameObject* tapped = hand.item ? nullptr : hand.tapped.get()) {
+    hand.tapped = nullptr;
+    if (tappedItem.get() == tapped) tappedItem = nullptr;
+    if (TapActivity* activity = firstActivityOf(*tapped)) activity->StopActivity();
+  }
+  Hand* still = nullptr;
+  for (auto& h : hands_)
+    if (h->serial == serial) still = h.get();
+  if (!still) return;
+  tt::GameObject* g = still->item.get();
   if (!g) {
-    if (tt::GameObject* tapped = tappedItem.get())
-      if (TapActivity* activity = firstActivityOf(*tapped)) activity->StopActivity();
-    tappedItem = nullptr;
-  } else if (auto* item = g->getComponent<Interactable>(); item && item->hasParticle) {
+    forget(serial);
+    if (hands_.empty()) panLock = false;
+    return;
+  }
+  if (auto* item = g->getComponent<Interactable>(); item && item->hasParticle) {
     for (auto* p : g->getComponentsInChildren<tt::ParticleSystem>()) p->Stop();
     if (SoundManager::instance) SoundManager::instance->StopLoop();
   }
-  StartSequence(X(selectedItem));
+  still->releasing = true;
+  refresh();
+  StartSequence(X(serial));
+}
+
+void ItemMover::LetGoOfEverything() {
+  std::vector<int> serials;
+  for (const auto& h : hands_)
+    if (h->item) serials.push_back(h->serial);
+  for (int serial : serials) {
+    for (auto& h : hands_)
+      if (h->serial == serial && h->item && !h->releasing) {
+        if (auto* item = h->item->getComponent<Interactable>(); item && item->hasParticle) {
+          for (auto* p : h->item->getComponentsInChildren<tt::ParticleSystem>()) p->Stop();
+          if (SoundManager::instance) SoundManager::instance->StopLoop();
+        }
+        break;
+      }
+    release(serial);
+  }
+}
+
+void ItemMover::HandBack(tt::GameObject& item) {
+  for (auto& h : hands_)
+    if (h->item.get() == &item) h->item = nullptr;
+  // A hand whose release was waiting has nothing left to do.
+  std::erase_if(hands_, [](const auto& h) { return h->releasing && !h->item; });
+  refresh();
+  if (hands_.empty()) panLock = false;
 }
 
 // The release: a short wait lets the character bar take a character back first.
-tt::Sequence ItemMover::X(tt::Ref<tt::GameObject> lifted) {
+tt::Sequence ItemMover::X(int serial) {
   co_await tt::Wait(duration::kDropDelay);
-  // A finger that came down again meanwhile and took something up holds it now: this release
-  // is not its own (a pan's lift must not let go of the item touched right after it).
-  if (selectedItem.get() != lifted.get()) co_return;
-  if (tt::GameObject* g = selectedItem.get()) {
-    tt::Ref<tt::GameObject> released(g);
-    selectedItem = nullptr;
+  release(serial);
+}
+
+void ItemMover::release(int serial) {
+  Hand* hand = nullptr;
+  for (auto& h : hands_)
+    if (h->serial == serial) hand = h.get();
+  if (!hand) return;
+  tt::Ref<tt::GameObject> released = hand->item;
+  const tt::Vec3 pickedUpAt = hand->pickedUpAt;
+  forget(serial);
+  if (tt::GameObject* g = released.get()) {
+    // The drop decision of a character reads where it was picked up.
+    previousPosition = pickedUpAt;
     if (auto* item = g->getComponent<Interactable>()) {
       tt::Ref<Interactable> itemRef(item);
       item->EndAction();
@@ -237,8 +391,7 @@ tt::Sequence ItemMover::X(tt::Ref<tt::GameObject> lifted) {
     }
     if (released) setCarriedAreaColliders(*released, true);
   }
-  panLock = false;
-  stop = false;
+  if (hands_.empty()) panLock = false;
 }
 
 static const tt::Registration<ItemMover> kType("ItemMover", [](tt::ComponentTable<ItemMover>& t) {
@@ -259,4 +412,5 @@ static const tt::Registration<ItemMover> kType("ItemMover", [](tt::ComponentTabl
   t.state("screenMaxHeight", &ItemMover::screenMaxHeight);
   t.op("OnTouchMoved", &ItemMover::OnTouchMoved);
   t.op("OnTouchEnded", &ItemMover::OnTouchEnded);
+  t.op("LetGoOfEverything", &ItemMover::LetGoOfEverything);
 });

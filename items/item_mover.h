@@ -2,7 +2,23 @@
 // touchable object under the finger: an activity object gets its activity started, a
 // draggable item is lifted and then follows the finger; 0.05 s after the finger lifts the
 // item decides where it lands.
+//
+// Rules:
+// - Every finger is its own hand (up to MainScript::kMaxFingers): each picks up, carries and
+//   drops its own item, by the same rules as one finger alone. A finger coming down on an
+//   item another hand holds does nothing; so does a finger whose own release is still
+//   waiting.
+// - A hand lets go of its item where it is when its finger lifts, is cancelled or is lost
+//   (the dispatcher ends it), and at once when the screen is taken: the game pauses, or a
+//   pop-up switches the scene's interactive items off (LetGoOfEverything). A tap held then
+//   is left to its activity, which knows what a pause means for it (the crane's arrow).
+// - `selectedItem` is the item the latest hand holding one holds (none when no hand holds
+//   anything); `previousPosition` is where the item being lifted or dropped was picked up.
+// - The pan lock is on while any hand holds an item or waits to let one go.
 #pragma once
+
+#include <memory>
+#include <vector>
 
 #include "platform/component.h"
 #include "platform/game_object.h"
@@ -36,26 +52,63 @@ class ItemMover : public tt::Component {
   tt::Vec3 curPosition{0, 0, 0};
   float screenMaxHeight = 0;
 
-  void OnTouchBegin(tt::Vec3 mosPos);
-  // Starts a drag of this very item under the finger at `mosPos`, whatever lies above it
-  // there (a dispenser hands its toy out this way). Does nothing while a drag or its
-  // release is in progress, or when the item may not be dragged.
+  void OnTouchBegin(int finger, tt::Vec3 mosPos);
+  // Starts a drag of this very item in the touching finger's hand (core/pointer.h; finger 0
+  // outside a touch) at `mosPos`, whatever lies above it there (a dispenser hands its toy out
+  // this way). Does nothing while that hand holds something or waits to let go, when another
+  // hand holds the item, or when the item may not be dragged.
   void TakeIntoFinger(Interactable& item, tt::Vec3 mosPos);
-  void OnTouchMoved();
-  void OnTouchEnded();
+  void OnTouchMoved(int finger);
+  void OnTouchEnded(int finger);
+  // Every hand that carries an item lets go of it where it is, at once (its drop decision
+  // runs now); those fingers play no more part until they lift.
+  void LetGoOfEverything();
+  // The hand holding `item` lets it go at once, without a drop (the character bar took the
+  // character back itself).
+  void HandBack(tt::GameObject& item);
   void ChangeMyScaleAccordingToWorld(tt::Transform& objectToScale);
+
+  // The item the hand of that finger holds, nullptr when none.
+  tt::GameObject* heldBy(int finger) const;
+  // Whether some hand holds (or waits to let go of) `item`.
+  bool isHeld(const tt::GameObject& item) const;
+  // The fingers whose hands hold an item, in the order they took them.
+  std::vector<int> fingersHolding() const;
+  // Whether the hand of that finger holds something; for -1 (no finger), whether any does.
+  static bool holdsAnything(int finger);
 
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnEnable() override;
   void OnDisable() override;
 
  private:
-  void pickUp(Interactable& item);
+  struct Hand {
+    int serial = 0;                // names the hand to its release
+    int finger = -1;               // -1 once its finger plays no more part
+    tt::Ref<tt::GameObject> item;  // what it carries
+    tt::Ref<tt::GameObject> tapped;
+    tt::Vec3 offset{0, 0, 0};      // item minus finger, in the world, at pick-up
+    tt::Vec3 pickedUpAt{0, 0, 0};  // where the item was
+    bool releasing = false;        // the 0.05 s wait runs
+  };
+  Hand* handOf(int finger);
+  const Hand* handOf(int finger) const;
+  Hand& newHand(int finger);
+  void endHand(Hand& hand);
+  void forget(int serial);
+  // The drop of what the hand carried (the end of the release).
+  void release(int serial);
+  void pickUp(Hand& hand, Interactable& item);
+  // selectedItem, stop and the pan lock from the hands.
+  void refresh();
   // The activity object whose StartActivity is running: a touch begin raised from inside it
   // never picks it again (that would start it again, and again).
   tt::GameObject* startingActivity_ = nullptr;
-  // The release of what the lifting finger held (nothing, or `lifted`).
-  tt::Sequence X(tt::Ref<tt::GameObject> lifted);
+  std::vector<std::unique_ptr<Hand>> hands_;
+  int nextSerial_ = 1;
+  // The release of what a hand held.
+  tt::Sequence X(int serial);
   tt::Camera* camera();
 };

@@ -19,7 +19,7 @@ void ThreadHandler::OnDisable() {
   MainScript::OnMouseDown.remove(this, &ThreadHandler::OnTouchBegin);
 }
 
-void ThreadHandler::OnTouchBegin(tt::Vec3 mosPos) {
+void ThreadHandler::OnTouchBegin(int /*finger*/, tt::Vec3 mosPos) {
   tt::Camera* camera = tt::Camera::main();
   auto* collider = gameObject().getComponent<tt::Collider2D>();
   if (!camera || !collider) return;

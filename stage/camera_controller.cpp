@@ -4,6 +4,7 @@
 
 #include "core/main_script.h"
 #include "core/pointer.h"
+#include "items/item_mover.h"
 #include "platform/component_type.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -67,27 +68,51 @@ void CameraController::SetCameraRelatedSettings() {
   maximum_CameraX = middle + 0.5f * width - halfWidth;
 }
 
+namespace {
+// Something holds the view still: the pan lock, or a hand carrying an item.
+bool viewHeld() {
+  return CameraController::stop || ItemMover::holdsAnything(-1);
+}
+}  // namespace
+
 void CameraController::Update() {
-  const PointerPhase pointer = primaryPointerPhase();
-  if (pointer.down)
-    OnTouchBegin(primaryPointerPosition());
-  else if (pointer.up)
-    onTouchMove = false;
-  else if (onTouchMove)
-    OnTouchMoved();
+  if (onTouchMove) {
+    const PointerPhase pointer = fingerPhase(currentFingerID);
+    if (!pointer.held || pointer.up) {
+      OnTouchEnded();
+    } else if (viewHeld()) {
+      // Held still; the pan goes on from here once the view is free.
+      TouchStartingPosition = fingerPosition(currentFingerID);
+      if (myCamera) CameraStartingPostion = myCamera->transform().position();
+    } else {
+      OnTouchMoved();
+    }
+    return;
+  }
+  for (int i = 0; i < tt::Input::touchCount(); ++i) {
+    const tt::Touch touch = tt::Input::GetTouch(i);
+    if (touch.phase != tt::TouchPhase::Began) continue;
+    beginPan(touch.fingerId);
+    if (onTouchMove) return;
+  }
 }
 
 void CameraController::OnTouchBegin(tt::Vec3 /*mousePosition*/) {
-  // A press on the UI, or while something holds the pan lock, never pans.
-  if (uiTakesPrimaryPointer() || stop) return;
-  TouchStartingPosition = primaryPointerPosition();
+  beginPan(tt::Input::touchCount() > 0 ? tt::Input::GetTouch(0).fingerId : 0);
+}
+
+void CameraController::beginPan(int finger) {
+  // A press on the UI, or while something holds the view, never pans.
+  if (uiTakesPointer(finger) || viewHeld()) return;
+  currentFingerID = finger;
+  TouchStartingPosition = fingerPosition(finger);
   CameraStartingPostion = myCamera ? myCamera->transform().position() : transform().position();
   onTouchMove = true;
 }
 
 void CameraController::OnTouchMoved() {
   if (stop || !myCamera) return;
-  currentTouchPosition = primaryPointerPosition();
+  currentTouchPosition = fingerPosition(currentFingerID);
   const tt::Vec3 displacement = myCamera->ScreenToWorldPoint(currentTouchPosition) -
                                 myCamera->ScreenToWorldPoint(TouchStartingPosition);
   const tt::Vec3 target = CameraStartingPostion - displacement;
@@ -102,6 +127,11 @@ void CameraController::OnTouchMoved() {
   view.setPosition({x, view.position().y, -10});
 }
 
+void CameraController::OnDisable() {
+  OnTouchEnded();
+}
+
 void CameraController::OnTouchEnded() {
   onTouchMove = false;
+  currentFingerID = -1;
 }

@@ -1,5 +1,13 @@
 // Slides the play scene's view left and right under a dragging finger, never past the edges
 // of the background. Sits on the main camera, one per play scene.
+//
+// Rules:
+// - A pan is one finger's: it starts when a finger lands while nothing holds the pan lock and
+//   no hand carries an item, and follows that finger only, whatever other fingers do, until
+//   it lifts.
+// - While the lock is held the pan stands still and starts again from where the finger is
+//   when the lock is let go, so the view never jumps (a second finger that took a toy and let
+//   it go does not throw the view to where the first finger went meanwhile).
 #pragma once
 
 #include "core/pan_lock.h"
@@ -32,18 +40,22 @@ class CameraController : public tt::Component {
 
   tt::Ref<tt::GameObject> myCanvas;
   bool isTouchEnabled = false;
-  int currentFingerID = 0;
+  int currentFingerID = -1;  // the finger panning, -1 when none
 
   // Takes the background currently registered with the touch dispatcher.
   void ChangeBg();
   // Recomputes the pan limits from the camera, the screen and the background.
   void SetCameraRelatedSettings();
-  // Starts a pan; the pointer position is read again inside.
+  // Starts a pan by the primary pointer; its position is read again inside.
   void OnTouchBegin(tt::Vec3 mousePosition);
+  // Starts a pan by that finger.
+  void beginPan(int finger);
   void OnTouchMoved();
   void OnTouchEnded();
 
   void Awake() override;
   void Start() override;
   void Update() override;
+  // A pan does not outlive the switch-off (it would jump when switched on again).
+  void OnDisable() override;
 };

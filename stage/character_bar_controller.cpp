@@ -51,6 +51,7 @@ static const tt::Registration<CharacterBarController> kType(
       t.state("TouchStartingPosition", &C::TouchStartingPosition);
       t.state("currentTouchPosition", &C::currentTouchPosition);
       t.state("PanelStartingPostion", &C::PanelStartingPostion);
+      t.state("scrollFinger", &C::scrollFinger);
       t.op("OnTouchMoved", &C::OnTouchMoved);
       t.op("OnTouchEnded", &C::OnTouchEnded);
       t.op("PanelButtonFunction", &C::PanelButtonFunction);
@@ -100,9 +101,12 @@ tt::Transform* CharacterBarController::standingPointFor(tt::Transform& character
   return &arrayOfStandingPoints[index]->transform();
 }
 
-void CharacterBarController::followDraggedCharacter() {
-  onTouchMove = true;
-  OnTouchMoved();
+void CharacterBarController::followDraggedCharacter(tt::Transform& character) {
+  if (stop || !myCamera) return;
+  if (barContains(character.position()))
+    makeRoomFor(character);
+  else
+    closeGaps();  // it has left the bar: the others close up behind it
 }
 
 void CharacterBarController::OnEnable() {
@@ -215,7 +219,8 @@ void CharacterBarController::setStandingCharactersDraggable(bool on) {
 
 void CharacterBarController::PanelButtonFunction() {
   // A character held over the bar is dropped into it before the bar moves.
-  if (ItemMover::selectedItem) OnTouchEnded();
+  if (ItemMover* mover = ItemMover::instance.get())
+    for (int finger : mover->fingersHolding()) OnTouchEnded(finger);
   if (stop)
     OpenPanel();
   else
@@ -326,34 +331,27 @@ int CharacterBarController::FindTheNearestChild_WithoutParent(tt::Transform& obj
   return best;
 }
 
-void CharacterBarController::OnTouchBegin(tt::Vec3 mosPosition) {
+void CharacterBarController::OnTouchBegin(int finger, tt::Vec3 mosPosition) {
   if (myCamera) {
     location = myCamera->ScreenToWorldPoint(mosPosition);
     location.z = 0;
   }
-  if (stop) return;
+  if (stop || onTouchMove) return;
   if (!myCamera || !barContains(location)) return;
   CameraController::stop = true;
-  TouchStartingPosition = primaryPointerPosition();
+  scrollFinger = finger;
+  TouchStartingPosition = fingerPosition(finger);
   PanelStartingPostion = transform().localPosition();
   onTouchMove = true;
 }
 
-void CharacterBarController::OnTouchMoved() {
-  if (stop || !onTouchMove || !myCamera) return;
-  currentTouchPosition = primaryPointerPosition();
+void CharacterBarController::OnTouchMoved(int finger) {
+  if (stop || !onTouchMove || finger != scrollFinger || !myCamera) return;
+  currentTouchPosition = fingerPosition(finger);
   location = myCamera->ScreenToWorldPoint(currentTouchPosition);
   location.z = 0;
-
-  if (tt::GameObject* dragged = ItemMover::selectedItem.get()) {
-    if (dragged->compareTag(tag::kCharacter)) {
-      if (barContains(dragged->transform().position()))
-        makeRoomFor(dragged->transform());
-      else
-        closeGaps();  // it has left the bar: the others close up behind it
-    }
-    return;
-  }
+  // A finger that took a character out of the bar carries it: the bar does not scroll.
+  if (ItemMover::holdsAnything(finger)) return;
   if (!barContains(location)) return;
   const tt::Vec3 now = myCamera->ScreenToWorldPoint(currentTouchPosition);
   const tt::Vec3 start = myCamera->ScreenToWorldPoint(TouchStartingPosition);
@@ -415,10 +413,14 @@ void CharacterBarController::closeGaps() {
   }
 }
 
-void CharacterBarController::OnTouchEnded() {
-  onTouchMove = false;
-  CameraController::stop = false;
-  tt::GameObject* dragged = ItemMover::selectedItem.get();
+void CharacterBarController::OnTouchEnded(int finger) {
+  if (finger == scrollFinger) {
+    onTouchMove = false;
+    scrollFinger = -1;
+    CameraController::stop = false;
+  }
+  ItemMover* mover = ItemMover::instance.get();
+  tt::GameObject* dragged = mover ? mover->heldBy(finger) : nullptr;
   if (!dragged) return;
   const bool overBar = barContains(dragged->transform().position());
   if (dragged->compareTag(tag::kCharacter)) {
@@ -435,9 +437,9 @@ void CharacterBarController::OnTouchEnded() {
 }
 
 void CharacterBarController::takeBack(CharacterManager& character) {
-  // The drag controller's own drop, 0.05 s later, then finds nothing to drop.
-  ItemMover::selectedItem = nullptr;
   tt::GameObject& g = character.gameObject();
+  // The drag controller's own drop, 0.05 s later, then finds nothing to drop.
+  if (ItemMover* mover = ItemMover::instance.get()) mover->HandBack(g);
   for (tt::SpriteRenderer* r : g.getComponentsInChildren<tt::SpriteRenderer>(true))
     r->sortingLayerName = sortingLayer::kCharacterLayer;
   character.ResetToCharacterBar();

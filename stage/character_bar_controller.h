@@ -6,6 +6,9 @@
 //
 // Sits on the bar object itself (the one with the bar's sprite renderer). Standing points are
 // child transforms of the bar; a character in the bar is the first child of a point.
+//
+// Every finger is its own hand: one finger scrolls the bar (the first to touch it), and the
+// character each hand lets go of over the bar is taken back.
 #pragma once
 
 #include <vector>
@@ -58,11 +61,12 @@ class CharacterBarController : public CharacterBar {
   tt::Vec3 TouchStartingPosition{0, 0, 0};  // screen pixels
   tt::Vec3 currentTouchPosition{0, 0, 0};   // screen pixels
   tt::Vec3 PanelStartingPostion{0, 0, 0};   // bar local position at scroll start
+  int scrollFinger = -1;                    // the finger scrolling the bar
 
   // Touch handlers (the dispatcher's OnMouseDown / OnMouseMoved / OnMouseEnded).
-  void OnTouchBegin(tt::Vec3 mosPosition);
-  void OnTouchMoved();
-  void OnTouchEnded();
+  void OnTouchBegin(int finger, tt::Vec3 mosPosition);
+  void OnTouchMoved(int finger);
+  void OnTouchEnded(int finger);
 
   void PanelButtonFunction();
   void OpenPanel();
@@ -80,7 +84,7 @@ class CharacterBarController : public CharacterBar {
   // The bar's side of the items' contract.
   tt::Transform* standingPointFor(tt::Transform& character) override;
   float characterScaleInBar() const override { return CharacterScalingUpFactor; }
-  void followDraggedCharacter() override;
+  void followDraggedCharacter(tt::Transform& character) override;
 
   void Awake() override;
   void Start() override;

@@ -4,6 +4,7 @@
 
 #include "core/names.h"
 #include "items/interactable.h"
+#include "items/item_mover.h"
 #include "platform/component_type.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider_2d.h"
@@ -63,10 +64,13 @@ void EnableDisableItems::Awake() {
 }
 
 void EnableDisableItems::Start() {
-  if (disableMutliTouch) tt::Input::multiTouchEnabled = false;
+  // The scene's choice: a place plays with every finger, a minigame with the first.
+  tt::Input::multiTouchEnabled = !disableMutliTouch;
 }
 
 void EnableDisableItems::DisableInteractiveItems() {
+  // Whatever the fingers carry is let go where it is before the screen is taken.
+  if (ItemMover::instance) ItemMover::instance->LetGoOfEverything();
   forEachEntry(tapObject, [&](tt::GameObject& g, int i) {
     auto* collider = g.getComponent<tt::Collider2D>();
     if (!collider) return;

@@ -37,7 +37,7 @@ void ObjectGenerator::StartActivity() {
   if (!enabled()) return;
   CameraController::stop = true;
   // The pan lock stays on until the finger lifts, even when nothing is handed out.
-  if (ItemMover::selectedItem) return;
+  if (ItemMover::holdsAnything(touchingFinger())) return;
   if (tappingSound && SoundManager::instance) SoundManager::instance->PlayEffect(tappingSound);
 
   const int itemCount = static_cast<int>(arrayOfObjectsHolding.size());
@@ -74,7 +74,7 @@ void ObjectGenerator::StartActivity() {
     if (interactable && gameObject().name() != "CoffeeMachineButton")
       interactable->isAllowToDrag = true;
     if (isObjectPickWhenClick) {
-      const tt::Vec3 pointer = primaryPointerPosition();
+      const tt::Vec3 pointer = fingerPosition(touchingFinger());
       if (tt::Camera* camera = tt::Camera::main()) {
         tt::Vec3 world = camera->ScreenToWorldPoint(pointer);
         world.z = 0;

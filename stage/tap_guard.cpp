@@ -8,7 +8,9 @@
 namespace stage {
 
 bool isTapBlockedByDragOrUi() {
-  if (ItemMover::selectedItem) return true;
+  const int finger = touchingFinger();
+  if (ItemMover::holdsAnything(finger)) return true;
+  if (finger >= 0) return uiTakesPointer(finger);
   if (GameManager::enableTouchCondition) {
     // Mouse input (no finger down) does not consult the UI.
     if (tt::Input::touchCount() <= 0) return false;

@@ -136,13 +136,14 @@ TimelineEvent parseEvent(const Json& j) {
     throw EventError{"\"frame\": expected a frame number 1 or more, got " + f.dump()};
   e.frame = f.get<long long>();
 
-  static const char* kKinds[] = {"touch", "mouse", "key", "call", "set", "resize", "network"};
+  static const char* kKinds[] = {"touch", "mouse",  "key",     "call",
+                                 "set",   "resize", "network", "window"};
   int kinds = 0;
   for (const char* k : kKinds) kinds += j.contains(k);
   if (kinds != 1)
     throw EventError{
-        "needs exactly one of \"touch\", \"mouse\", \"key\", \"call\", \"set\", \"resize\" or "
-        "\"network\""};
+        "needs exactly one of \"touch\", \"mouse\", \"key\", \"call\", \"set\", \"resize\", "
+        "\"network\" or \"window\""};
   std::vector<std::string> allowed = {"frame"};
   if (j.contains("key")) {
     e.kind = TimelineEvent::Kind::Key;
@@ -179,6 +180,11 @@ TimelineEvent parseEvent(const Json& j) {
                        n.dump()};
     e.network = s == "online" ? 1 : s == "offline" ? 0 : -1;
     allowed.push_back("network");
+  } else if (j.contains("window")) {
+    e.kind = TimelineEvent::Kind::FocusLost;
+    if (j["window"] != "focus-lost")
+      throw EventError{"\"window\": expected \"focus-lost\", got " + j["window"].dump()};
+    allowed.push_back("window");
   } else {
     bool touch = j.contains("touch");
     const char* kind = touch ? "touch" : "mouse";
@@ -387,6 +393,9 @@ void InputTimeline::apply(int64_t frame) const {
         break;
       case TimelineEvent::Kind::Network:
         Network::force(e.network < 0 ? std::nullopt : std::optional<bool>(e.network == 1));
+        break;
+      case TimelineEvent::Kind::FocusLost:
+        Input::injectFocusLost();
         break;
     }
     if (!error.empty()) {

@@ -12,6 +12,7 @@
 //   {"frame": 32, "set": "Type.staticField", "value": value}
 //   {"frame": 40, "resize": [width, height]}
 //   {"frame": 50, "network": "online"|"offline"|"real"}
+//   {"frame": 60, "window": "focus-lost"}
 // "pos" is screen pixels with y up from the bottom-left; "world" is world units, converted
 // through Camera::main() in the frame the entry is applied (the screen centre maps to the
 // camera's position when there is no camera: 108 pixels per unit at 1080 pixels height);
@@ -35,7 +36,7 @@
 namespace tt {
 
 struct TimelineEvent {
-  enum class Kind { Touch, Mouse, Key, Call, Set, Resize, Network };
+  enum class Kind { Touch, Mouse, Key, Call, Set, Resize, Network, FocusLost };
   enum class Phase { Down, Move, Stationary, Up, Cancel };
   int64_t frame = 1;
   Kind kind = Kind::Touch;

@@ -20,7 +20,7 @@ constexpr int kMouseButtons = 3;
 constexpr size_t kKeys = static_cast<size_t>(Key::Count);
 
 struct QueuedEvent {
-  enum class Kind { Touch, MouseButton, MouseMove, Key, VirtualButton };
+  enum class Kind { Touch, MouseButton, MouseMove, Key, VirtualButton, FocusLost };
   Kind kind = Kind::Touch;
   int id = 0;  // finger or mouse button
   TouchPhase phase = TouchPhase::Began;
@@ -159,9 +159,40 @@ bool applyTouch(State& s, FrameChanges& ch, int finger, TouchPhase phase, Vec2 p
   return true;
 }
 
+bool live(const Touch& t) {
+  return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+}
+
+// Cancels every finger and releases every button and key; false (nothing done) while any of
+// them changed in this frame.
+bool applyFocusLost(State& s, FrameChanges& ch) {
+  for (const Touch& t : s.touches)
+    if (live(t) && ch.fingers.count(t.fingerId)) return false;
+  for (int b = 0; b < kMouseButtons; ++b)
+    if (s.mouse[b] && ch.mouse[b]) return false;
+  if ((s.keys & ch.keys).any()) return false;
+  for (Touch& t : s.touches)
+    if (live(t)) {
+      t.phase = TouchPhase::Canceled;
+      ch.fingers.insert(t.fingerId);
+    }
+  s.ignoredFingers.clear();
+  s.mouseOwnsFinger0 = false;
+  for (int b = 0; b < kMouseButtons; ++b)
+    if (s.mouse[b]) {
+      s.mouse[b] = false;
+      ch.mouse[b] = true;
+    }
+  ch.keys |= s.keys;
+  s.keys.reset();
+  return true;
+}
+
 bool applyEvent(State& s, FrameChanges& ch, const QueuedEvent& e) {
   using Kind = QueuedEvent::Kind;
   switch (e.kind) {
+    case Kind::FocusLost:
+      return applyFocusLost(s, ch);
     case Kind::Touch:
       return applyTouch(s, ch, e.id, e.phase, e.position);
     case Kind::MouseMove:
@@ -369,6 +400,12 @@ void Input::injectKey(Key key, bool down) {
   e.kind = QueuedEvent::Kind::Key;
   e.key = key;
   e.down = down;
+  enqueue(std::move(e));
+}
+
+void Input::injectFocusLost() {
+  QueuedEvent e;
+  e.kind = QueuedEvent::Kind::FocusLost;
   enqueue(std::move(e));
 }
 

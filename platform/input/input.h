@@ -19,6 +19,9 @@
 //     "Horizontal"  -1..1: Left / A = -1, Right / D = +1, plus the virtual axis, clamped
 //     "Vertical"    -1..1: Down / S = -1, Up / W = +1, plus the virtual axis, clamped
 //     "Jump"        Space or Up, or the virtual button
+// - When the window loses the focus (or the app goes to the background) every finger still
+//   down is Canceled, and every mouse button and key is released: nothing stays held by a
+//   hand that is no longer on the game.
 // - Headless runs (tests) feed events with the inject functions; they also work with a
 //   window, next to the real events.
 #pragma once
@@ -78,6 +81,8 @@ class Input {
   static void injectMouse(int button, bool down, Vec2 pixelsYUp);
   static void injectMouseMove(Vec2 pixelsYUp);
   static void injectKey(Key key, bool down);
+  // The window lost the focus: every finger down is cancelled, buttons and keys released.
+  static void injectFocusLost();
 
   // Forgets all state, queued events, virtual values and custom axes; multiTouchEnabled
   // back to true. Tests call it first.

@@ -145,6 +145,9 @@ void InputSystem::pollSdl() {
       case SDL_WINDOWEVENT:
         if (ev.window.event == SDL_WINDOWEVENT_CLOSE) {
           if (!Device::quitRequested()) Device::quit();
+        } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          Input::injectFocusLost();
+          fingerIds().clear();
         } else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           if (SDL_Window* w = SDL_GetWindowFromID(ev.window.windowID)) {
             int pw = 0, ph = 0;
@@ -152,6 +155,10 @@ void InputSystem::pollSdl() {
             if (pw > 0 && ph > 0) Screen::setSize(pw, ph);
           }
         }
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        Input::injectFocusLost();
+        fingerIds().clear();
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {

@@ -6,7 +6,8 @@
 //   dropped, the touches themselves count. The system's quit and the window's close call
 //   Device::quit(); F11 calls onToggleFullscreen when the app set it (the Window toggles
 //   fullscreen on its own watch otherwise); a resize sets Screen's size to the drawable
-//   size. Headless, SDL is not touched.
+//   size; the window losing the focus and the app going to the background cancel every
+//   finger (Input::injectFocusLost). Headless, SDL is not touched.
 // - Then Input samples the frame (input.h), and then the UI event system takes its turn
 //   (EventSystem::current(), event_system.h): presses reach UI controls before any Start,
 //   Update or FixedUpdate of the frame sees them.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/game_manager.h"
 #include "core/tap_activity.h"
@@ -151,6 +152,30 @@ class LocationScene : public ::testing::Test {
       touch(tt::TouchPhase::Moved, screenOf(from + (to - from) * (i / 10.0f)));
     touch(tt::TouchPhase::Ended, screenOf(to));
     frames(settleFrames);
+  }
+  // Several fingers at once, as two children (or both hands of one) move them.
+  struct Stroke {
+    int finger = 0;
+    tt::Vec3 from, to;  // world points, through the camera of the frame each step is made
+    bool lift = true;   // false: the finger stays down at `to`
+  };
+  // Every stroke goes down in the same frame, moves to its end in `steps` frames, then the
+  // ones that lift lift together; then `settleFrames` frames.
+  void strokes(const std::vector<Stroke>& all, int steps = 10, int settleFrames = 60) {
+    for (const Stroke& s : all) finger(s.finger, tt::TouchPhase::Began, s.from);
+    frames(1);
+    for (int i = 1; i <= steps; ++i) {
+      for (const Stroke& s : all)
+        finger(s.finger, tt::TouchPhase::Moved, s.from + (s.to - s.from) * (i / float(steps)));
+      frames(1);
+    }
+    for (const Stroke& s : all)
+      if (s.lift) finger(s.finger, tt::TouchPhase::Ended, s.to);
+    frames(1 + settleFrames);
+  }
+  // One finger event at a world point (no frame is run).
+  void finger(int id, tt::TouchPhase phase, tt::Vec3 world) {
+    tt::Input::injectTouch(id, phase, tt::Camera::main()->WorldToScreenPoint(world).xy());
   }
   // Taps the character-bar button once it has come in, and waits for the bar to open.
   void openCharacterBar() {

@@ -27,12 +27,14 @@ class TouchRecorder : public tt::Component {
     MainScript::OnMouseMoved.remove(this, &TouchRecorder::moved);
     MainScript::OnMouseEnded.remove(this, &TouchRecorder::ended);
   }
-  void down(tt::Vec3 p) {
-    events.push_back("down " + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)) + "," +
-                     std::to_string(int(p.z)));
+  void down(int finger, tt::Vec3 p) {
+    events.push_back(prefix(finger) + "down " + std::to_string(int(p.x)) + "," +
+                     std::to_string(int(p.y)) + "," + std::to_string(int(p.z)));
   }
-  void moved() { events.push_back("moved"); }
-  void ended() { events.push_back("ended"); }
+  void moved(int finger) { events.push_back(prefix(finger) + "moved"); }
+  void ended(int finger) { events.push_back(prefix(finger) + "ended"); }
+  // Finger 0 is written plain, any other by its number.
+  static std::string prefix(int finger) { return finger == 0 ? "" : std::to_string(finger) + ": "; }
 };
 
 class MainScriptTest : public play_test::PlaySceneTest {
@@ -42,19 +44,33 @@ class MainScriptTest : public play_test::PlaySceneTest {
   TouchRecorder* recorder;
 };
 
-TEST_F(MainScriptTest, OnlyTheFirstFingerIsDispatched) {
+TEST_F(MainScriptTest, EveryFingerIsDispatchedByItsIdAndACancelEndsLikeALift) {
   finger(0, tt::TouchPhase::Began, {100, 200});
   finger(1, tt::TouchPhase::Began, {900, 900});
   frames(1);
   finger(1, tt::TouchPhase::Moved, {950, 900});
-  frames(1);  // finger 0 is stationary: nothing at all
-  finger(1, tt::TouchPhase::Ended, {950, 900});
+  frames(1);  // finger 0 is stationary: nothing for it
+  finger(1, tt::TouchPhase::Canceled, {950, 900});
   frames(1);
   finger(0, tt::TouchPhase::Moved, {120, 200});
   frames(1);
   finger(0, tt::TouchPhase::Ended, {120, 200});
   frames(1);
-  EXPECT_EQ(recorder->events, (std::vector<std::string>{"down 100,200,0", "moved", "ended"}));
+  EXPECT_EQ(recorder->events, (std::vector<std::string>{"down 100,200,0", "1: down 900,900,0",
+                                                        "1: moved", "1: ended", "moved", "ended"}));
+}
+
+TEST_F(MainScriptTest, AtMostFiveFingersPlayAtOnceAndALostFingerEnds) {
+  for (int f = 0; f < 7; ++f) finger(f, tt::TouchPhase::Began, {100.0f * f, 100});
+  frames(1);
+  EXPECT_EQ(recorder->events.size(), 5u);
+  EXPECT_EQ(recorder->events.back(), "4: down 400,100,0");
+  recorder->events.clear();
+  // The input forgets every finger (a new engine's input step): the five that played end.
+  tt::Input::reset();
+  frames(1);
+  EXPECT_EQ(recorder->events,
+            (std::vector<std::string>{"ended", "1: ended", "2: ended", "3: ended", "4: ended"}));
 }
 
 TEST_F(MainScriptTest, ATouchThatLandsOnUiSendsNoBeginButStillMovesAndEnds) {

@@ -34,7 +34,7 @@ TEST(PerRunState, OneResetPutsEveryClassLevelFieldBackToItsStartValue) {
   CameraController::stop = true;
   engine.createObject("Bar")->addComponent<CharacterBarController>();
   int raised = 0;
-  MainScript::OnMouseDown.add(&raised, "count", [&](tt::Vec3) { ++raised; });
+  MainScript::OnMouseDown.add(&raised, "count", [&](int, tt::Vec3) { ++raised; });
   tt::Time::setTimeScale(0);
   tt::Layers::setName(8, "InteractableObject");
   tt::Device::quit();
@@ -54,7 +54,7 @@ TEST(PerRunState, OneResetPutsEveryClassLevelFieldBackToItsStartValue) {
   EXPECT_FALSE(panLock);
   EXPECT_FALSE(CharacterBarController::instance);
   EXPECT_FALSE(CharacterBar::current);
-  MainScript::OnMouseDown.raise({0, 0, 0});
+  MainScript::OnMouseDown.raise(0, {0, 0, 0});
   EXPECT_EQ(raised, 0);
   EXPECT_FLOAT_EQ(tt::Time::timeScale(), 1);
   EXPECT_EQ(tt::Layers::NameToLayer("InteractableObject"), -1);

@@ -16,6 +16,7 @@
 #include "platform/anim/animator_controller.h"
 #include "platform/physics/collider_2d.h"
 #include "stage/camera_controller.h"
+#include "stage/enable_disable_items.h"
 #include "tests/common/play_scene_fixture.h"
 
 namespace {
@@ -194,7 +195,7 @@ TEST_F(ItemMoverTest, ATouchBeginFromInsideAnActivityNeverStartsThatActivityAgai
       addActivity(machine->gameObject(), TapActivity::kObjectGenerator, "machine");
   activity->alsoOnStart = [&] {
     const tt::Vec2 at = screenOf({0, 0, 0});
-    mover->OnTouchBegin({at.x, at.y, 0});
+    mover->OnTouchBegin(0, {at.x, at.y, 0});
   };
   frames(1);
   touchDown({0, 0, 0});
@@ -238,6 +239,85 @@ TEST_F(ItemMoverTest, AnEmptyLiftDoesNotLetGoOfAnItemTakenRightAfterIt) {
   seconds(0.1f);
   EXPECT_EQ(ItemMover::selectedItem.get(), nullptr);
   EXPECT_FALSE(CameraController::stop);
+}
+
+// Two fingers, two hands: each carries its own item and lets it go by itself; a finger on an
+// item another hand holds takes nothing.
+TEST_F(ItemMoverTest, EveryFingerCarriesItsOwnItem) {
+  makeGround("Floor", -3);
+  auto* cup = makeItem("Cup", {-2, 0, 0});
+  auto* ball = makeItem("Ball", {2, 0, 0});
+  frames(1);
+  auto finger = [&](int id, tt::TouchPhase phase, tt::Vec3 world) {
+    tt::Input::injectTouch(id, phase, screenOf(world));
+  };
+  finger(0, tt::TouchPhase::Began, {-2, 0, 0});
+  finger(3, tt::TouchPhase::Began, {2, 0, 0});
+  frames(1);
+  finger(5, tt::TouchPhase::Began, {-2, 0, 0});  // the cup is finger 0's
+  frames(1);
+  EXPECT_EQ(mover->heldBy(0), &cup->gameObject());
+  EXPECT_EQ(mover->heldBy(3), &ball->gameObject());
+  EXPECT_EQ(mover->heldBy(5), nullptr);
+  finger(0, tt::TouchPhase::Moved, {-3, -2.8f, 0});
+  finger(3, tt::TouchPhase::Moved, {3, -2.8f, 0});
+  finger(5, tt::TouchPhase::Moved, {0, 2, 0});
+  frames(1);
+  EXPECT_NEAR(cup->transform().position().x, -3, 1e-3);
+  EXPECT_NEAR(ball->transform().position().x, 3, 1e-3);
+  finger(3, tt::TouchPhase::Ended, {3, -2.8f, 0});
+  seconds(0.1f);
+  EXPECT_EQ(mover->heldBy(3), nullptr);
+  EXPECT_TRUE(ball->isOnGround);
+  EXPECT_EQ(ItemMover::selectedItem.get(), &cup->gameObject());
+  EXPECT_TRUE(CameraController::stop) << "the cup still holds the view";
+  finger(0, tt::TouchPhase::Ended, {-3, -2.8f, 0});
+  finger(5, tt::TouchPhase::Ended, {0, 2, 0});
+  seconds(0.1f);
+  EXPECT_TRUE(cup->isOnGround);
+  EXPECT_FALSE(ItemMover::selectedItem);
+  EXPECT_FALSE(CameraController::stop);
+}
+
+// When the screen is taken (the game pauses, a pop-up switches the place off) every hand lets
+// go of its item where it is, at once; the fingers still down move nothing any more.
+TEST_F(ItemMoverTest, ThePauseAndTheSwitchOffLetEveryHandGo) {
+  makeGround("Floor", -3);
+  auto* items = engine.createObject("Switch")->addComponent<EnableDisableItems>();
+  items->disableMutliTouch = false;  // a place: every finger plays
+  for (bool pause : {true, false}) {
+    SCOPED_TRACE(pause ? "pause" : "switch-off");
+    auto* cup = makeItem("Cup", {-2, -2.8f, 0});
+    auto* ball = makeItem("Ball", {2, -2.8f, 0});
+    frames(1);
+    tt::Input::injectTouch(0, tt::TouchPhase::Began, screenOf({-2, -2.8f, 0}));
+    tt::Input::injectTouch(1, tt::TouchPhase::Began, screenOf({2, -2.8f, 0}));
+    frames(1);
+    tt::Input::injectTouch(0, tt::TouchPhase::Moved, screenOf({-1, -2.8f, 0}));
+    frames(1);
+    ASSERT_EQ(mover->heldBy(1), &ball->gameObject());
+    if (pause)
+      GameManager::gamePaused = true;
+    else
+      items->DisableInteractiveItems();
+    frames(1);
+    EXPECT_FALSE(ItemMover::selectedItem);
+    EXPECT_EQ(cup->gameObject().getComponent<tt::SpriteRenderer>()->sortingLayerName,
+              "Default_Layer");
+    GameManager::gamePaused = false;
+    tt::Input::injectTouch(0, tt::TouchPhase::Moved, screenOf({1, 1, 0}));
+    frames(1);
+    EXPECT_NEAR(cup->transform().position().x, -1, 1e-3) << "let go where it was";
+    EXPECT_TRUE(cup->isOnGround);
+    tt::Input::injectTouch(0, tt::TouchPhase::Ended, screenOf({1, 1, 0}));
+    tt::Input::injectTouch(1, tt::TouchPhase::Ended, screenOf({1, 1, 0}));
+    seconds(0.1f);
+    EXPECT_FALSE(mover->stop);
+    if (!pause) items->EnableInteractiveItems();
+    tt::Destroy(&cup->gameObject());
+    tt::Destroy(&ball->gameObject());
+    frames(1);
+  }
 }
 
 TEST_F(ItemMoverTest, PickingAnItemUpDuringItsTravelSuppressesTheArrival) {

@@ -201,7 +201,7 @@ TEST_P(FirstVisit, FromTheFirstLaunchToTheBedroomAndBackByTouchAlone) {
   EXPECT_EQ(tt::Time::timeScale(), 0);
   const double pausedAt = tt::Time::time();
   int touches = 0;
-  MainScript::OnMouseDown.add(this, "count", [&](tt::Vec3) { ++touches; });
+  MainScript::OnMouseDown.add(this, "count", [&](int, tt::Vec3) { ++touches; });
   tt::Input::injectTouch(0, tt::TouchPhase::Began, {960, 300});
   frames(30);
   tt::Input::injectTouch(0, tt::TouchPhase::Ended, {960, 300});

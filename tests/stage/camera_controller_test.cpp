@@ -85,7 +85,7 @@ TEST_F(CameraPan, TheSceneFollowsTheFingerUntilTheEdge) {
   EXPECT_NEAR(cameraPosition().x, pan->maximum_CameraX, 1e-4);
 }
 
-TEST_F(CameraPan, PanLockFreezesThenResumesFromTheSameStart) {
+TEST_F(CameraPan, PanLockFreezesThenResumesFromWhereTheFingerIsWithoutAJump) {
   CameraController* pan = makeScene(30);
   fingerDown(centre());
   frames(1);
@@ -98,8 +98,11 @@ TEST_F(CameraPan, PanLockFreezesThenResumesFromTheSameStart) {
   fingerMove(centre() + tt::Vec2{3 * kPixelsPerUnit, 0});
   frames(1);
   CameraController::stop = false;
-  frames(1);  // the whole displacement since the press
-  EXPECT_NEAR(cameraPosition().x, -3, 1e-3);
+  frames(1);  // no jump to where the whole displacement since the press would put it
+  EXPECT_FLOAT_EQ(cameraPosition().x, 0);
+  fingerMove(centre() + tt::Vec2{4 * kPixelsPerUnit, 0});
+  frames(1);
+  EXPECT_NEAR(cameraPosition().x, -1, 1e-3);
 
   // A press while locked never starts a pan.
   fingerUp(centre());

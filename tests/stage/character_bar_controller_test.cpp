@@ -24,12 +24,13 @@ class CharacterBar : public character_test::CharacterScene {
     toggleButton->Press();
     seconds(1);
   }
-  // Puts `who` at world (x, -6) and makes it the dragged item.
+  // Puts `who` in finger 0's hand at world (x, -6).
   void holdOverBar(Interactable& who, float x) {
-    who.transform().setParent(nullptr, true);
+    mover->TakeIntoFinger(who, {0, 0, 0});
     who.transform().setPosition({x, -6, 0});
-    ItemMover::selectedItem = &who.gameObject();
   }
+  // Finger 0 lifts, as the dispatcher tells it to the drag controller and the bar.
+  void lift() { MainScript::OnMouseEnded.raise(0); }
 };
 
 TEST_F(CharacterBar, StartsClosedBelowTheViewAndOpensAndClosesWithTheButton) {
@@ -114,8 +115,7 @@ TEST_F(CharacterBar, CharactersStepAsideTowardsTheFreePointUnderADraggedCharacte
   openBar();
 
   holdOverBar(*mia, -1.2f);  // nearest point 2; point 5 is the first free one
-  bar->onTouchMove = true;
-  bar->OnTouchMoved();
+  bar->followDraggedCharacter(mia->transform());
 
   EXPECT_EQ(standingPoint(2).childCount(), 0);
   EXPECT_EQ(occupant(0), cast[0]);
@@ -135,13 +135,12 @@ TEST_F(CharacterBar, InAFullBarTheCastShiftsTowardsPointZeroAndTheDropFillsTheNe
   openBar();
 
   holdOverBar(*mia, 1.8f);
-  bar->onTouchMove = true;
-  bar->OnTouchMoved();
+  bar->followDraggedCharacter(mia->transform());
   EXPECT_EQ(standingPoint(0).childCount(), 2);
   EXPECT_EQ(occupant(1), cast[2]);
   EXPECT_EQ(standingPoint(2).childCount(), 0);
 
-  bar->OnTouchEnded();
+  lift();
   EXPECT_EQ(mia->transform().parent(), &standingPoint(2));
 }
 
@@ -158,7 +157,7 @@ TEST_F(CharacterBar, ACharacterReleasedOverTheBarIsTakenBackWithItsHandsEmptied)
   CameraController::stop = true;
 
   holdOverBar(*mia, 0.9f);  // nearer to the free point 1 (x 0) than to point 2 (x 2)
-  bar->OnTouchEnded();
+  lift();
 
   EXPECT_FALSE(ItemMover::selectedItem);
   EXPECT_FALSE(CameraController::stop);
@@ -182,12 +181,12 @@ TEST_F(CharacterBar, AnOtherItemReleasedOverTheBarIsSentBackButStaysTheDraggedIt
   openBar();
 
   holdOverBar(*cup, 7);  // over the bar, which spans x -9.6 .. 9.6
-  bar->OnTouchEnded();
+  bar->OnTouchEnded(0);
   EXPECT_NEAR(cup->transform().position().x, 5.0f, 1e-4);
-  EXPECT_EQ(ItemMover::selectedItem.get(), &cup->gameObject());
+  EXPECT_EQ(mover->heldBy(0), &cup->gameObject());
 
   cup->transform().setPosition({7, 1, 0});  // above the bar
-  bar->OnTouchEnded();
+  bar->OnTouchEnded(0);
   EXPECT_NEAR(cup->transform().position().y, 1.0f, 1e-4);
 }
 
@@ -251,11 +250,10 @@ TEST_F(CharacterBar, TheCastClosesUpBehindACharacterTakenOutOfTheBar) {
 
   // C1 is lifted out of point 1 and carried up into the room.
   holdOverBar(*cast[1]->getComponent<Interactable>(), -1);
-  bar->onTouchMove = true;
-  bar->OnTouchMoved();
+  bar->followDraggedCharacter(cast[1]->transform());
   EXPECT_EQ(standingPoint(1).childCount(), 0) << "over the bar its place stays open";
   cast[1]->transform().setPosition({-1, 2, 0});
-  bar->OnTouchMoved();
+  bar->followDraggedCharacter(cast[1]->transform());
   EXPECT_EQ(occupant(0), cast[0]);
   EXPECT_EQ(occupant(1), cast[2]);
   EXPECT_EQ(occupant(2), cast[3]);
@@ -272,7 +270,7 @@ TEST_F(CharacterBar, ACharacterReleasedInTheRoomLeavesNoGapEvenWithoutADragStep)
 
   holdOverBar(*cast[0]->getComponent<Interactable>(), 0);
   cast[0]->transform().setPosition({0, 2, 0});
-  bar->OnTouchEnded();
+  bar->OnTouchEnded(0);
   EXPECT_EQ(occupant(0), cast[1]);
   EXPECT_EQ(occupant(1), cast[2]);
   EXPECT_EQ(standingPoint(2).childCount(), 0);

@@ -264,8 +264,8 @@ class Generator : public TapActivities {
   }
   // A whole tap through the drag controller at a world point.
   void tapAt(tt::Vec3 world) {
-    mover->OnTouchBegin({screenOf(world).x, screenOf(world).y, 0});
-    mover->OnTouchEnded();
+    mover->OnTouchBegin(0, {screenOf(world).x, screenOf(world).y, 0});
+    mover->OnTouchEnded(0);
     frames(4);  // past the release step
   }
   bool handedOut(int i) const {
@@ -347,7 +347,7 @@ TEST_F(Generator, PickWhenClickPutsTheItemInTheFinger) {
   const tt::Vec3 finger{0.02f, 0.01f, 0};
   fingerDown(screenOf(finger));
   frames(1);
-  mover->OnTouchBegin({screenOf(finger).x, screenOf(finger).y, 0});
+  mover->OnTouchBegin(0, {screenOf(finger).x, screenOf(finger).y, 0});
   EXPECT_EQ(ItemMover::selectedItem.get(), item);
   EXPECT_NEAR(item->transform().position().x, finger.x, 1e-3);
   EXPECT_NEAR(item->transform().position().y, finger.y, 1e-3);
@@ -370,9 +370,9 @@ TEST_F(Generator, PickWhenClickHandsOutTheItemEvenWhenItDrawsBelowTheDispenser) 
     SCOPED_TRACE(tap);
     fingerDown(at);
     frames(1);
-    mover->OnTouchBegin({at.x, at.y, 0});
+    mover->OnTouchBegin(0, {at.x, at.y, 0});
     EXPECT_EQ(ItemMover::selectedItem.get(), items[tap % 2]);
-    mover->OnTouchEnded();
+    mover->OnTouchEnded(0);
     fingerUp(at);
     seconds(0.6f);                                       // the release, then the dispenser's rest
     items[tap % 2]->transform().setPosition({0, 0, 0});  // left lying under the dispenser
@@ -401,22 +401,22 @@ TEST_F(TapActivities, SingleAnimationCannotRestartUntilItsClipEnds) {
   frames(1);
 
   const tt::Vec3 screen{screenOf({0, 0, 0}).x, screenOf({0, 0, 0}).y, 0};
-  mover->OnTouchBegin(screen);
+  mover->OnTouchBegin(0, screen);
   EXPECT_EQ(animator->currentStateName(), "Play");
   EXPECT_TRUE(source->isPlaying() && effect->isPlaying());
   EXPECT_EQ(effects->oneShotCount(), 1);  // the button click
-  mover->OnTouchEnded();
+  mover->OnTouchEnded(0);
   frames(4);
 
   animator->Play("Rest");
-  mover->OnTouchBegin(screen);  // the tap area is off while it plays
+  mover->OnTouchBegin(0, screen);  // the tap area is off while it plays
   EXPECT_EQ(animator->currentStateName(), "Rest");
-  mover->OnTouchEnded();
+  mover->OnTouchEnded(0);
   frames(4);
 
   single->EndAnimation();
   EXPECT_FALSE(source->isPlaying() || effect->isPlaying());
-  mover->OnTouchBegin(screen);
+  mover->OnTouchBegin(0, screen);
   EXPECT_EQ(animator->currentStateName(), "Play");
 }
 

@@ -706,7 +706,7 @@ class Scene:
             {"type": "Camera", "orthographicSize": 5, "backgroundColor": list(background_color)},
             {"type": "MainScript", "bgTransform": "Background"},
             {"type": "CameraController"},
-            {"type": "EnableDisableItems",
+            {"type": "EnableDisableItems", "disableMutliTouch": False,
              "tapObject": tappables if tappables is not None else self.tappables,
              "dragObject": self.items + self.garments + self.attachers,
              "characterObject": self.character_paths,

@@ -46,7 +46,9 @@ TEST(InputTimelineTest, BadEventsAreRefusedNamingTheEvent) {
        "event 0: \"frame\": expected a frame number 1 or more"},
       {R"([{"frame": 2, "key": "space"}, {"frame": 3, "tap": "down"}])",
        "event 1: needs exactly one of \"touch\", \"mouse\", \"key\", \"call\", \"set\", "
-       "\"resize\" or \"network\""},
+       "\"resize\", \"network\" or \"window\""},
+      {R"([{"frame": 2, "window": "minimised"}])",
+       "event 0: \"window\": expected \"focus-lost\", got \"minimised\""},
       {R"([{"frame": 2, "key": "space", "resize": [1, 1]}])", "event 0: needs exactly one of"},
       {R"([{"frame": 2, "touch": "press", "pos": [1, 2]}])",
        "event 0: \"touch\": expected \"down\", \"move\", \"stationary\", \"up\" or "

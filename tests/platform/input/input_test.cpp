@@ -132,6 +132,30 @@ TEST_F(InputTest, MultiTouchSwitch) {
   }
 }
 
+TEST_F(InputTest, LosingTheFocusCancelsEveryFingerAndReleasesButtonsAndKeys) {
+  Input::injectTouch(2, TouchPhase::Began, {10, 10});
+  Input::injectTouch(5, TouchPhase::Began, {50, 50});
+  Input::injectKey(Key::Left, true);
+  engine.runFrames(1);
+  Input::injectMouse(0, true, {30, 30});  // finger 0, the mouse
+  Input::injectTouch(7, TouchPhase::Began, {70, 70});
+  Input::injectFocusLost();  // waits a frame: the mouse and finger 7 came down in this one
+  engine.runFrames(1);
+  EXPECT_EQ(Input::touchCount(), 4);
+  engine.runFrames(1);
+  ASSERT_EQ(Input::touchCount(), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Input::GetTouch(i).phase, TouchPhase::Canceled);
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_TRUE(Input::GetKeyUp(Key::Left));
+  engine.runFrames(1);
+  EXPECT_EQ(Input::touchCount(), 0);
+  // A finger lifted after the loss is nothing new.
+  Input::injectTouch(2, TouchPhase::Ended, {10, 10});
+  Input::injectMouse(0, false, {30, 30});
+  engine.runFrames(1);
+  EXPECT_EQ(Input::touchCount(), 0);
+}
+
 TEST_F(InputTest, KeyDownAndUpLastOneFrameAndEscapeIsBack) {
   Input::injectKey(Key::Escape, true);
   engine.runFrames(1);
