@@ -64,7 +64,9 @@ class GameManager : public tt::Component {
   static inline int numberOfScenes = 6;
   static inline std::vector<bool> sceneArray;
   static inline bool isInitialized = false;
-  static inline bool stopEscacpe = false;  // the back key may open the exit prompt
+  // Cleared while a menu panel is open; the back key itself follows its scene's ways back
+  // (shell/back_key.h).
+  static inline bool stopEscacpe = false;
   static inline bool homeBtn = false;
   static inline int sceneCounter = 0;     // scene changes since the last advert decision
   static inline int maxSceneCounter = 2;  // counter value at which the next decision is taken

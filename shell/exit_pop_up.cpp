@@ -5,9 +5,7 @@
 #include "core/sound_manager.h"
 #include "platform/component_type.h"
 #include "platform/game_object.h"
-#include "platform/input/input.h"
 #include "platform/services/device.h"
-#include "platform/services/log.h"
 #include "stage/enable_disable_items.h"
 
 namespace {
@@ -25,17 +23,6 @@ void show(tt::Ref<tt::GameObject>& g, bool on) {
 void ExitPopUp::Start() {
   show(ExitPopBg, false);
   show(blackTexture, false);
-}
-
-void ExitPopUp::Update() {
-  if (!GameManager::stopEscacpe || !ExitPopBg || ExitPopBg->activeSelf()) return;
-  // A new press only: a key still held after "no" does not reopen the pop-up.
-  if (!tt::Input::GetKeyDown(tt::Key::Escape) && !tt::Input::GetKeyDown(tt::Key::Back)) return;
-  tt::Log::info("Exit Button Pressed");
-  show(ExitPopBg, true);
-  show(blackTexture, true);
-  if (EnableDisableItems* items = EnableDisableItems::instance.get())
-    items->DisableInteractiveItems();
 }
 
 void ExitPopUp::YesButton() {

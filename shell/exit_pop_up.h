@@ -1,5 +1,6 @@
-// The exit pop-up: the device's back key (Escape, or the Android back key) asks whether to
-// quit; yes ends the game, no carries on.
+// The exit pop-up of the main menu: "Leave Tiny Trips?" Opened by the menu's exit button,
+// which the back key presses at the main menu (shell/back_key.h); yes (the small, plain
+// "leave") ends the game, no (the big "stay") carries on.
 #pragma once
 
 #include "platform/component.h"
@@ -18,5 +19,4 @@ class ExitPopUp : public tt::Component {
   void NoButton();
 
   void Start() override;
-  void Update() override;
 };

@@ -8,6 +8,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/component_type.h"
 #include "platform/game_object.h"
+#include "platform/input/input.h"
 #include "platform/render/sprite.h"
 #include "platform/services/log.h"
 #include "platform/services/prefs.h"
@@ -37,10 +38,8 @@ void SelectionManager::Start() {
     if (!open)
       if (auto* b = button->getComponent<tt::Button>()) b->interactable = false;
   }
-  if (tt::Prefs::GetInt("Scroll") == 0)
-    StartSequence(MoveScroll());
-  else
-    makeUsable();
+  makeUsable();
+  if (tt::Prefs::GetInt("Scroll") == 0) StartSequence(MoveScroll());
 }
 
 void SelectionManager::makeUsable() {
@@ -57,24 +56,19 @@ void SelectionManager::makeUsable() {
 }
 
 tt::Sequence SelectionManager::MoveScroll() {
-  tt::Scrollbar* bar = scrollbarOf(scroll.get());
-  if (!bar) {
-    makeUsable();
-    tt::Prefs::SetInt("Scroll", 1);
-    co_return;
-  }
   for (;;) {
     co_await tt::Wait(0.01f);
-    bar = scrollbarOf(scroll.get());
-    if (!bar) co_return;
+    tt::Scrollbar* bar = scrollbarOf(scroll.get());
+    // A finger or the mouse on the screen: the child takes over, the row stays where it is.
+    if (!bar || tt::Input::touchCount() > 0 || tt::Input::GetMouseButton(0) || SceneFlow::leaving())
+      break;
     bar->setValue(bar->value + 0.01f);
     if (bar->value >= 1 - 1e-5f) {
       bar->setValue(0);
-      makeUsable();
-      tt::Prefs::SetInt("Scroll", 1);
-      co_return;
+      break;
     }
   }
+  tt::Prefs::SetInt("Scroll", 1);
 }
 
 void SelectionManager::LevelSelection(int index) {
@@ -104,6 +98,18 @@ void SelectionManager::LevelSelection(int index) {
   StartSequence(SceneFlow::Leave(levels[index]));
 }
 
+void SelectionManager::BackToMenu() {
+  if (SceneFlow::leaving()) return;
+  if (settingBtn) settingBtn->setActive(false);
+  for (auto& g : levelHandler)
+    if (g)
+      if (auto* b = g->getComponent<tt::Button>()) b->setEnabled(false);
+  AnalyticsReporter::EventReport(analyticsScenes::LevelsSelection,
+                                 analyticsGameEvents::ReturnToMenuFromPause,
+                                 "SelectionScene BackToMenu");
+  StartSequence(SceneFlow::Leave(SceneFlow::kMainMenu));
+}
+
 static const tt::Registration<SelectionManager> kType(
     "SelectionManager", [](tt::ComponentTable<SelectionManager>& t) {
       t.setting("scroll", &SelectionManager::scroll);
@@ -114,4 +120,5 @@ static const tt::Registration<SelectionManager> kType(
       t.setting("number", &SelectionManager::number);
       t.setting("levelSelection", &SelectionManager::levelSelection);
       t.op("LevelSelection", &SelectionManager::LevelSelection);
+      t.op("BackToMenu", &SelectionManager::BackToMenu);
     });

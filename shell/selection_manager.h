@@ -1,8 +1,9 @@
 // The selection screen ("Selection"): a scrollable row of level buttons, one per place and
-// per numbered minigame, each opening its scene through the loading screen. The first visit
-// runs the scroll bar from start to end by itself before the buttons can be used ("Scroll").
-// A button whose scene is not built yet shows its lock (a child named "Lock") and stays
-// unusable.
+// per numbered minigame, each opening its scene through the loading screen, and a back button
+// to the main menu. The first visit runs the scroll bar from start to end by itself to show
+// that the row scrolls ("Scroll"); the buttons are usable all the while, and the first touch
+// stops the demonstration where it is, so a tap during it opens what it touched. A button
+// whose scene is not built yet shows its lock (a child named "Lock") and stays unusable.
 #pragma once
 
 #include <memory>
@@ -28,6 +29,8 @@ class SelectionManager : public tt::Component {
   std::shared_ptr<tt::AudioClip> levelSelection;
 
   void LevelSelection(int index);
+  // Back to the main menu through the loading screen.
+  void BackToMenu();
   // Whether the level button at index opens a scene that is built.
   bool isOpen(int index) const;
 

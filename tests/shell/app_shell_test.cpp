@@ -331,7 +331,7 @@ TEST_F(AppShell, TheScrollDemonstrationRunsOnlyOnTheFirstVisit) {
   const std::string bedroom = "SelectionCanvas/Scroll/Viewport/Content/Bedroom";
   frames(30);
   EXPECT_GT(bar->value, 0.1f);
-  EXPECT_FALSE(usable(bedroom));
+  EXPECT_TRUE(usable(bedroom)) << "usable while the row moves";
   seconds(2);
   EXPECT_EQ(bar->value, 0);
   EXPECT_EQ(tt::Prefs::GetInt("Scroll"), 1);
@@ -341,6 +341,22 @@ TEST_F(AppShell, TheScrollDemonstrationRunsOnlyOnTheFirstVisit) {
   frames(30);
   EXPECT_EQ(bar = object("SelectionCanvas/Scroll/Scrollbar")->getComponent<tt::Scrollbar>(), bar);
   EXPECT_EQ(bar->value, 0);
+}
+
+// The first tap on the selection screen is never lost: a tap during the demonstration stops
+// it where it is and opens what the finger touched.
+TEST_F(AppShell, ATapDuringTheScrollDemonstrationOpensWhatItTouched) {
+  open("Selection");
+  auto* bar = object("SelectionCanvas/Scroll/Scrollbar")->getComponent<tt::Scrollbar>();
+  frames(30);
+  const float moving = bar->value;
+  ASSERT_GT(moving, 0.1f);
+  ASSERT_LT(moving, 0.9f);
+  tap("SelectionCanvas/Scroll/Viewport/Content/Island");
+  EXPECT_TRUE(SceneFlow::leaving());
+  EXPECT_EQ(tt::Prefs::GetInt("Scroll"), 1) << "the demonstration is over";
+  EXPECT_NEAR(bar->value, moving, 0.03f) << "the row stays where the finger found it";
+  EXPECT_TRUE(reach("3_island"));
 }
 
 TEST_F(AppShell, AButtonOfAnUnbuiltSceneIsLockedAndLoadsNothing) {
@@ -542,23 +558,26 @@ TEST_F(AppShell, ThePrivacyTextIsReadableInTheGame) {
   ASSERT_TRUE(shown("MenuCanvas/PolicyPanel"));
   EXPECT_GT(object("MenuCanvas/PolicyPanel/Card/Body")->getComponent<tt::Text>()->text.size(),
             200u);
-  key(tt::Key::Back);
+  key(tt::Key::Back);  // closes the note first
   EXPECT_FALSE(shown("MenuCanvas/ExitPopUp/ExitPopBg"));
+  EXPECT_FALSE(shown("MenuCanvas/PolicyPanel"));
+  tap("MenuCanvas/PrivacyButton");
   tap("MenuCanvas/PolicyPanel/Card/Ok");
   EXPECT_FALSE(shown("MenuCanvas/PolicyPanel"));
 }
 
 TEST_F(AppShell, TheBackKeyAsksAndNoCarriesOn) {
   tt::Prefs::SetInt("AdsPopUp", 1);
+  tt::Prefs::SetInt("ConsentSet", 0);
   open("Main Menu");
-  key(tt::Key::Back);
+  key(tt::Key::Back);  // during the intro too
   EXPECT_TRUE(shown("MenuCanvas/ExitPopUp/ExitPopBg"));
   EXPECT_TRUE(logged("Exit Button Pressed"));
-  tap("MenuCanvas/ExitPopUp/ExitPopBg/No");
+  tap("MenuCanvas/ExitPopUp/ExitPopBg/Stay");
   EXPECT_FALSE(shown("MenuCanvas/ExitPopUp/ExitPopBg"));
   EXPECT_FALSE(tt::Device::quitRequested());
   key(tt::Key::Escape);
-  tap("MenuCanvas/ExitPopUp/ExitPopBg/Yes");
+  tap("MenuCanvas/ExitPopUp/ExitPopBg/Leave");
   EXPECT_TRUE(tt::Device::quitRequested());
   EXPECT_EQ(reports("MainMenu", "QuitedGame"), 1);
 }
@@ -572,10 +591,11 @@ TEST(App, TheBackKeyAndYesQuitTheGameWithCodeZero) {
   const tt::test::TempDirectory temp;
   const std::filesystem::path dir = temp.path();
   std::ofstream(dir / "prefs.json") << R"({"AdsPopUp": 1, "ConsentSet": 0})";
-  // The yes button: the exit card is centred, yes sits left of its middle, 90 px up.
+  // The leave button: the exit card is centred, 620 px high; leave sits at its bottom, 50 px
+  // up, 100 px high.
   std::ofstream(dir / "input.json") << R"([
     {"frame": 20, "key": "escape", "down": true}, {"frame": 22, "key": "escape", "down": false},
-    {"frame": 40, "touch": "down", "pos": [810, 455]}, {"frame": 43, "touch": "up", "pos": [810, 455]}])";
+    {"frame": 40, "touch": "down", "pos": [960, 330]}, {"frame": 43, "touch": "up", "pos": [960, 330]}])";
   tt::AppOptions o;
   o.headless = true;
   o.frames = 600;

@@ -1,6 +1,6 @@
 // A child's whole first visit in one headless run of the game, as a recorded session drives
 // it: a timeline of taps on the buttons by their paths (wherever the screen puts them), from
-// the first launch to the back key's "yes".
+// the first launch to the back key's "leave".
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,15 +34,18 @@ TEST(WholeVisitThroughTheRunner, FromTheFirstLaunchThroughThePlacesAndAMinigameT
   tap(t, 1950, "Canvas/BackButton");
   tap(t, 2200, "Canvas/CharacterButton/BackButton");  // the third change: an advert is due
   tap(t, 2600, "HouseInterstitial/Close");            // our house advert, closed after its delay
-  t.push_back({{"frame", 2850}, {"key", "back"}});
-  t.push_back({{"frame", 2852}, {"key", "back"}, {"down", false}});
-  tap(t, 2880, "SelectionCanvas/ExitPopUp/ExitPopBg/Yes");
+  // The back key: from the selection to the main menu, which asks; leave.
+  for (int frame : {2850, 3250}) {
+    t.push_back({{"frame", frame}, {"key", "back"}});
+    t.push_back({{"frame", frame + 2}, {"key", "back"}, {"down", false}});
+  }
+  tap(t, 3280, "MenuCanvas/ExitPopUp/ExitPopBg/Leave");
 
   tt::test::TempDirectory dir;
   tt::AppOptions o;
   o.headless = true;
   o.scene = "Main Menu";
-  o.frames = 3200;
+  o.frames = 3600;
   o.inputFile = dir.file("visit.input.json");
   o.dump = dir.file("visit.dump.json");
   std::string error;
@@ -54,10 +57,11 @@ TEST(WholeVisitThroughTheRunner, FromTheFirstLaunchThroughThePlacesAndAMinigameT
 
   std::vector<std::string> loads;
   for (const tt::Json& l : dump["sceneLoads"]) loads.push_back(l["scene"]);
-  EXPECT_EQ(loads, (std::vector<std::string>{"Main Menu", "LoadingScene", "Selection",
-                                             "LoadingScene", "1_Bed Chamber", "14. Hangman Scene",
-                                             "1_Bed Chamber", "LoadingScene", "Selection"}));
-  EXPECT_LT(dump["frame"].get<int>(), 2900) << "the run ends at the yes";
+  EXPECT_EQ(loads,
+            (std::vector<std::string>{"Main Menu", "LoadingScene", "Selection", "LoadingScene",
+                                      "1_Bed Chamber", "14. Hangman Scene", "1_Bed Chamber",
+                                      "LoadingScene", "Selection", "LoadingScene", "Main Menu"}));
+  EXPECT_LT(dump["frame"].get<int>(), 3300) << "the run ends at the leave";
   EXPECT_EQ(dump["prefs"]["ConsentSet"], 0) << "the parent's no is kept";
   EXPECT_EQ(dump["prefs"]["MusicOn"], 0);
   EXPECT_EQ(dump["timeScale"], 1);

@@ -8,6 +8,8 @@
 //   4. on a phone-sized screen (touch, 3 device pixels a point, turned upright midway) and
 //      a tablet-sized one (mouse, 2 a point): the canvas fills the window in device pixels,
 //      and a real tap or click on the settings button opens the settings (the game pauses);
+//      on the phone, the selection screen's first tap, during its scroll demonstration, opens
+//      the picture it touched;
 //   5. offline, a reload starts the game from the service worker's copy.
 // Usage: smoke_test.js SITE_DIR NATIVE_TINYTRIPS TIMELINE OUT_DIR
 'use strict';
@@ -254,6 +256,36 @@ async function main() {
         () => window.tinyTrips.readFile('/tmp/device.json'))).statics;
       check(statics['GameManager.gamePaused'] === true,
             `${d.name}: a ${d.touch ? 'tap' : 'click'} on the settings button opened them`);
+    }
+
+    // 4b: the selection screen's first visit on the phone: a real tap while the row still
+    // glides by itself (the scroll demonstration) opens the picture it touched. The row moves
+    // one hundredth of its scroll range a frame from frame 1, so the picture nearest the
+    // middle of the screen is found from the frame count just before the tap.
+    {
+      const d = devices[0];
+      await page.setViewport({width: d.width, height: d.height, deviceScaleFactor: d.scale,
+                              isMobile: true, hasTouch: true});
+      let tappedAt = 0;
+      const run = await playInPage(page, url,
+        ['--scene', 'Selection', '--frames', '240', '--dump', '/tmp/selection.json'], {},
+        async (page) => {
+          await page.waitForFunction(() => window.tinyTrips.frames >= 30, {timeout: 120000});
+          tappedAt = await page.evaluate(() => window.tinyTrips.frames);
+          // Reference pixels of the canvas (1080 high): pictures 400 wide every 440 from 60.
+          const wide = 1080 * d.width / d.height, range = 60 + 9 * 440 - wide;
+          const offset = Math.min(1, 0.01 * tappedAt) * range;
+          const i = Math.round((offset + wide / 2 - 260) / 440);
+          const x = (260 + 440 * i - offset) * d.height / 1080, y = 530 * d.height / 1080;
+          await page.touchscreen.tap(x, y);
+        });
+      check(run.exitCode === 0, `selection: the run ended (exit code ${run.exitCode})`);
+      const sel = JSON.parse(await page.evaluate(
+        () => window.tinyTrips.readFile('/tmp/selection.json')));
+      const opened = sel.log.some((l) => l.text.startsWith('SelectionScene '));
+      check(opened && sel.sceneLoads.some((l) => l.scene === 'LoadingScene'),
+            `selection: a tap during the scroll demonstration (frame ${tappedAt}) opened ` +
+            'the picture it touched');
     }
 
     // 5: offline, the service worker's copy starts the game.

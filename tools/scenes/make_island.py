@@ -222,7 +222,7 @@ def build():
             c["bg2Transform"] = "InsideBackground"
         if c["type"] == "EnableDisableItems":
             c["buttons"] = c["buttons"] + [HUT_BACK]
-    canvas = s.canvas()
+    canvas = s.canvas(back_routes=[(HUT_BACK, None)])
     canvas["children"][0]["children"].append(hut_back_button())
     s.write()
 

@@ -324,7 +324,8 @@ def build():
     s.sort_order_manager()
     s.camera(position=(-10.5, 0), background_color=(0.99, 0.95, 0.86, 1),
              lockers=["Fridge"])
-    screen = s.canvas()
+    from shell_ui import offer_routes
+    screen = s.canvas(back_routes=offer_routes("OfferCanvas"))
     # The music features are earned by a rewarded video: the offer is named after the scene
     # (the key the record player and the instruments read); the record button it unlocks
     # starts the record player's tune.

@@ -10,9 +10,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from shell_ui import (BUTTON, MARGIN, INK, button, calls, card, dim, drop_down, exit_popup,  # noqa: E402
-                      image, node, parental_gate, parental_gate_component, rect, services,
-                      settings_button, settings_panel, text)
+from shell_ui import (BUTTON, MARGIN, INK, back_key, button, calls, card, dim,  # noqa: E402
+                      drop_down, drop_down_route, exit_popup, image, node, panel_routes,
+                      parental_gate, parental_gate_component, rect, services, settings_button,
+                      settings_panel, text)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -105,10 +106,11 @@ def main_menu():
                pivot=(0.5, 0), label="Privacy"),
     ])])
 
-    def corner(name, sprite, i, op):
+    # The exit button works from the start (the back key presses it during the intro too).
+    def corner(name, sprite, i, op, enabled=False):
         return button(name, cv + "/" + name, sprite, (0, 1), (MARGIN + i * (BUTTON + 24), -MARGIN),
                       (BUTTON, BUTTON), [calls("MainMenu", "MainMenuManager", op)],
-                      enabled=False)
+                      enabled=enabled)
 
     play = button("PlayButton", cv + "/PlayButton", "ui/play_button.svg", (0.5, 0.5),
                   (0, -900), (300, 300), [calls("MainMenu", "MainMenuManager", "Playbtn")],
@@ -118,14 +120,21 @@ def main_menu():
     ui = canvas(cv, [
         ribbon("Title", "Tiny Trips", (0, 420), width=900, font=100),
         play,
-        corner("ExitButton", "ui/exit_button.svg", 0, "ExitButtonPressed"),
+        corner("ExitButton", "ui/exit_button.svg", 0, "ExitButtonPressed", enabled=True),
         corner("PrivacyButton", "ui/privacy_button.svg", 1, "PrivacyPanel"),
         corner("RateButton", "ui/rate_button.svg", 2, "RateUs"),
         settings,
         drop_down(cv, (-MARGIN - BUTTON - 24, -MARGIN)),
         settings_panel(cv, show_ads=False, play_button=cv + "/PlayButton"),
         policy, consent, parental_gate(cv), exit_popup(cv),
-    ], [parental_gate_component(cv)])
+    ], [parental_gate_component(cv),
+        # Only here does the back key ask to leave; the consent question must be answered.
+        back_key([(cv + "/ExitPopUp/ExitPopBg", cv + "/ExitPopUp/ExitPopBg/Stay")]
+                 + panel_routes(cv)[:1]
+                 + [(cv + "/PolicyPanel", cv + "/PolicyPanel/Card/Ok"),
+                    (cv + "/ConsentPanel", None)]
+                 + panel_routes(cv)[1:]
+                 + [drop_down_route(cv + "/MinigameMenu"), (cv, cv + "/ExitButton")])])
     manager = {"name": "MainMenu", "components": [
         {"type": "MainMenuManager", "PakageID": "com.tinytrips.game",
          "play": cv + "/PlayButton", "playPolicyPanel": cv + "/PolicyPanel",
@@ -169,20 +178,26 @@ def selection():
     content_node = node("Content", [rect((0, 0.5), (0, 0), (60 + len(LEVELS) * width, 460),
                                          (0, 0.5))], buttons)
     viewport = node("Viewport", [rect(stretch=True), {"type": "RectMask2D"}], [content_node])
+    # The scroll bar is not drawn (a bar under the pictures reads as a loading bar); the row
+    # cut by the screen's edge shows there is more, and the first visit's demonstration
+    # scrolls it through this bar.
     bar = node("Scrollbar", [
         {"type": "RectTransform", "anchorMin": [0.2, 0], "anchorMax": [0.8, 0],
          "pivot": [0.5, 1], "anchoredPosition": [0, -20], "sizeDelta": [0, 40]},
-        image(color=[1, 0.97, 0.9, 0.8]),
         {"type": "Scrollbar", "size": 0.4, "handleRect": scroll + "/Scrollbar/Handle#RectTransform"}],
-        [node("Handle", [rect(stretch=True), image(color="#6FBFB0")])])
+        [node("Handle", [rect(stretch=True)])])
     scroll_node = node("Scroll", [
         {"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [1, 0.5],
          "pivot": [0.5, 0.5], "anchoredPosition": [0, -20], "sizeDelta": [0, 520]},
         {"type": "ScrollRect", "content": content, "viewport": scroll + "/Viewport",
          "horizontal": True, "vertical": False,
          "horizontalScrollbar": scroll + "/Scrollbar#Scrollbar"}], [viewport, bar])
-    ui = canvas(cv, [ribbon("Title", "Where shall we go?", (0, -30), width=1100, font=80),
-                     scroll_node, settings_button(cv), settings_panel(cv), exit_popup(cv)])
+    back = button("BackButton", cv + "/BackButton", "ui/back_arrow_button.svg", (0, 1),
+                  (MARGIN, -MARGIN), (BUTTON, BUTTON),
+                  [calls("Selection", "SelectionManager", "BackToMenu")])
+    ui = canvas(cv, [ribbon("Title", "Where shall we go?", (0, -30), width=1000, font=76),
+                     scroll_node, back, settings_button(cv), settings_panel(cv)],
+                [back_key(panel_routes(cv)[1:] + [(cv + "/BackButton", None)])])
     manager = {"name": "Selection", "components": [
         {"type": "SelectionManager", "scroll": scroll, "settingBtn": cv + "/SettingsButton",
          "levels": [n for n, _, _ in LEVELS],
@@ -204,7 +219,7 @@ def loading():
                 node("AdsText", [rect((0.5, 0), (0, 280), (1400, 90), (0.5, 0)),
                                  text("A short advert first, then off we go!", 56, INK)],
                      active=False)]
-    ui = canvas(cv, [bar] + captions + [exit_popup(cv)], [
+    ui = canvas(cv, [bar] + captions, [
         {"type": "LoadingScene", "LoadingBar": cv + "/Bar/Fill#Image",
          "percentageText": cv + "/Bar/Percentage#Text",
          "loadingTextObject": cv + "/LoadingText", "adsTextObject": cv + "/AdsText"}])
@@ -245,8 +260,9 @@ def stand_in():
     ui = canvas(cv, [
         ribbon("Title", "A game will be here soon", (0, -60), width=1200, font=72),
         button("BackButton", cv + "/BackButton", "ui/back_arrow_button.svg", (0, 1),
-               (MARGIN, -MARGIN), (BUTTON, BUTTON), [calls(cv, "ReturnToScene", "GoBack")]),
-        exit_popup(cv)], [{"type": "ReturnToScene"}, {"type": "MinigameAudioScript"}])
+               (MARGIN, -MARGIN), (BUTTON, BUTTON), [calls(cv, "ReturnToScene", "GoBack")])],
+        [{"type": "ReturnToScene"}, {"type": "MinigameAudioScript"},
+         back_key([(cv + "/BackButton", None)])])
     write_scene("examples/Minigame Stand-in", services() + [camera(), backdrop(), ui])
 
 

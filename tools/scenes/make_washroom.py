@@ -321,7 +321,8 @@ def build():
     objects += services()
     # The shell's start-up (sound switches, multi-touch on) before the washroom's own start,
     # which wants a single finger.
-    objects += shell_overlay()
+    # The back key: home once the washroom is done; in the germ game, home at its end only.
+    objects += shell_overlay([("Canvas/HomeButton", None), (GP + "/Canvas/GameOver/Exit", None)])
     objects.append(obj("Washroom", components=[washroom_settings()]))
     objects += room()
     objects.append(repair_pop_up())

@@ -136,16 +136,19 @@ def settings_button(pos=(-30, -30), size=130, active=True):
                      extra=[{"type": "ButtonSound"}])
 
 
-def shell_overlay():
+def shell_overlay(back_routes=(), back_button="Canvas/BackButton"):
     """What every minigame carries from the app shell: the fader that opens and leaves the
-    scene, the settings (pause) panel with its sound and music switches, the exit pop-up of
-    the back key, and the set-up that applies the sound and music switches at start."""
-    from shell_ui import exit_popup, settings_panel
-    panel = settings_panel(SHELL_CANVAS, exit_popup_path=SHELL_CANVAS + "/ExitPopUp")
+    scene, the settings (pause) panel with its sound and music switches, the back key (the
+    settings first, then the game's own `back_routes`: its pop-ups and panels, topmost first,
+    as (what is on screen, the button pressed), then its back button), and the set-up that
+    applies the sound and music switches at start."""
+    from shell_ui import back_key, panel_routes, settings_panel
+    panel = settings_panel(SHELL_CANVAS)
+    routes = panel_routes(SHELL_CANVAS)[1:] + list(back_routes) + [(back_button, None)]
     shell_canvas = obj(SHELL_CANVAS, components=[
         {"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1,
-         "sortingLayerName": "PopUp_Layer", "sortingOrder": 10}],
-        children=[panel, exit_popup(SHELL_CANVAS)])
+         "sortingLayerName": "PopUp_Layer", "sortingOrder": 10}, back_key(routes)],
+        children=[panel])
     return [shell_canvas,
             obj("ScreenFader", components=[{"type": "ScreenFader"}]),
             obj("MinigameAudio", components=[{"type": "MinigameAudioScript"}])]

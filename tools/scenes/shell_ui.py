@@ -1,6 +1,6 @@
 """The app shell's pieces of scene data: UI building blocks and the overlay every play place
-carries (fader, back button, settings button and panel, drop-down minigame menu, exit
-pop-up). Used by make_shell.py (the menus) and by the play places' scripts.
+carries (fader, back button, settings button and panel, drop-down minigame menu, the back
+key's ways back), and the main menu's exit pop-up. Used by make_shell.py (the menus) and by the play places' scripts.
 
 UI sizes are reference pixels of a 1920 x 1080 canvas scaled by the screen height, so a
 100-pixel button is 10 % of the screen's height on every device.
@@ -99,20 +99,46 @@ def card(name, size, children, pos=(0, 0)):
 
 
 def exit_popup(canvas):
-    """The back key's question, with its ExitPopUp component on "<canvas>/ExitPopUp"."""
+    """The main menu's question "Leave Tiny Trips?", with its ExitPopUp component on
+    "<canvas>/ExitPopUp": "stay" is the big, inviting button (a curious child's tap keeps the
+    game), "leave" a small, plain one for a grown-up."""
     base = canvas + "/ExitPopUp"
-    pop = card("ExitPopBg", (820, 520), [
-        node("Question", [rect((0.5, 1), (0, -60), (700, 200), (0.5, 1)),
+    leave = node("Leave", [rect((0.5, 0), (0, 50), (300, 100), (0.5, 0)),
+                           image("ui/panel.svg", imageType="Sliced", color=[0.92, 0.9, 0.87, 1]),
+                           {"type": "Button", "normalColor": [0.92, 0.9, 0.87, 1],
+                            "onClickCalls": [calls(base, "ExitPopUp", "YesButton")]},
+                           {"type": "ButtonSound"}],
+                 [node("Label", [rect(stretch=True), text("Leave", 40, "#7B6A5C")])])
+    pop = card("ExitPopBg", (820, 620), [
+        node("Question", [rect((0.5, 1), (0, -50), (700, 110), (0.5, 1)),
                           text("Leave Tiny Trips?", 64)]),
-        button("Yes", base + "/ExitPopBg/Yes", "ui/yes_button.svg", (0.5, 0), (-150, 90),
-               (170, 170), [calls(base, "ExitPopUp", "YesButton")], pivot=(0.5, 0)),
-        button("No", base + "/ExitPopBg/No", "ui/no_button.svg", (0.5, 0), (150, 90),
-               (170, 170), [calls(base, "ExitPopUp", "NoButton")], pivot=(0.5, 0)),
+        button("Stay", base + "/ExitPopBg/Stay", "ui/play_button.svg", (0.5, 0.5), (0, 20),
+               (240, 240), [calls(base, "ExitPopUp", "NoButton")]),
+        leave,
     ])
     return node("ExitPopUp", [rect(stretch=True),
                               {"type": "ExitPopUp", "ExitPopBg": base + "/ExitPopBg",
                                "blackTexture": base + "/Black"}],
                 [dim("Black", active=True), pop])
+
+
+def back_key(routes):
+    """The back key's ways back, topmost first: (what must be on screen, the button the key
+    presses then; None: the object on screen is the button). An object without a button
+    takes the key and does nothing (shell/back_key.h)."""
+    return {"type": "BackKey", "whenShown": [w for w, _ in routes],
+            "press": [b if b else w for w, b in routes]}
+
+
+def panel_routes(canvas):
+    """The ways back of the shell's panels on `canvas`: the grown-ups' check, the settings."""
+    return [(canvas + "/Gate", canvas + "/Gate/Card/Close"),
+            (canvas + "/SettingsPanel", canvas + "/SettingsPanel/Card/Resume")]
+
+
+def drop_down_route(menu):
+    """An unfolded drop-down menu folds (its first panel is scaled to nothing when folded)."""
+    return (menu + "/Content/Option0", menu + "/MainButton")
 
 
 def settings_panel(canvas, show_ads=True, play_button=None, exit_popup_path=None):
@@ -245,14 +271,15 @@ def rate_us(canvas):
     return [script, parental_gate_component(canvas)], [black, pop, parental_gate(canvas)]
 
 
-def location_overlay(parent, canvas="ShellCanvas"):
-    """What a play place adds: the shell's canvas (settings panel, exit pop-up, the back
-    button's BackBtnScript) and the fader as root objects, and the back button, the settings
+def location_overlay(parent, canvas="ShellCanvas", back_routes=None):
+    """What a play place adds: the shell's canvas (settings panel, the back button's
+    BackBtnScript, the back key's ways back) and the fader as root objects, and the back button, the settings
     button and the drop-down minigame menu as children of `parent` (the character-bar button
     in the bottom-right corner): along the bottom edge, the band a place keeps free of things
     to tap at any pan, and lifted with that button when the character bar opens, so they never
     cover a child in the bar. Returns (root objects, children of parent, button paths for
-    EnableDisableItems)."""
+    EnableDisableItems). `back_routes` are the place's own ways back for the back key, taken
+    before the place's back button (the hut's, while inside)."""
     step = BUTTON + 24
     # Right to left from the character-bar button: settings, minigames, back.
     settings = settings_button(canvas, (-step, 0), (0, 0))
@@ -266,8 +293,11 @@ def location_overlay(parent, canvas="ShellCanvas"):
     root = node(canvas, [
         {"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1,
          "sortingLayerName": "PopUp_Layer", "sortingOrder": 10},
-        {"type": "BackBtnScript"}] + rate_components,
-        [settings_panel(canvas), exit_popup(canvas)] + rate_children)
+        {"type": "BackBtnScript"},
+        back_key([(canvas + "/RateUsPopUp", canvas + "/RateUsPopUp/Later")] + panel_routes(canvas)
+                 + [drop_down_route(parent + "/MinigameMenu")] + list(back_routes or [])
+                 + [(parent + "/BackButton", None)])] + rate_components,
+        [settings_panel(canvas)] + rate_children)
     buttons = [parent + "/BackButton", parent + "/SettingsButton",
                parent + "/MinigameMenu/MainButton"]
     fader = {"name": "ScreenFader", "components": [{"type": "ScreenFader"}]}
@@ -303,6 +333,13 @@ def offer_popups(canvas):
         popup("NoInternetPopUp", "ads/no_internet.svg", "No internet. Try again later!",
               [ok("NoInternetPopUp", "OKButtonPressedForNoInternet")]),
     ]
+
+
+def offer_routes(canvas):
+    """The back key's ways back of the rewarded offers' pop-ups: no video, and OK."""
+    return [(canvas + "/VideoAdPopUp", canvas + "/VideoAdPopUp/Card/No"),
+            (canvas + "/NotAvailablePopUp", canvas + "/NotAvailablePopUp/Card/Ok"),
+            (canvas + "/NoInternetPopUp", canvas + "/NoInternetPopUp/Card/Ok")]
 
 
 def offer_canvas(canvas, offers):
