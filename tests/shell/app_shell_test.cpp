@@ -167,14 +167,15 @@ TEST_P(FirstVisit, FromTheFirstLaunchToTheBedroomAndBackByTouchAlone) {
   EXPECT_EQ(reports("MainMenu", "EnterInGame"), 1);
   EXPECT_FALSE(tt::Prefs::HasKey("ConsentSet")) << "only the parent's answer is stored";
   EXPECT_FALSE(tt::Ads::localNetwork()->stats().mediationConsent);
+  tap("MenuCanvas/PolicyPanel/Card/Ok");
+  EXPECT_FALSE(shown("MenuCanvas/PolicyPanel"));
   key(tt::Key::Escape);
-  EXPECT_FALSE(shown("MenuCanvas/ExitPopUp/ExitPopBg")) << "no exit prompt over the privacy panel";
+  EXPECT_FALSE(shown("MenuCanvas/ExitPopUp/ExitPopBg")) << "no exit prompt over the question";
+  EXPECT_TRUE(shown("MenuCanvas/ConsentPanel"));
 
   tap("MenuCanvas/ConsentPanel/Card/No");
   EXPECT_EQ(tt::Prefs::GetInt("ConsentSet", -1), 0);
   EXPECT_FALSE(shown("MenuCanvas/ConsentPanel"));
-  tap("MenuCanvas/PolicyPanel/Card/Ok");
-  EXPECT_FALSE(shown("MenuCanvas/PolicyPanel"));
   EXPECT_FALSE(usable("MenuCanvas/PlayButton")) << "the intro is still running";
   seconds(4.6f);
   ASSERT_TRUE(usable("MenuCanvas/PlayButton"));
@@ -184,8 +185,8 @@ TEST_P(FirstVisit, FromTheFirstLaunchToTheBedroomAndBackByTouchAlone) {
   ASSERT_TRUE(reach("Selection"));
   EXPECT_EQ(musicObjects(), 1);
 
-  // The first visit demonstrates the scroll; then the bedroom can be chosen.
-  EXPECT_FALSE(usable("SelectionCanvas/Scroll/Viewport/Content/Bedroom"));
+  // The first visit demonstrates the scroll (the buttons usable all the while).
+  EXPECT_TRUE(usable("SelectionCanvas/Scroll/Viewport/Content/Bedroom"));
   seconds(2.5f);
   EXPECT_EQ(tt::Prefs::GetInt("Scroll"), 1);
   tap("SelectionCanvas/Scroll/Viewport/Content/Bedroom");
@@ -564,6 +565,24 @@ TEST_F(AppShell, ThePrivacyTextIsReadableInTheGame) {
   tap("MenuCanvas/PrivacyButton");
   tap("MenuCanvas/PolicyPanel/Card/Ok");
   EXPECT_FALSE(shown("MenuCanvas/PolicyPanel"));
+}
+
+// The privacy button of the consent question opens the note in front of the question, and
+// the note's OK goes back to it.
+TEST_F(AppShell, ThePrivacyNoteOpensInFrontOfTheConsentQuestion) {
+  tt::Prefs::SetInt("AdsPopUp", 1);
+  open("Main Menu");
+  ASSERT_TRUE(shown("MenuCanvas/ConsentPanel"));
+  tap("MenuCanvas/ConsentPanel/Card/Privacy");
+  ASSERT_TRUE(shown("MenuCanvas/PolicyPanel"));
+  EXPECT_GT(object("MenuCanvas/PolicyPanel")->transform().siblingIndex(),
+            object("MenuCanvas/ConsentPanel")->transform().siblingIndex())
+      << "drawn over the question, and taking its touches";
+  tap("MenuCanvas/PolicyPanel/Card/Ok");
+  EXPECT_FALSE(shown("MenuCanvas/PolicyPanel"));
+  EXPECT_TRUE(shown("MenuCanvas/ConsentPanel")) << "back to the question, still to answer";
+  tap("MenuCanvas/ConsentPanel/Card/No");
+  EXPECT_EQ(tt::Prefs::GetInt("ConsentSet"), 0);
 }
 
 TEST_F(AppShell, TheBackKeyAsksAndNoCarriesOn) {

@@ -21,8 +21,8 @@ void tap(tt::Json& timeline, int frame, const std::string& path) {
 
 TEST(WholeVisitThroughTheRunner, FromTheFirstLaunchThroughThePlacesAndAMinigameToQuitting) {
   tt::Json t = tt::Json::array({{{"frame", 1}, {"network", "online"}}});
-  tap(t, 10, "MenuCanvas/ConsentPanel/Card/No");
-  tap(t, 30, "MenuCanvas/PolicyPanel/Card/Ok");
+  tap(t, 10, "MenuCanvas/PolicyPanel/Card/Ok");  // the privacy note, in front of the question
+  tap(t, 30, "MenuCanvas/ConsentPanel/Card/No");
   tap(t, 340, "MenuCanvas/PlayButton");  // once the intro has brought it in
   tap(t, 900, "SelectionCanvas/Scroll/Viewport/Content/Bedroom");  // after the scroll demo
   tap(t, 1350, "Canvas/CharacterButton/SettingsButton");

@@ -126,7 +126,9 @@ def main_menu():
         settings,
         drop_down(cv, (-MARGIN - BUTTON - 24, -MARGIN)),
         settings_panel(cv, show_ads=False, play_button=cv + "/PlayButton"),
-        policy, consent, parental_gate(cv), exit_popup(cv),
+        # The privacy note in front of the consent question: a parent reads it before
+        # choosing, and its OK goes back to the question.
+        consent, policy, parental_gate(cv), exit_popup(cv),
     ], [parental_gate_component(cv),
         # Only here does the back key ask to leave; the consent question must be answered.
         back_key([(cv + "/ExitPopUp/ExitPopBg", cv + "/ExitPopUp/ExitPopBg/Stay")]
