@@ -301,6 +301,35 @@ TEST_F(AppShell, AParentsNoSurvivesTheNextVisitOfTheMenu) {
   EXPECT_EQ(musicObjects(), 1) << "a new visit replaces the music, never doubles it";
 }
 
+// A place or a minigame opened without the menu first (a relaunch into a saved place) was
+// silent: only the menu started the music. Each starts it when none plays, once, at the
+// music switch's volume, and the menu's next visit still leaves one music.
+TEST_F(AppShell, APlaceOrAMinigameOpenedFirstHasItsMusicToo) {
+  tt::Prefs::SetInt("AdsPopUp", 1);
+  GameManager::musicState = true;
+  for (const char* first : {"1_kitchen & lounge", "14. Hangman Scene"}) {
+    open(first);
+    frames(2);
+    ASSERT_NE(music(), nullptr) << first;
+    EXPECT_TRUE(music()->isPlaying()) << first;
+    EXPECT_GT(music()->volume, 0.0f) << first;
+    open("1_Bed Chamber");
+    EXPECT_EQ(musicObjects(), 1) << first << ", then a place: the same music goes on";
+    open("Main Menu");
+    frames(2);
+    EXPECT_EQ(musicObjects(), 1) << first << ", then the menu";
+    EXPECT_TRUE(music()->isPlaying()) << first;
+    tt::Destroy(engine.find("BGMusic"));
+    frames(1);
+  }
+  tt::Prefs::SetInt("MusicOn", 0);  // the music switch off, as kept from the last visit
+  GameManager::musicState = false;
+  open("2_terminal");
+  frames(2);
+  ASSERT_NE(music(), nullptr);
+  EXPECT_EQ(music()->volume, 0.0f) << "the music switch is off";
+}
+
 TEST_F(AppShell, TheMusicObjectSurvivesSceneLoadsAndIsReplacedByTheNextMenu) {
   tt::Prefs::SetInt("AdsPopUp", 1);
   open("Main Menu");

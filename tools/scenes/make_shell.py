@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from shell_ui import (BUTTON, MARGIN, INK, back_key, button, calls, card, dim,  # noqa: E402
+from shell_ui import (BUTTON, MARGIN, MUSIC, INK, back_key, button, calls, card, dim,  # noqa: E402
                       drop_down, drop_down_route, exit_popup, image, node, panel_routes,
                       parental_gate, parental_gate_component, rect, services, settings_button,
                       settings_panel, text)
@@ -151,7 +151,7 @@ def main_menu():
         {"type": "ConcentAndPolicy", "consentPanel": cv + "/ConsentPanel",
          "privacyPanel": cv + "/PolicyPanel"}]}
     music = {"name": "BGMusic", "components": [
-        {"type": "AudioSource", "clip": "audio/bg_music.wav", "loop": True, "playOnAwake": True}]}
+        {"type": "AudioSource", "clip": MUSIC, "loop": True, "playOnAwake": True}]}
     ship = {"name": "Ship", "position": [16, -3.1, 0], "components": [
         {"type": "SpriteRenderer", "sprite": "menu/ship.svg", "sortingLayerName": "Default_Layer",
          "sortingOrder": 5}]}

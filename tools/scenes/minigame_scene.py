@@ -8,6 +8,7 @@ reference pixels across, so whatever must be reached stays within 720 of the cen
 anchored to an edge.
 """
 from kit import ROOT, obj, r, sprite, write_json  # noqa: F401  (re-exported to the scripts)
+from shell_ui import music_starter  # noqa: E402
 
 TEXT_DARK = [0.36, 0.24, 0.16, 1]
 BACKDROP = [0.22, 0.15, 0.1, 0.45]
@@ -151,4 +152,4 @@ def shell_overlay(back_routes=(), back_button="Canvas/BackButton"):
         children=[panel])
     return [shell_canvas,
             obj("ScreenFader", components=[{"type": "ScreenFader"}]),
-            obj("MinigameAudio", components=[{"type": "MinigameAudioScript"}])]
+            obj("MinigameAudio", components=[{"type": "MinigameAudioScript"}, music_starter()])]

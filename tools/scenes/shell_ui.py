@@ -18,6 +18,8 @@ MINIGAMES = [("14. Hangman Scene", "selection/kitchen.svg"),
              ("Dragon Mini Game", "selection/dragon.svg"),
              ("Basement Mini Game", "selection/basement.svg")]
 
+# The game's music, started by the main menu (or by a scene opened without it).
+MUSIC = "audio/bg_music.wav"
 
 def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=None, stretch=False):
     if stretch:
@@ -271,6 +273,11 @@ def rate_us(canvas):
     return [script, parental_gate_component(canvas)], [black, pop, parental_gate(canvas)]
 
 
+def music_starter():
+    """Starts the game's music in a scene opened without the main menu first."""
+    return {"type": "SceneMusic", "clip": MUSIC}
+
+
 def location_overlay(parent, canvas="ShellCanvas", back_routes=None):
     """What a play place adds: the shell's canvas (settings panel, the back button's
     BackBtnScript, the back key's ways back) and the fader as root objects, and the back button, the settings
@@ -293,7 +300,7 @@ def location_overlay(parent, canvas="ShellCanvas", back_routes=None):
     root = node(canvas, [
         {"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1,
          "sortingLayerName": "PopUp_Layer", "sortingOrder": 10},
-        {"type": "BackBtnScript"},
+        {"type": "BackBtnScript"}, music_starter(),
         back_key([(canvas + "/RateUsPopUp", canvas + "/RateUsPopUp/Later")] + panel_routes(canvas)
                  + [drop_down_route(parent + "/MinigameMenu")] + list(back_routes or [])
                  + [(parent + "/BackButton", None)])] + rate_components,
