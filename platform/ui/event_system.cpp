@@ -76,7 +76,7 @@ GameObject* EventSystem::RaycastTopmost(Vec2 p) const {
     canvas->walk([&](const GameObject& g, const UiLayout& layout, const Rect* clip) {
       if (clip && !clip->contains(p)) return false;  // masked away, with the whole subtree
       for (Graphic* gr : g.getComponents<Graphic>())
-        if (gr->raycastTarget && gr->isActiveAndEnabled() && layout.screen().contains(p)) {
+        if (gr->raycastTarget && gr->isActiveAndEnabled() && gr->hits(layout.screen(), p)) {
           top = &g;  // drawn later = on top
           break;
         }

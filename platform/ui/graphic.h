@@ -6,7 +6,8 @@
 // - The drawn colour is color x tint; the tint belongs to the Selectable that uses this
 //   graphic as its target (pressed / disabled looks), so game code owns `color` alone and
 //   colour tweens and button looks never fight.
-// - raycastTarget graphics are what EventSystem pointer hits find.
+// - raycastTarget graphics are what EventSystem pointer hits find; a raycastRound one only
+//   inside the ellipse its rectangle holds (a round button's corners take no touch).
 #pragma once
 
 #include "platform/component.h"
@@ -24,6 +25,10 @@ class Graphic : public Component {
   // Settings, registered by each concrete class.
   Color color = Color::white();  // "color": tint and alpha
   bool raycastTarget = true;     // "raycastTarget": takes pointer hits
+  bool raycastRound = false;     // "raycastRound" (images): hits only inside the ellipse
+
+  // Whether a pointer at p (screen pixels) hits this graphic drawn into `screen`.
+  bool hits(const Rect& screen, Vec2 p) const;
 
   Color tint() const { return tint_; }
   void setTint(Color c) { tint_ = c; }

@@ -18,6 +18,7 @@ static const Registration<Image> kImageType("Image", [](ComponentTable<Image>& t
   t.setting("sprite", &Image::sprite);
   t.setting("color", static_cast<Color Image::*>(&Image::color));
   t.setting("raycastTarget", static_cast<bool Image::*>(&Image::raycastTarget));
+  t.setting("raycastRound", static_cast<bool Image::*>(&Image::raycastRound));
   // "type" names the component in scene files, so the image type is "imageType".
   t.setting("imageType", &Image::type);
   t.setting("preserveAspect", &Image::preserveAspect);

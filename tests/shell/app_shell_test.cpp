@@ -31,6 +31,7 @@
 #include "platform/services/prefs.h"
 #include "platform/time.h"
 #include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scrollbar.h"
@@ -467,6 +468,27 @@ TEST_F(AppShell, TheDropDownMenuOpensAMinigameOnceAndItComesBack) {
   EXPECT_EQ(GameManager::sceneCounter, 1);
   tap("StandInCanvas/BackButton");
   EXPECT_TRUE(reach("1_Bed Chamber", 3));
+}
+
+// Along the bottom edge only the round buttons' circles take a touch: a pan or a toy started
+// in the corner of a button's square is the place's.
+TEST_F(AppShell, OnlyTheCirclesOfTheRoundButtonsTakeATouch) {
+  open("3_island");
+  frames(60);
+  tt::EventSystem* ui = tt::EventSystem::current();
+  ASSERT_TRUE(ui);
+  const std::string row = "Canvas/CharacterButton";
+  for (const std::string& path :
+       {row, row + "/BackButton", row + "/SettingsButton", row + "/MinigameMenu/MainButton"}) {
+    const tt::Rect r = object(path)->getComponent<tt::RectTransform>()->screenRect();
+    const tt::Vec2 size = r.size();
+    EXPECT_EQ(ui->RaycastTopmost(r.center()), object(path)) << path;
+    EXPECT_EQ(ui->RaycastTopmost({r.max.x - size.x * 0.5f, r.max.y - 2}), object(path))
+        << path << ": the top of its circle";
+    for (tt::Vec2 corner : {r.min + size * 0.08f, r.max - size * 0.08f,
+                            tt::Vec2{r.min.x + size.x * 0.08f, r.max.y - size.y * 0.08f}})
+      EXPECT_EQ(ui->RaycastTopmost(corner), nullptr) << path << ": a corner of its square";
+  }
 }
 
 TEST_F(AppShell, APauseNeverSurvivesASceneLoad) {

@@ -756,7 +756,7 @@ class Scene:
                 {"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0],
                  "pivot": [1, 0], "anchoredPosition": [-margin, margin],
                  "sizeDelta": [button_size, button_size]},
-                {"type": "Image", "sprite": "ui/bag_button.svg"},
+                {"type": "Image", "sprite": "ui/bag_button.svg", "raycastRound": True},
                 {"type": "Button", "targetGraphic": "Canvas/CharacterButton#Image"}],
                 children=shell_children or None)]))
 

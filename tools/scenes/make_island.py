@@ -178,10 +178,11 @@ def hut_back_button():
 
 
 def items(s):
-    s.floor_item("StarfishOrange", "starfish_orange", (0.75, 0.75), (-25.6, -2.95))
+    # The starfish lie a little up the beach, clear of the row of screen buttons at any pan.
+    s.floor_item("StarfishOrange", "starfish_orange", (0.75, 0.75), (-25.6, -2.75))
     s.floor_item("ShellPink", "shell_pink", (0.75, 0.75), (-20.6, -2.9))
     s.floor_item("ShellSpiral", "shell_spiral", (0.75, 0.75), (-8.9, -2.9))
-    s.floor_item("StarfishYellow", "starfish_yellow", (0.75, 0.75), (1.4, -2.95))
+    s.floor_item("StarfishYellow", "starfish_yellow", (0.75, 0.75), (1.4, -2.75))
     s.point_item("Pineapple", "pineapple", (0.7, 1.1), "HutTableTop", 0, ORDER_FURNITURE)
     banana = s.point_item("Banana", "coconut", (0.8, 0.5), "HutTableTop", 1, ORDER_FURNITURE)
     banana["components"][0]["sprite"] = K + "banana.svg"

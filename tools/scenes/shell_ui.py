@@ -21,6 +21,14 @@ MINIGAMES = [("14. Hangman Scene", "selection/kitchen.svg"),
 # The game's music, started by the main menu (or by a scene opened without it).
 MUSIC = "audio/bg_music.wav"
 
+# Round buttons: only the circle takes a touch, so a pan or a toy started beside one (in the
+# corner of its square) is not swallowed.
+ROUND_ART = {"ui/%s.svg" % n for n in (
+    "back_arrow_button", "settings_button", "minigame_button", "bag_button", "hut_back_button",
+    "music_on", "exit_button", "privacy_button", "rate_button", "play_button", "yes_button",
+    "no_button", "home_button", "close_button", "key_button")} | {"ads/video_offer.svg"}
+
+
 def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=None, stretch=False):
     if stretch:
         return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
@@ -64,7 +72,8 @@ def node(name, components, children=None, active=True, tag=None):
 
 def button(name, path, sprite, anchor, pos, size, on_click, pivot=None, label=None,
            children=None, enabled=True, interactable=True, tag=None, sound=True):
-    comps = [rect(anchor, pos, size, pivot), image(sprite),
+    art = image(sprite, raycastRound=True) if sprite in ROUND_ART else image(sprite)
+    comps = [rect(anchor, pos, size, pivot), art,
              {"type": "Button", "onClickCalls": on_click, "enabled": enabled,
               "interactable": interactable}]
     if sound:
@@ -208,7 +217,8 @@ def drop_down(canvas, pos, options=MINIGAMES, name="MinigameMenu", anchor=(1, 1)
                  active=False)]})
     content = node("Content", [rect(edge, (0, 0), (BUTTON, BUTTON), edge)], kids)
     main = {"name": "MainButton", "tag": "DropDownButton", "components": [
-        rect(edge, (0, 0), (BUTTON, BUTTON), edge), image("ui/minigame_button.svg"),
+        rect(edge, (0, 0), (BUTTON, BUTTON), edge),
+        image("ui/minigame_button.svg", raycastRound=True),
         {"type": "Button", "onClickCalls": [calls(base, "DropDownMenuScript",
                                                   "MinigameButtonPressed")]},
         {"type": "ButtonSound"}]}
