@@ -1,9 +1,10 @@
-// The selection screen ("Selection"): a scrollable row of level buttons, one per place and
-// per numbered minigame, each opening its scene through the loading screen, and a back button
-// to the main menu. The first visit runs the scroll bar from start to end by itself to show
-// that the row scrolls ("Scroll"); the buttons are usable all the while, and the first touch
-// stops the demonstration where it is, so a tap during it opens what it touched. A button
-// whose scene is not built yet shows its lock (a child named "Lock") and stays unusable.
+// The selection screen ("Selection"): a scrollable row of level buttons, one per place (the
+// minigames are all in the drop-down minigame menu), each opening its scene through the
+// loading screen, and a back button to the main menu. The first visit runs the scroll bar
+// from start to end by itself to show that the row scrolls ("Scroll"); the buttons are usable
+// all the while, and the first touch stops the demonstration where it is, so a tap during it
+// opens what it touched. A button whose scene is not built yet shows its lock (a child named
+// "Lock") and stays unusable.
 #pragma once
 
 #include <memory>

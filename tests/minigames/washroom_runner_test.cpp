@@ -234,17 +234,19 @@ std::vector<std::string> loads(const tt::Json& dump, const std::string& scene = 
 }
 
 TEST(WashroomThroughTheRunner,
-     TheSelectionScreensBasementAndTheDropDownMenuOpenItAndItsHomeGoesBack) {
+     TheMinigameMenusOfTheMainMenuAndOfAPlaceOpenItAndItsHomeGoesBack) {
   struct Way {
     const char* from;
     tt::Json open;  // the timeline entry that opens the washroom
     std::vector<std::string> there, back;
   };
   const Way ways[] = {
-      {"Selection",
-       {{"frame", 30}, {"call", "Selection#SelectionManager.LevelSelection"}, {"args", {6}}},
-       {"Selection", "LoadingScene", "Basement Mini Game"},
-       {"Selection", "LoadingScene", "Basement Mini Game", "LoadingScene", "Selection"}},
+      {"Main Menu",
+       {{"frame", 30},
+        {"call", "MenuCanvas/MinigameMenu#DropDownMenuScript.OptionButtonPressed"},
+        {"args", {"Basement Mini Game"}}},
+       {"Main Menu", "Basement Mini Game"},
+       {"Main Menu", "Basement Mini Game", "Main Menu"}},
       {"1_Bed Chamber",
        {{"frame", 30},
         {"call", "Canvas/CharacterButton/MinigameMenu#DropDownMenuScript.OptionButtonPressed"},

@@ -2,9 +2,11 @@
 // driven by touches on their buttons, headless frame by frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "platform/input/input_system.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/art_preload.h"
+#include "platform/render/sprite.h"
 #include "platform/run_state.h"
 #include "platform/scene_data/project_settings.h"
 #include "platform/scene_data/scene_loader.h"
@@ -488,6 +491,33 @@ TEST_F(AppShell, OnlyTheCirclesOfTheRoundButtonsTakeATouch) {
     for (tt::Vec2 corner : {r.min + size * 0.08f, r.max - size * 0.08f,
                             tt::Vec2{r.min.x + size.x * 0.08f, r.max.y - size.y * 0.08f}})
       EXPECT_EQ(ui->RaycastTopmost(corner), nullptr) << path << ": a corner of its square";
+  }
+}
+
+// Each minigame of the drop-down menu shows its own picture, none a place's; the selection
+// screen lists the places only.
+TEST_F(AppShell, EveryMinigameHasItsOwnPictureAndTheSelectionListsPlaces) {
+  open("1_Bed Chamber");
+  auto& menu = *object("Canvas/CharacterButton/MinigameMenu")->getComponent<DropDownMenuScript>();
+  std::set<std::string> pictures;
+  for (size_t i = 0; i < menu.optionScenes.size(); ++i) {
+    const std::string option =
+        "Canvas/CharacterButton/MinigameMenu/Content/Option" + std::to_string(i) + "/Picture";
+    const auto& sprite = object(option)->getComponent<tt::Image>()->sprite;
+    ASSERT_TRUE(sprite) << option;
+    pictures.insert(sprite->name());
+  }
+  EXPECT_EQ(pictures.size(), menu.optionScenes.size()) << "one picture per minigame";
+  const std::vector<std::string> minigames = menu.optionScenes;  // the menu goes with its scene
+  tt::Prefs::SetInt("Scroll", 1);
+  open("Selection");
+  auto& selection = *engine.find("Selection")->getComponent<SelectionManager>();
+  for (size_t i = 0; i < selection.levels.size(); ++i) {
+    const std::string name = SceneFlow::sceneName(selection.levels[i]);
+    EXPECT_TRUE(std::find(minigames.begin(), minigames.end(), name) == minigames.end())
+        << name << " is a minigame: the menu has it";
+    const auto& sprite = selection.levelHandler[i]->getComponent<tt::Image>()->sprite;
+    EXPECT_FALSE(pictures.count(sprite->name())) << name << " shares a minigame's picture";
   }
 }
 

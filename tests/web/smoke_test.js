@@ -272,8 +272,8 @@ async function main() {
         async (page) => {
           await page.waitForFunction(() => window.tinyTrips.frames >= 30, {timeout: 120000});
           tappedAt = await page.evaluate(() => window.tinyTrips.frames);
-          // Reference pixels of the canvas (1080 high): pictures 400 wide every 440 from 60.
-          const wide = 1080 * d.width / d.height, range = 60 + 9 * 440 - wide;
+          // Reference pixels of the canvas (1080 high): six pictures 400 wide every 440 from 60.
+          const wide = 1080 * d.width / d.height, range = 60 + 6 * 440 - wide;
           const offset = Math.min(1, 0.01 * tappedAt) * range;
           const i = Math.round((offset + wide / 2 - 260) / 440);
           const x = (260 + 440 * i - offset) * d.height / 1080, y = 530 * d.height / 1080;

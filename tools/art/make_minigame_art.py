@@ -779,7 +779,52 @@ def darts_art():
           path("M96 150 Q120 136 144 150", "none", "#3A2A20", 5))
 
 
+def selection_art():
+    """The pictures of hangman and memory in the drop-down minigame menu (360 x 240, like the
+    places' pictures): the chick hanging from its branch over three letter slots, and cards
+    on the table, one pair turned up."""
+    b = rect(0, 0, 360, 240, "#D6ECF6")
+    b += path("M0 200 Q180 176 360 200 L360 240 L0 240 Z", "#A9D88C")
+    b += path("M30 40 Q180 24 330 44", "none", "#8A5A34", 16)
+    b += path("M250 36 Q270 14 292 20 Q276 34 250 36 Z", "#8CC66B", "#557E3E", 4)
+    b += path("M180 32 Q184 70 180 96", "none", "#C9A06A", 7)
+    b += '<g transform="translate(136 78) scale(0.44)">'
+    b += path("M100 40 Q170 40 176 124 Q180 200 100 204 Q20 200 24 124 Q30 40 100 40 Z",
+              "#FFD65A", "#D9A62A", 8)
+    b += ellipse(100, 150, 46, 40, "#FFE8A0")
+    b += poly([(84, 96), (116, 96), (100, 116)], "#F59A4A", "#C96E2A", 5)
+    b += eye(76, 82, 11) + eye(124, 82, 11) + cheek(62, 110, 12) + cheek(138, 110, 12)
+    b += path("M40 120 Q10 90 40 40 Q70 20 84 36 Q70 70 64 122 Z", "#FFCB3A", "#D9A62A", 7)
+    b += path("M160 120 Q190 90 160 40 Q130 20 116 36 Q130 70 136 122 Z", "#FFCB3A", "#D9A62A", 7)
+    b += "</g>\n"
+    for i in range(3):
+        x = 106 + i * 52
+        b += rect(x, 180, 44, 48, "#FFFFFF", "#E3CBA8", 4, rx=8)
+        b += path("M%g 220 L%g 220" % (x + 8, x + 36), "none", "#C98E58", 5)
+    write("selection/hangman.svg", 360, 240, b)
+
+    b = rect(0, 0, 360, 240, "#DDA56C")
+    b += rect(30, 22, 300, 196, "#FFF6E6", "#E8C8A0", 5, rx=18)
+
+    def card(x, y, up):
+        c = rect(x, y + 4, 62, 78, SHADOW, rx=10, extra=' fill-opacity="0.18"')
+        if not up:
+            c += rect(x, y, 62, 78, "#8FC4E8", "#4A82B4", 4, rx=10)
+            c += circle(x + 31, y + 39, 12, "#FFFFFF", extra=' fill-opacity="0.5"')
+            return c
+        c += rect(x, y, 62, 78, "#FFFFFF", "#E3CBA8", 4, rx=10)
+        for k in range(5):
+            a = math.radians(k * 72 - 90)
+            c += circle(x + 31 + 11 * math.cos(a), y + 39 + 11 * math.sin(a), 8, "#F6A8B4")
+        return c + circle(x + 31, y + 39, 7, "#FFD65A")
+    for row in range(2):
+        for col in range(4):
+            b += card(48 + col * 68, 34 + row * 92, (row, col) in ((0, 1), (1, 2)))
+    write("selection/memory.svg", 360, 240, b)
+
+
 if __name__ == "__main__":
+    selection_art()
     ui_art()
     hangman_art()
     memory_art()

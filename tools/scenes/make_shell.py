@@ -26,10 +26,10 @@ PRIVACY_TEXT = (
     "from how the game is used. Links out of the game wait behind a grown-up check. "
     "Removing the game removes all of its data.")
 
-# The numbered places and minigames of the selection screen: (number, label, picture).
+# The places of the selection screen: (number, label, picture). It lists places only; every
+# minigame is in the drop-down minigame menu (the puzzle button of the menu and the places).
 LEVELS = [(2, "Bedroom", "bedroom"), (3, "Kitchen", "kitchen"), (4, "Airport", "terminal"),
-          (5, "Island", "island"), (6, "Beach", "beach"), (7, "Sea port", "port"),
-          (8, "Basement", "basement"), (9, "Darts", "darts"), (10, "Dragon", "dragon")]
+          (5, "Island", "island"), (6, "Beach", "beach"), (7, "Sea port", "port")]
 
 
 def write_scene(name, objects):

@@ -12,8 +12,8 @@ PANEL_DIM = [0.18, 0.12, 0.16, 0.55]
 INK = "#5A3A22"
 
 # Minigames of the drop-down menu: scene names opened directly, with their pictures.
-MINIGAMES = [("14. Hangman Scene", "selection/kitchen.svg"),
-             ("10. Memory Matching Game", "selection/bedroom.svg"),
+MINIGAMES = [("14. Hangman Scene", "selection/hangman.svg"),
+             ("10. Memory Matching Game", "selection/memory.svg"),
              ("DartGameMiniGame", "selection/darts.svg"),
              ("Dragon Mini Game", "selection/dragon.svg"),
              ("Basement Mini Game", "selection/basement.svg")]
