@@ -76,6 +76,7 @@ static const tt::Registration<WashroomScript> kType(
       t.setting("hideWhenRepaired", &W::hideWhenRepaired);
       t.setting("hideWhileGameOpen", &W::hideWhileGameOpen);
       t.setting("asidePosition", &W::asidePosition);
+      t.setting("scrubPerUnit", &W::scrubPerUnit);
       t.setting("valve", &W::valve);
       t.setting("valveR", &W::valveR);
       t.setting("valveIndicatorsR", &W::valveIndicatorsR);
@@ -112,8 +113,6 @@ static const tt::Registration<WashroomScript> kType(
       t.state("previousPosition", &W::previousPosition);
       t.state("location", &W::location);
       t.state("lastPosition", &W::lastPosition);
-      t.state("cpos", &W::cpos);
-      t.state("a", &W::a);
       t.state("stop", &W::stop);
       t.state("popUp", &W::popUp);
       t.state("popUpOn", &W::popUpOn);
@@ -242,8 +241,10 @@ void WashroomScript::PickUp(tt::GameObject* item, const char* layer) {
   PlayEffect(SoundManager::instance ? SoundManager::instance->buttonClick : nullptr);
   setSortingLayer(item, layer);
   previousPosition = item->transform().position();
-  lastPosition = previousPosition;
-  a = 0;
+  // The tool's head comes under the finger at once.
+  if (item == mop.get() || item == brush.get())
+    item->transform().setPosition(heldAt(item, location));
+  lastPosition = item->transform().position();
   framesSinceScrub = 0;
 }
 
@@ -325,38 +326,34 @@ void WashroomScript::OnTouchMoved() {
   tt::GameObject* item = selectedItem.get();
   tt::Transform& t = item->transform();
 
-  // The scrub gate: the reference is taken anew on every second frame of movement.
-  if (a == 0) {
-    cpos = t.position();
-    a = 1;
-  }
-  if (cpos != t.position()) a = 0;
-
   if (item->name() == "wire")
     t.setPosition({t.position().x, std::clamp(location.y, minY, maxY), 0});
   else if (item->compareTag("transWire"))
     t.setPosition({std::clamp(location.x, transMinX, transMaxX),
                    std::clamp(location.y, transMinY, transMaxY), 0});
   else
-    t.setPosition({location.x, location.y, 0});
+    t.setPosition(heldAt(item, location));
 
   if (++framesSinceScrub > kScrubSoundGrace && scrubLoopOn) StopScrubLoop();
   if (t.position() == lastPosition) return;
+  // Scrubbing counts the way travelled: a finger that pauses loses nothing.
+  const float travelled = (t.position() - lastPosition).length();
+  lastPosition = t.position();
 
   if (item->name() == "mop") {
-    if (Scrub(puddles, puddleIndicators, mopCollider.get())) {
+    if (Scrub(puddles, puddleIndicators, mopCollider.get(), travelled)) {
       FinishCleaningGroup(mop, false);
       return;
     }
   } else if (item->name() == "brush") {
-    if (Scrub(webs, webIndicators, brushCollider.get())) {
+    if (Scrub(webs, webIndicators, brushCollider.get(), travelled)) {
       FinishCleaningGroup(brush, false);
       return;
     }
   } else if (item->name() == "sponge") {
     if (!putSoap) {
       if (touching(soapBottle.get(), item)) SoapSponge();
-    } else if (Scrub(dirts, dirtIndicators, item)) {
+    } else if (Scrub(dirts, dirtIndicators, item, travelled)) {
       FinishCleaningGroup(sponge, true);
     }
     return;
@@ -369,19 +366,29 @@ void WashroomScript::OnTouchMoved() {
   } else if (indexOf(transmitterWire, item) >= 0) {
     if (PlugTransmitterWire(item)) return;
   }
-  lastPosition = t.position();
+}
+
+tt::Vec3 WashroomScript::heldAt(tt::GameObject* item, tt::Vec3 finger) const {
+  tt::GameObject* head = item == mop.get()     ? mopCollider.get()
+                         : item == brush.get() ? brushCollider.get()
+                                               : nullptr;
+  tt::Vec3 at{finger.x, finger.y, 0};
+  if (head) at = at + (item->transform().position() - head->transform().position());
+  at.z = 0;
+  return at;
 }
 
 // Scrubs the group's items under `head`; true when the group is now clean.
-bool WashroomScript::Scrub(Objects& group, Objects& indicators, tt::GameObject* head) {
+bool WashroomScript::Scrub(Objects& group, Objects& indicators, tt::GameObject* head,
+                           float travelled) {
   bool scrubbed = false;
   for (size_t i = 0; i < group.size(); ++i) {
     tt::GameObject* dirt = group[i].get();
-    if (!dirt || !colliderEnabled(dirt) || !touching(dirt, head) || a != 0) continue;
+    if (!dirt || !colliderEnabled(dirt) || !touching(dirt, head)) continue;
     auto* look = dirt->getComponent<tt::SpriteRenderer>();
     if (!look) continue;
     scrubbed = true;
-    look->color.a -= 0.01f;
+    look->color.a -= travelled * scrubPerUnit;
     if (look->color.a > 0) continue;
     // Clean: it stays in the room, fully transparent. The walk goes on at the next index,
     // so the item after it is first looked at on a later frame.

@@ -70,6 +70,9 @@ class WashroomScript : public tt::Component {
   Objects hideWhileGameOpen;
   // Where finished tools are put aside.
   tt::Vec3 asidePosition{6, 0, 0};
+  // How much of a puddle, a web or a spot of dirt goes per world unit the tool's head travels
+  // over it (a whole one in 1 / scrubPerUnit units of strokes, however the finger pauses).
+  float scrubPerUnit = 0.15f;
 
   // --- Settings: the repair pop-up ---------------------------------------------------
   Objects valve, valveR, valveIndicatorsR;
@@ -92,8 +95,7 @@ class WashroomScript : public tt::Component {
 
   // --- Working state -----------------------------------------------------------------
   tt::Ref<tt::GameObject> selectedItem;
-  tt::Vec3 previousPosition, location, lastPosition, cpos;
-  int a = 0;  // scrub gate: scrubbing acts only on frames on which it is 0
+  tt::Vec3 previousPosition, location, lastPosition;
   bool stop = false;
   tt::Ref<tt::GameObject> popUp;
   bool popUpOn = false;
@@ -127,7 +129,10 @@ class WashroomScript : public tt::Component {
   void OpenMinigamePopUp();
   void OnMinigameLeft();
 
-  bool Scrub(Objects& group, Objects& indicators, tt::GameObject* head);
+  // `travelled`: how far the tool moved this frame, world units.
+  bool Scrub(Objects& group, Objects& indicators, tt::GameObject* head, float travelled);
+  // Where a dragged tool goes so that its head (the part that cleans) is under the finger.
+  tt::Vec3 heldAt(tt::GameObject* item, tt::Vec3 finger) const;
   void FinishCleaningGroup(tt::Ref<tt::GameObject>& tool, bool isSponge);
   void SoapSponge();
   bool Tidy(tt::GameObject* item);

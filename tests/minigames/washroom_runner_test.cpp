@@ -58,8 +58,9 @@ class Session {
       frame += 1;
     }
   }
-  // Picks the tool up and scrubs at each spot (where the tool's centre goes) in small strokes.
-  void scrub(P tool, const std::vector<P>& spots, int strokes = 220) {
+  // Picks the tool up and scrubs at each spot (where the finger, and so the tool's head, goes)
+  // in small strokes.
+  void scrub(P tool, const std::vector<P>& spots, int strokes = 60) {
     P at = tool;
     down(at);
     for (P s : spots) {
@@ -124,10 +125,10 @@ const tt::Json& washroom(const tt::Json& dump) {
 
 TEST(WashroomThroughTheRunner, OneSessionTakesTheRoomFromDirtyToLevelPassed) {
   Session s;
-  // Cleaning: the mop's head is 1.25 below its centre, the brush's 1.1 above it.
-  s.scrub({-5.9f, -2.6f}, {{-3.0f, -2.45f}, {-0.3f, -3.05f}, {2.6f, -2.55f}});
+  // Cleaning: the finger on the puddles and the webs, where the tools' heads go.
+  s.scrub({-5.9f, -2.6f}, {{-3.0f, -3.7f}, {-0.3f, -4.3f}, {2.6f, -3.8f}});
   s.wait(1.5f);
-  s.scrub({6.1f, -1.3f}, {{-4.2f, 2.8f}, {4.1f, 2.85f}});
+  s.scrub({6.1f, -1.3f}, {{-4.2f, 3.9f}, {4.1f, 3.95f}});
   s.wait(1.5f);
   s.drag({-3.75f, 1.35f}, {-2.4f, 1.5f});  // the sponge onto the soap
   s.wait(4.0f);

@@ -82,24 +82,23 @@ class Washroom : public MinigameScene {
     for (const auto& p : paths) object(p).getComponent<tt::SpriteRenderer>()->color.a = 0.01f;
   }
 
-  // Scrubs each dirt item with the tool held so that its head lies on it.
-  void scrub(const std::string& tool, tt::Vec3 headOffset, const std::vector<std::string>& dirt,
-             int strokes = 6) {
+  // Scrubs each dirt item with the finger on it: the tool's head goes under the finger.
+  void scrub(const std::string& tool, const std::vector<std::string>& dirt, int strokes = 6) {
     press(at(tool));
     for (const auto& d : dirt) {
-      moveTo(at(d) - headOffset);
+      moveTo(at(d));
       wiggle(strokes);
     }
     release();
   }
   void mopAll() {
     almostClean({"Puddles/Puddle1", "Puddles/Puddle2", "Puddles/Puddle3"});
-    scrub("Tools/mop", {0, -1.25f, 0}, {"Puddles/Puddle1", "Puddles/Puddle2", "Puddles/Puddle3"});
+    scrub("Tools/mop", {"Puddles/Puddle1", "Puddles/Puddle2", "Puddles/Puddle3"});
     seconds(1.2f);
   }
   void brushAll() {
     almostClean({"Webs/Web1", "Webs/Web2"});
-    scrub("Tools/brush", {0, 1.1f, 0}, {"Webs/Web1", "Webs/Web2"});
+    scrub("Tools/brush", {"Webs/Web1", "Webs/Web2"});
     seconds(1.2f);
   }
   void soapSponge() {
@@ -109,7 +108,7 @@ class Washroom : public MinigameScene {
   void spongeAll() {
     soapSponge();
     almostClean({"Dirt/Dirt1", "Dirt/Dirt2", "Dirt/Dirt3"});
-    scrub("Tools/sponge", {}, {"Dirt/Dirt1", "Dirt/Dirt2", "Dirt/Dirt3"});
+    scrub("Tools/sponge", {"Dirt/Dirt1", "Dirt/Dirt2", "Dirt/Dirt3"});
     seconds(1.2f);
   }
   void cleanAll() {
@@ -212,21 +211,72 @@ TEST_F(Washroom, AToolShowsItsHintsAndComesBackWhenReleasedWithItsScrubbingKept)
   EXPECT_FALSE(object("Tools/mop").getComponent<tt::Animator>()->enabled());
   EXPECT_EQ(object("Tools/mop/Picture").getComponent<tt::SpriteRenderer>()->sortingLayerName,
             "Drag_Layer");
-  moveTo(at("Puddles/Puddle1") + tt::Vec3{0, 1.25f, 0});
+  moveTo(at("Puddles/Puddle1"));
   const float before = alpha("Puddles/Puddle1");
-  wiggle(40);
+  wiggle(10);  // 0.08 out, then nine strokes of 0.16: 1.52 world units over the puddle
   release();
-  EXPECT_NEAR(before - alpha("Puddles/Puddle1"), 0.2f, 0.011f)
-      << "every second frame of movement scrubs";
+  EXPECT_NEAR(before - alpha("Puddles/Puddle1"), 1.52f * game().scrubPerUnit, 0.005f)
+      << "the way the head travelled over it";
   EXPECT_EQ(at("Tools/mop"), home);
   EXPECT_FALSE(game().stop);
   EXPECT_FALSE(object("Hints/Puddle1").activeSelf());
   EXPECT_TRUE(object("Tools/mop").getComponent<tt::Animator>()->enabled());
 }
 
+// A tool's head is under the finger from the moment it is taken, mop and brush alike.
+TEST_F(Washroom, AToolsHeadIsUnderTheFinger) {
+  for (const char* tool : {"mop", "brush"}) {
+    const std::string path = std::string("Tools/") + tool;
+    const std::string head = path + "/" + tool + "Collider";
+    press(at(path) + tt::Vec3{0, 0.3f, 0});
+    EXPECT_NEAR((at(head) - finger_).length(), 0, 0.01f) << tool << ", taken";
+    moveTo(at("Puddles/Puddle2"));
+    EXPECT_NEAR((at(head) - finger_).length(), 0, 0.01f) << tool << ", dragged";
+    release();
+    seconds(1);
+  }
+}
+
+// Scrubbing counts the way the head travels over the dirt: the same strokes scrub the same
+// with a slow finger that stops between them (a frame without movement loses nothing) and
+// with a quick one.
+TEST_F(Washroom, APausingOrSlowFingerScrubsAsMuchAsAQuickOne) {
+  press(at("Tools/mop"));
+  moveTo(at("Puddles/Puddle1"));
+  const tt::Vec3 c = finger_;
+  float before = alpha("Puddles/Puddle1");
+  wiggle(11);
+  const float quick = before - alpha("Puddles/Puddle1");
+  before = alpha("Puddles/Puddle1");
+  finger_ = c;
+  for (int k = 0; k < 11; ++k) {
+    // Half the stroke, a pause of five frames, the other half.
+    const tt::Vec3 to = c + tt::Vec3{k % 2 ? 0.08f : -0.08f, 0, 0};
+    const tt::Vec3 half = (finger_ + to) * 0.5f;
+    tt::Input::injectTouch(0, tt::TouchPhase::Moved, screen(half));
+    frames(1);
+    for (int p = 0; p < 5; ++p) {
+      tt::Input::injectTouch(0, tt::TouchPhase::Stationary, screen(half));
+      frames(1);
+    }
+    tt::Input::injectTouch(0, tt::TouchPhase::Moved, screen(to));
+    frames(1);
+    finger_ = to;
+  }
+  const float paused = before - alpha("Puddles/Puddle1");
+  EXPECT_GT(quick, 0.2f);
+  EXPECT_NEAR(paused, quick, 0.01f);
+  // A slow finger: about a hundredth of a unit a frame.
+  before = alpha("Puddles/Puddle1");
+  const float way = (c + tt::Vec3{0.8f, 0, 0} - finger_).length();
+  moveTo(c + tt::Vec3{0.8f, 0, 0}, 88);
+  EXPECT_NEAR(before - alpha("Puddles/Puddle1"), way * game().scrubPerUnit, 0.005f);
+  release();
+}
+
 TEST_F(Washroom, AToolHeldStillOnTheDirtDoesNotScrub) {
   press(at("Tools/mop"));
-  moveTo(at("Puddles/Puddle1") + tt::Vec3{0, 1.25f, 0});
+  moveTo(at("Puddles/Puddle1"));
   const float before = alpha("Puddles/Puddle1");
   for (int k = 0; k < 30; ++k) {
     tt::Input::injectTouch(0, tt::TouchPhase::Stationary, screen(finger_));
@@ -281,7 +331,7 @@ TEST_F(Washroom, TheSpongeScrubsNothingBeforeItIsSoapedAndThenTheDirtCanBeTouche
 TEST_F(Washroom, ACleanItemHidesItsHintAndThePuddleAfterItIsLookedAtOnALaterFrame) {
   almostClean({"Puddles/Puddle1"});
   press(at("Tools/mop"));
-  moveTo(at("Puddles/Puddle1") + tt::Vec3{0, 1.25f, 0});
+  moveTo(at("Puddles/Puddle1"));
   wiggle(4);
   EXPECT_EQ(game().puddles.size(), 2u);
   EXPECT_EQ(game().puddleIndicators.size(), 2u);
@@ -579,7 +629,7 @@ TEST_F(Washroom, HintListsOfAnotherLengthAreReportedAtStartAndNothingBreaks) {
   frames(2);
   almostClean({"Puddles/Puddle3"});
   press(at("Tools/mop"));
-  moveTo(at("Puddles/Puddle3") + tt::Vec3{0, 1.25f, 0});
+  moveTo(at("Puddles/Puddle3"));
   wiggle(6);
   release();
   EXPECT_EQ(game().puddles.size(), 2u);
