@@ -61,9 +61,10 @@ void RateUsScript::HideRateUs() {
     tt::tween::color(*blackTexture, tt::Color{1, 1, 1, 0}, 0.5f);
   }
   if (rateUsPopUp) rateUsPopUp->setActive(false);
-  if (EnableDisableItems* items = EnableDisableItems::instance.get())
-    items->EnableInteractiveItems();
-  if (hasCharacterButton)
+  EnableDisableItems* items = EnableDisableItems::instance.get();
+  if (items) items->EnableInteractiveItems();
+  // Under a pop-up still open (the exit question) the bar's button stays faded with the rest.
+  if (hasCharacterButton && !(items && items->switchedOff()))
     if (CharacterBarController* bar = CharacterBarController::instance.get())
       if (bar->characterPanelTransform)
         if (auto* image = bar->characterPanelTransform->getComponent<tt::Image>())

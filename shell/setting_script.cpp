@@ -153,7 +153,9 @@ void SettingScript::close() {
   if (exitPopUp) exitPopUp->setActive(true);
   if (EnableDisableItems* items = EnableDisableItems::instance.get()) {
     items->EnableInteractiveItems();
+    // Under a pop-up still open the bar's button stays faded with the rest.
     for (auto& b : items->buttons) {
+      if (items->switchedOff()) break;
       if (b && b->name() == "CharacterButton") {
         if (auto* image = b->getComponent<tt::Image>()) image->color = tt::Color::white();
         break;

@@ -1,7 +1,5 @@
 #include "stage/enable_disable_items.h"
 
-#include <algorithm>
-
 #include "core/names.h"
 #include "items/interactable.h"
 #include "items/item_mover.h"
@@ -13,36 +11,46 @@
 #include "stage/camera_controller.h"
 #include "stage/locker_object.h"
 
+namespace {
+constexpr tt::Color kOpaque{1, 1, 1, 1};
+constexpr tt::Color kTransparent{1, 1, 1, 0};
+
+tt::Json recordJson(const EnableDisableItems::SwitchOff& r) {
+  tt::Json colours = tt::Json::array();
+  for (const auto& [i, c] : r.colours) colours.push_back({i, {c.r, c.g, c.b, c.a}});
+  return {{"tapObject", r.taps},
+          {"dragObject", r.drags},
+          {"characterObject", r.characters},
+          {"lockers", r.lockers},
+          {"buttons", r.buttons},
+          {"uiImages", r.uiImages},
+          {"colours", colours},
+          {"offersHidden", r.offersHidden},
+          {"cameraController", r.cameraController}};
+}
+}  // namespace
+
 static const tt::Registration<EnableDisableItems> kType(
     "EnableDisableItems", [](tt::ComponentTable<EnableDisableItems>& t) {
       t.perRun("instance", &EnableDisableItems::instance);
       t.setting("tapObject", &EnableDisableItems::tapObject);
-      t.state("tapObjectWhichAreFalse", &EnableDisableItems::tapObjectWhichAreFalse);
       t.setting("dragObject", &EnableDisableItems::dragObject);
-      t.state("dragObjectWhichAreFalse", &EnableDisableItems::dragObjectWhichAreFalse);
       t.setting("characterObject", &EnableDisableItems::characterObject);
-      t.state("characterObjectWhichAreFalse", &EnableDisableItems::characterObjectWhichAreFalse);
       t.setting("lockers", &EnableDisableItems::lockers);
-      t.state("lockersObjectWhichAreDisabled", &EnableDisableItems::lockersObjectWhichAreDisabled);
       t.setting("buttons", &EnableDisableItems::buttons);
-      t.state("buttonsWhichAreFalse", &EnableDisableItems::buttonsWhichAreFalse);
-      t.state("buttonColoursBefore", &EnableDisableItems::buttonColoursBefore);
       t.setting("uiImages", &EnableDisableItems::uiImages);
-      t.state("uiImagesWhichAreFalse", &EnableDisableItems::uiImagesWhichAreFalse);
       t.setting("hasCameraController", &EnableDisableItems::hasCameraController);
       t.setting("disableMutliTouch", &EnableDisableItems::disableMutliTouch);
+      t.readOnly("switchOffs", [](const EnableDisableItems& items) {
+        tt::Json records = tt::Json::array();
+        for (const auto& r : items.switchOffs()) records.push_back(recordJson(r));
+        return records;
+      });
       t.op("DisableInteractiveItems", &EnableDisableItems::DisableInteractiveItems);
       t.op("EnableInteractiveItems", &EnableDisableItems::EnableInteractiveItems);
     });
 
 namespace {
-constexpr tt::Color kOpaque{1, 1, 1, 1};
-constexpr tt::Color kTransparent{1, 1, 1, 0};
-
-bool recorded(const std::vector<int>& record, int index) {
-  return std::find(record.begin(), record.end(), index) != record.end();
-}
-
 // Calls f(object, index) for every entry still in the scene.
 template <class F>
 void forEachEntry(const std::vector<tt::Ref<tt::GameObject>>& group, F&& f) {
@@ -50,12 +58,25 @@ void forEachEntry(const std::vector<tt::Ref<tt::GameObject>>& group, F&& f) {
     if (tt::GameObject* g = group[i].get()) f(*g, i);
 }
 
+// Calls f(object) for the entries of `group` at `indices` still in the scene.
+template <class F>
+void forEachRecorded(const std::vector<tt::Ref<tt::GameObject>>& group,
+                     const std::vector<int>& indices, F&& f) {
+  for (int i : indices)
+    if (i >= 0 && i < static_cast<int>(group.size()))
+      if (tt::GameObject* g = group[i].get()) f(*g);
+}
+
 void setImageColor(tt::GameObject& g, tt::Color c) {
   if (auto* image = g.getComponent<tt::Image>()) image->color = c;
 }
 
-void setCameraControllerEnabled(bool on) {
-  if (CameraController::instance) CameraController::instance->setEnabled(on);
+// A button fades out with the switch-off, and so does a lock drawn over a button; a lock on
+// its own stays visible.
+bool fadesOut(tt::GameObject& g) {
+  if (!g.compareTag(tag::kLock)) return true;
+  tt::Transform* parent = g.transform().parent();
+  return parent && parent->gameObject().getComponent<tt::Button>();
 }
 }  // namespace
 
@@ -71,95 +92,109 @@ void EnableDisableItems::Start() {
 void EnableDisableItems::DisableInteractiveItems() {
   // Whatever the fingers carry is let go where it is before the screen is taken.
   if (ItemMover::instance) ItemMover::instance->LetGoOfEverything();
+  SwitchOff r;
   forEachEntry(tapObject, [&](tt::GameObject& g, int i) {
     auto* collider = g.getComponent<tt::Collider2D>();
-    if (!collider) return;
-    if (!collider->enabled()) tapObjectWhichAreFalse.push_back(i);
+    if (!collider || !collider->enabled()) return;
+    r.taps.push_back(i);
     collider->setEnabled(false);
   });
   auto lockItems = [](const std::vector<tt::Ref<tt::GameObject>>& group, std::vector<int>& record) {
     forEachEntry(group, [&](tt::GameObject& g, int i) {
       auto* item = g.getComponent<Interactable>();
-      if (!item) return;
-      if (!item->isAllowToDrag) record.push_back(i);
+      if (!item || !item->isAllowToDrag) return;
+      record.push_back(i);
       item->isAllowToDrag = false;
     });
   };
-  lockItems(dragObject, dragObjectWhichAreFalse);
-  lockItems(characterObject, characterObjectWhichAreFalse);
-  // A second switch-off before the switch-on keeps the colours of the first.
-  const bool saveColours = buttonColoursBefore.empty();
-  if (saveColours) buttonColoursBefore.assign(buttons.size(), kOpaque);
+  lockItems(dragObject, r.drags);
+  lockItems(characterObject, r.characters);
   forEachEntry(buttons, [&](tt::GameObject& g, int i) {
-    if (auto* image = g.getComponent<tt::Image>(); image && saveColours)
-      buttonColoursBefore[i] = image->color;
-    if (auto* button = g.getComponent<tt::Button>()) {
-      if (!button->interactable) buttonsWhichAreFalse.push_back(i);
+    if (auto* button = g.getComponent<tt::Button>(); button && button->interactable) {
+      r.buttons.push_back(i);
       button->interactable = false;
     }
-    if (!g.compareTag(tag::kLock)) {
-      setImageColor(g, kTransparent);
-    } else {
-      // A lock drawn over a button fades with it; a lock on its own stays visible.
-      tt::Transform* parent = g.transform().parent();
-      if (parent && parent->gameObject().getComponent<tt::Button>()) setImageColor(g, kTransparent);
+    if (auto* image = g.getComponent<tt::Image>(); image && fadesOut(g)) {
+      r.colours.emplace_back(i, image->color);
+      image->color = kTransparent;
     }
-    if (g.name() == "RewardedVideoButton") g.setActive(false);
+    if (g.name() == "RewardedVideoButton" && g.activeSelf()) {
+      r.offersHidden.push_back(i);
+      g.setActive(false);
+    }
   });
   forEachEntry(lockers, [&](tt::GameObject& g, int i) {
     auto* locker = g.getComponent<LockerObject>();
-    if (!locker) return;
-    if (!locker->enabled()) lockersObjectWhichAreDisabled.push_back(i);
+    if (!locker || !locker->enabled()) return;
+    r.lockers.push_back(i);
     locker->setEnabled(false);
   });
   forEachEntry(uiImages, [&](tt::GameObject& g, int i) {
-    if (!g.activeSelf()) uiImagesWhichAreFalse.push_back(i);
+    if (!g.activeSelf()) return;
+    r.uiImages.push_back(i);
     g.setActive(false);
   });
-  if (hasCameraController) setCameraControllerEnabled(false);
+  if (hasCameraController && CameraController::instance && CameraController::instance->enabled()) {
+    r.cameraController = true;
+    CameraController::instance->setEnabled(false);
+  }
+  switchOffs_.push_back(std::move(r));
 }
 
 void EnableDisableItems::EnableInteractiveItems() {
-  forEachEntry(tapObject, [&](tt::GameObject& g, int i) {
-    if (recorded(tapObjectWhichAreFalse, i)) return;
+  if (switchOffs_.empty()) {
+    switchEverythingOn();
+    return;
+  }
+  const SwitchOff r = std::move(switchOffs_.back());
+  switchOffs_.pop_back();
+  forEachRecorded(tapObject, r.taps, [](tt::GameObject& g) {
     if (auto* collider = g.getComponent<tt::Collider2D>()) collider->setEnabled(true);
   });
   auto freeItems = [](const std::vector<tt::Ref<tt::GameObject>>& group,
                       const std::vector<int>& record) {
-    forEachEntry(group, [&](tt::GameObject& g, int i) {
-      if (recorded(record, i)) return;
+    forEachRecorded(group, record, [](tt::GameObject& g) {
       if (auto* item = g.getComponent<Interactable>()) item->isAllowToDrag = true;
     });
   };
-  freeItems(dragObject, dragObjectWhichAreFalse);
-  freeItems(characterObject, characterObjectWhichAreFalse);
-  forEachEntry(buttons, [&](tt::GameObject& g, int i) {
-    if (recorded(buttonsWhichAreFalse, i)) {
-      if (static_cast<size_t>(i) < buttonColoursBefore.size())
-        setImageColor(g, buttonColoursBefore[i]);
-      return;
-    }
+  freeItems(dragObject, r.drags);
+  freeItems(characterObject, r.characters);
+  forEachRecorded(buttons, r.buttons, [](tt::GameObject& g) {
     if (auto* button = g.getComponent<tt::Button>()) button->interactable = true;
-    setImageColor(g, kOpaque);
-    if (g.name() == "RewardedVideoButton") g.setActive(true);
   });
+  for (const auto& [i, colour] : r.colours)
+    forEachRecorded(buttons, {i}, [&](tt::GameObject& g) { setImageColor(g, colour); });
+  forEachRecorded(buttons, r.offersHidden, [](tt::GameObject& g) { g.setActive(true); });
+  forEachRecorded(lockers, r.lockers, [](tt::GameObject& g) {
+    if (auto* locker = g.getComponent<LockerObject>()) locker->setEnabled(true);
+  });
+  forEachRecorded(uiImages, r.uiImages, [](tt::GameObject& g) { g.setActive(true); });
+  if (r.cameraController && CameraController::instance)
+    CameraController::instance->setEnabled(true);
+  if (!switchOffs_.empty()) return;
   // The drop-down menu's buttons always come back visible.
   forEachEntry(buttons, [&](tt::GameObject& g, int) {
     if (g.compareTag(tag::kDropDownButton)) setImageColor(g, kOpaque);
   });
-  forEachEntry(lockers, [&](tt::GameObject& g, int i) {
-    if (recorded(lockersObjectWhichAreDisabled, i)) return;
+}
+
+void EnableDisableItems::switchEverythingOn() {
+  forEachEntry(tapObject, [](tt::GameObject& g, int) {
+    if (auto* collider = g.getComponent<tt::Collider2D>()) collider->setEnabled(true);
+  });
+  for (auto* group : {&dragObject, &characterObject})
+    forEachEntry(*group, [](tt::GameObject& g, int) {
+      if (auto* item = g.getComponent<Interactable>()) item->isAllowToDrag = true;
+    });
+  forEachEntry(buttons, [](tt::GameObject& g, int) {
+    if (auto* button = g.getComponent<tt::Button>()) button->interactable = true;
+    setImageColor(g, kOpaque);
+    if (g.name() == "RewardedVideoButton") g.setActive(true);
+  });
+  forEachEntry(lockers, [](tt::GameObject& g, int) {
     if (auto* locker = g.getComponent<LockerObject>()) locker->setEnabled(true);
   });
-  forEachEntry(uiImages, [&](tt::GameObject& g, int i) {
-    if (!recorded(uiImagesWhichAreFalse, i)) g.setActive(true);
-  });
-  tapObjectWhichAreFalse.clear();
-  dragObjectWhichAreFalse.clear();
-  lockersObjectWhichAreDisabled.clear();
-  characterObjectWhichAreFalse.clear();
-  buttonsWhichAreFalse.clear();
-  buttonColoursBefore.clear();
-  uiImagesWhichAreFalse.clear();
-  if (hasCameraController) setCameraControllerEnabled(true);
+  forEachEntry(uiImages, [](tt::GameObject& g, int) { g.setActive(true); });
+  if (hasCameraController && CameraController::instance)
+    CameraController::instance->setEnabled(true);
 }

@@ -71,12 +71,7 @@ class ItemSwitch : public StageScene {
     s += items->uiImages[i]->activeSelf() ? "I" : "i";
     return s;
   }
-  bool recordsEmpty() const {
-    return items->tapObjectWhichAreFalse.empty() && items->dragObjectWhichAreFalse.empty() &&
-           items->characterObjectWhichAreFalse.empty() &&
-           items->lockersObjectWhichAreDisabled.empty() && items->buttonsWhichAreFalse.empty() &&
-           items->uiImagesWhichAreFalse.empty();
-  }
+  bool recordsEmpty() const { return items->switchOffs().empty(); }
   tt::Color colorOf(const tt::Ref<tt::GameObject>& g) const {
     return g->getComponent<tt::Image>()->color;
   }
@@ -90,8 +85,9 @@ TEST_F(ItemSwitch, OffThenOnRestoresExactlyWhatWasLive) {
   items->DisableInteractiveItems();
   EXPECT_EQ(live(0), "tdclbi");
   EXPECT_EQ(live(1), "tdclbi");
-  EXPECT_EQ(items->tapObjectWhichAreFalse, std::vector<int>{1});
-  EXPECT_EQ(items->lockersObjectWhichAreDisabled, std::vector<int>{1});
+  ASSERT_EQ(items->switchOffs().size(), 1u);
+  EXPECT_EQ(items->switchOffs()[0].taps, std::vector<int>{0}) << "what it switched off itself";
+  EXPECT_EQ(items->switchOffs()[0].lockers, std::vector<int>{0});
   EXPECT_EQ(colorOf(items->buttons[0]), kTransparent);
   EXPECT_FALSE(pan->enabled());
 
@@ -104,18 +100,65 @@ TEST_F(ItemSwitch, OffThenOnRestoresExactlyWhatWasLive) {
   EXPECT_TRUE(recordsEmpty());
   EXPECT_TRUE(pan->enabled());
 
-  // With empty records a switch-on brings back every entry of every group.
+  // With nothing to undo a switch-on brings back every entry of every group.
   items->EnableInteractiveItems();
   EXPECT_EQ(live(1), "TDCLBI");
 }
 
-TEST_F(ItemSwitch, ASecondSwitchOffRecordsEverythingSoNothingComesBack) {
+// Two pop-ups at once: the room stays dead until both have gone, whichever closes first, and
+// then is exactly as before the first (the second entries stay off, the panner runs again).
+TEST_F(ItemSwitch, SwitchOffsNestAndTheLastSwitchOnLeavesEverythingAsBeforeTheFirst) {
+  for (bool firstClosesFirst : {false, true}) {
+    SCOPED_TRACE(firstClosesFirst ? "first closes first" : "second closes first");
+    const tt::Color faded{1, 1, 1, 0.5f};
+    items->buttons[1]->getComponent<tt::Image>()->color = faded;
+    items->DisableInteractiveItems();
+    items->DisableInteractiveItems();
+    EXPECT_EQ(items->switchOffs().size(), 2u);
+    EXPECT_TRUE(items->switchOffs()[1].taps.empty()) << "the second found everything off";
+    items->EnableInteractiveItems();
+    EXPECT_EQ(live(0), "tdclbi") << "one pop-up is still open";
+    EXPECT_EQ(colorOf(items->buttons[0]), kTransparent) << "no button looks alive while dead";
+    EXPECT_FALSE(pan->enabled());
+    items->EnableInteractiveItems();
+    EXPECT_EQ(live(0), "TDCLBI");
+    EXPECT_EQ(live(1), "tdclbi");
+    EXPECT_EQ(colorOf(items->buttons[0]), kOpaque);
+    EXPECT_EQ(colorOf(items->buttons[1]), faded);
+    EXPECT_TRUE(pan->enabled());
+    EXPECT_TRUE(recordsEmpty());
+  }
+}
+
+// What comes back to life between two switch-offs (a pop-up's own sequence switching a thing
+// on) is switched off by the second and restored with it; the first's record still holds.
+TEST_F(ItemSwitch, WhatCameBackBetweenTwoSwitchOffsIsRestoredByTheSecondsSwitchOn) {
   items->DisableInteractiveItems();
+  items->dragObject[1]->getComponent<Interactable>()->isAllowToDrag = true;
   items->DisableInteractiveItems();
-  EXPECT_EQ(items->dragObjectWhichAreFalse, (std::vector<int>{1, 0, 1}));
+  EXPECT_EQ(items->switchOffs()[1].drags, std::vector<int>{1});
   items->EnableInteractiveItems();
   EXPECT_EQ(live(0), "tdclbi");
-  EXPECT_EQ(live(1), "tdclbi");
+  EXPECT_EQ(live(1), "tDclbi");
+  items->EnableInteractiveItems();
+  EXPECT_EQ(live(0), "TDCLBI");
+  EXPECT_EQ(live(1), "tDclbi");
+}
+
+// The lounge's cassette switches on and at once off again for a record of its own: inside
+// another pop-up the room stays dead, and once both are done it is as before.
+TEST_F(ItemSwitch, OnAndAtOnceOffAgainKeepsTheRecordsBalanced) {
+  items->EnableInteractiveItems();
+  items->DisableInteractiveItems();
+  EXPECT_EQ(items->switchOffs().size(), 1u);
+  items->DisableInteractiveItems();  // a pop-up opens over the sequence
+  items->EnableInteractiveItems();
+  items->DisableInteractiveItems();
+  EXPECT_EQ(live(0), "tdclbi");
+  items->EnableInteractiveItems();
+  EXPECT_EQ(live(0), "tdclbi");
+  items->EnableInteractiveItems();
+  EXPECT_EQ(live(0), "TDCLBI");
   EXPECT_TRUE(recordsEmpty());
 }
 
@@ -135,7 +178,8 @@ TEST_F(ItemSwitch, SpecialButtons) {
 
   items->EnableInteractiveItems();
   EXPECT_TRUE(offer->activeSelf());
-  EXPECT_FALSE(usedOffer->activeSelf());  // was already not interactable
+  EXPECT_TRUE(usedOffer->activeSelf());  // shown before, so shown again
+  EXPECT_FALSE(usedOffer->getComponent<tt::Button>()->interactable);
   EXPECT_EQ(colorOf(dropDown), kOpaque);
   EXPECT_FALSE(dropDown->getComponent<tt::Button>()->interactable);
 }
