@@ -28,6 +28,7 @@
 #include "platform/services/ads.h"
 #include "platform/services/analytics.h"
 #include "platform/services/data_dir.h"
+#include "platform/services/data_folder_lock.h"
 #include "platform/services/device.h"
 #include "platform/services/log.h"
 #include "platform/services/network.h"
@@ -141,10 +142,14 @@ bool ProjectRun::start() {
   else if (!o_.headless)
     dataDir = DataDirectory::resolve("");
   if (!dataDir.empty()) {
-    Prefs::open(dataDir);
-    Analytics::open(dataDir);
-    // Rasterised art beside the preferences: a second start decodes instead of drawing.
-    ArtCache::get().setDiskFolder(DataDirectory::resolve(dataDir + "/art-cache"));
+    // One copy owns the folder; a second one reads the child's progress and saves nothing.
+    const bool saving = DataFolderLock::claim(dataDir) != DataFolderLock::Claim::HeldElsewhere;
+    Prefs::open(dataDir, saving ? Prefs::Access::ReadWrite : Prefs::Access::ReadOnly);
+    if (saving) {
+      Analytics::open(dataDir);
+      // Rasterised art beside the preferences: a second start decodes instead of drawing.
+      ArtCache::get().setDiskFolder(DataDirectory::resolve(dataDir + "/art-cache"));
+    }
   }
   Random::seed(o_.seed.value_or(Random::kDefaultSeed));
   Network::force(o_.online);
@@ -257,6 +262,7 @@ int ProjectRun::finish() {
   Analytics::close();
   Prefs::close();
   ArtCache::get().setDiskFolder("");
+  DataFolderLock::release();
   return status_;
 }
 

@@ -18,6 +18,9 @@
 //   to the browser's frame callback and returns at once (the run lives on the heap); the page
 //   hears of every frame and of the end (web_page.h). Headless runs block as everywhere.
 // - Data: dataDir, else in a window the platform's data directory (DataDirectory::resolve(""));
+//   the run claims it (data_folder_lock.h): a folder another copy of the game owns is read
+//   but never written (prefs read-only, no analytics file, no disk art cache), and the log
+//   says so; the claim is let go at the end of the run;
 //   the ArtCache keeps its disk entries in its "art-cache" folder;
 //   headless without dataDir keeps prefs and analytics in memory only, so test runs never
 //   touch the player's data.

@@ -1,14 +1,25 @@
 #include "platform/services/durable_file.h"
 
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <random>
+#include <system_error>
 
 #if defined(_WIN32)
 #include <SDL.h>
 #else
 #include <fcntl.h>
 #include <unistd.h>
+#endif
+
+#if defined(_WIN32)
+#include <process.h>
+#define TT_PROCESS_ID _getpid()
+#else
+#define TT_PROCESS_ID ::getpid()
 #endif
 
 namespace tt {
@@ -57,8 +68,48 @@ bool syncDirectory(const std::string& directory, std::string* errorMessage) {
 
 }  // namespace
 
+namespace {
+
+constexpr const char* kTemporaryMark = ".tmp";
+
+// This process among the writers: its id, and a token drawn once, since ids repeat (every
+// browser tab is process 42) and may be reused after a crash.
+const std::string& writerOfThisProcess() {
+  static const std::string writer = [] {
+    std::random_device random;
+    char token[16];
+    std::snprintf(token, sizeof token, "%08x", static_cast<unsigned>(random()));
+    return std::to_string(TT_PROCESS_ID) + "-" + token;
+  }();
+  return writer;
+}
+
+int threadNumber() {
+  static std::atomic<int> next{0};
+  thread_local const int number = next++;
+  return number;
+}
+
+}  // namespace
+
 std::string DurableFile::temporaryPathFor(const std::string& path) {
-  return path + ".tmp";
+  return path + kTemporaryMark + "-" + writerOfThisProcess() + "-" + std::to_string(threadNumber());
+}
+
+void DurableFile::removeLeftovers(const std::string& path) {
+  const std::filesystem::path file(path);
+  std::filesystem::path directory = file.parent_path();
+  if (directory.empty()) directory = ".";
+  const std::string prefix = file.filename().string() + kTemporaryMark;
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(directory, ec);
+       !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name == prefix || name.rfind(prefix + "-", 0) == 0) {
+      std::error_code ignored;
+      std::filesystem::remove(it->path(), ignored);
+    }
+  }
 }
 
 bool DurableFile::replace(const std::string& path, std::string_view contents,

@@ -4,8 +4,11 @@
 // - replace() writes the new contents to temporaryPathFor(path) in the same directory,
 //   flushes and fsyncs it, renames it over `path` and fsyncs the directory. After a crash at
 //   any moment, `path` holds either the complete old contents or the complete new ones.
+// - Each writer has a temporary file of its own (the process, a token drawn at its start, and
+//   the thread are in its name), so two copies of the game, or two threads, writing the same
+//   file never write into each other's temporary file.
 // - A temporary file left by a crash holds nothing that `path` needs: whoever owns the file
-//   may delete it on start.
+//   (platform/services/data_folder_lock.h) may delete them all on start, removeLeftovers().
 // - This is the one place in the engine that calls POSIX file functions (open, fsync,
 //   rename): SDL_RWops cannot fsync. Everything else reads and writes through SDL.
 #pragma once
@@ -23,8 +26,12 @@ class DurableFile {
   // a power cut.
   static bool replace(const std::string& path, std::string_view contents,
                       std::string* errorMessage = nullptr);
-  // The temporary file that replace() writes before the rename: path + ".tmp".
+  // The temporary file that replace() on this thread writes before the rename:
+  // path + ".tmp-<process>-<token>-<thread>", the same on every call of one thread.
   static std::string temporaryPathFor(const std::string& path);
+  // Deletes every temporary file of `path` that writers left, any writer's (and the old
+  // shared path + ".tmp"). Only the folder's owner calls it: a live writer's would go too.
+  static void removeLeftovers(const std::string& path);
 };
 
 }  // namespace tt

@@ -23,9 +23,13 @@ constexpr size_t kMaxFileBytes = 1 << 20;
 
 std::map<std::string, int> values;
 std::string openPath;  // "" while in memory only
+int batches = 0;       // Batch objects alive
+bool unsaved = false;  // a change made during a batch
+
+}  // namespace
 
 // Why the file could not be used, or nullopt when it loaded into `out`.
-std::optional<std::string> parseInto(const std::string& text, std::map<std::string, int>& out) {
+std::optional<std::string> Prefs::parse(const std::string& text, std::map<std::string, int>& out) {
   const nlohmann::json document = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (document.is_discarded()) return "not valid JSON";
   if (!document.is_object()) return "not a JSON object";
@@ -42,6 +46,14 @@ std::optional<std::string> parseInto(const std::string& text, std::map<std::stri
   return std::nullopt;
 }
 
+std::string Prefs::serialize(const std::map<std::string, int>& values) {
+  // A key that is not valid UTF-8 is written with replacement characters rather than throwing.
+  return nlohmann::json(values).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) +
+         "\n";
+}
+
+namespace {
+
 // Renames a bad file to the first free "<path>.corrupt-N". Returns the new path, or "" if
 // the rename failed.
 std::string keepAside(const std::string& path) {
@@ -57,9 +69,11 @@ std::string keepAside(const std::string& path) {
 
 void save() {
   if (openPath.empty()) return;
-  // A key that is not valid UTF-8 is written with replacement characters rather than throwing.
-  const std::string text =
-      nlohmann::json(values).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  if (batches > 0) {
+    unsaved = true;
+    return;
+  }
+  const std::string text = Prefs::serialize(values);
   std::string error;
   if (!DurableFile::replace(openPath, text, &error)) {
     Log::error("Prefs: could not save " + openPath + " (" + error + ")");
@@ -69,18 +83,19 @@ void save() {
 
 }  // namespace
 
-void Prefs::open(const std::string& directory) {
+void Prefs::open(const std::string& directory, Access access) {
   close();
+  const bool readOnly = access == Access::ReadOnly;
   std::error_code ec;
-  std::filesystem::create_directories(directory, ec);
+  if (!readOnly) std::filesystem::create_directories(directory, ec);
   const std::string path = (std::filesystem::path(directory) / kFileName).string();
 
-  std::filesystem::remove(DurableFile::temporaryPathFor(path), ec);
+  if (!readOnly) DurableFile::removeLeftovers(path);
 
   std::string text, reason;
   switch (readSmallFile(path, kMaxFileBytes, text, reason)) {
     case SmallFileRead::Missing:
-      openPath = path;
+      if (!readOnly) openPath = path;
       return;
     case SmallFileRead::Read:
       break;
@@ -94,11 +109,16 @@ void Prefs::open(const std::string& directory) {
       return;
   }
   std::map<std::string, int> loaded;
-  if (const auto problem = parseInto(text, loaded)) {
+  if (const auto problem = parse(text, loaded)) {
     reason = *problem;
   } else {
     values = std::move(loaded);
-    openPath = path;
+    if (!readOnly) openPath = path;
+    return;
+  }
+  if (readOnly) {
+    // The folder's owner keeps the evidence; this copy only plays on defaults.
+    Log::error("Prefs: " + path + " is unusable (" + reason + "); using defaults in memory only");
     return;
   }
 
@@ -116,6 +136,7 @@ void Prefs::open(const std::string& directory) {
 void Prefs::close() {
   values.clear();
   openPath.clear();
+  unsaved = false;
 }
 
 std::string Prefs::defaultDirectory() {
@@ -155,6 +176,21 @@ void Prefs::DeleteKey(const std::string& key) {
 void Prefs::DeleteAll() {
   if (values.empty()) return;
   values.clear();
+  save();
+}
+
+void Prefs::SetInts(const std::vector<std::pair<std::string, int>>& changes) {
+  Batch together;
+  for (const auto& [key, value] : changes) SetInt(key, value);
+}
+
+Prefs::Batch::Batch() {
+  ++batches;
+}
+
+Prefs::Batch::~Batch() {
+  if (--batches > 0 || !unsaved) return;
+  unsaved = false;
   save();
 }
 

@@ -10,7 +10,9 @@
 //      and a real tap or click on the settings button opens the settings (the game pauses);
 //      on the phone, the selection screen's first tap, during its scroll demonstration, opens
 //      the picture it touched;
-//   5. offline, a reload starts the game from the service worker's copy.
+//   5. offline, a reload starts the game from the service worker's copy;
+//   6. a second tab on the same store says it plays without saving, never syncs, and the
+//      first tab's preferences are whole after it changed a switch.
 // Usage: smoke_test.js SITE_DIR NATIVE_TINYTRIPS TIMELINE OUT_DIR
 'use strict';
 const fs = require('fs');
@@ -218,6 +220,32 @@ async function main() {
     const again = JSON.parse(await page.evaluate(() => window.tinyTrips.readFile('/tmp/dump.json')));
     check(JSON.stringify(again.prefs) === JSON.stringify(prefs),
           `the preferences survived the reload (${JSON.stringify(again.prefs)})`);
+
+    // 6: a second tab while the first holds the store; it switches the music back on.
+    const tab = await browser.newPage();
+    tab.on('pageerror', (e) => console.log('second tab error:', e.message));
+    await tab.setViewport({width: WIDTH, height: HEIGHT, deviceScaleFactor: 1});
+    const musicOn = [{frame: 3, call: 'ShellCanvas/SettingsPanel#SettingScript.MusicButtonPressed'}];
+    const other = await playInPage(tab, url,
+      ['--scene', SCENE, '--frames', '8', '--input', '/tmp/music.json', '--dump', '/tmp/dump.json'],
+      {'/tmp/music.json': JSON.stringify(musicOn)});
+    check(other.exitCode === 0, `a second tab ran (exit code ${other.exitCode})`);
+    const tabState = await tab.evaluate(() => ({
+      saves: window.tinyTrips.savesData, syncs: window.tinyTrips.syncs,
+      banner: !document.getElementById('notSaving').hidden,
+      told: window.tinyTrips.log.some((l) => l.includes('plays without saving')),
+      prefs: JSON.parse(window.tinyTrips.readFile('/tmp/dump.json')).prefs,
+    }));
+    check(!tabState.saves && tabState.syncs === 0 && tabState.banner && tabState.told,
+          'the second tab says it plays without saving, on its banner and in its log, and never syncs');
+    check(tabState.prefs.MusicOn === 1, 'the second tab switched the music on for its run');
+    await tab.close();
+    const afterTab = await playInPage(page, url,
+      ['--scene', SCENE, '--frames', '5', '--dump', '/tmp/dump.json'], {});
+    check(afterTab.exitCode === 0, `the first tab ran again (exit code ${afterTab.exitCode})`);
+    const kept = JSON.parse(await page.evaluate(() => window.tinyTrips.readFile('/tmp/dump.json')));
+    check(JSON.stringify(kept.prefs) === JSON.stringify(prefs),
+          `the first tab's preferences are whole after the second tab (${JSON.stringify(kept.prefs)})`);
 
     // 4: phone and tablet sizes, a real touch and a real click.
     const devices = [

@@ -6,6 +6,10 @@
 // - The data folder (preferences, analytics, the art cache) lives in IndexedDB: mounted with
 //   IDBFS at /libsdl (where SDL_GetPrefPath points), read back before main starts, and
 //   written back whenever the game says it wrote a file (one sync at a time).
+// - One tab owns the store: before main starts the page asks navigator.locks for it and holds
+//   it while the tab lives. A tab that finds it taken tells the game (Module.ttDataHeldElsewhere,
+//   data_folder_lock.h), never syncs (its copy would overwrite the owner's progress) and says
+//   on a banner that it plays without saving.
 // - The browser's back button is the game's back key (Escape is one already); audio starts
 //   on the first touch, click or key, as browsers require.
 // - window.tinyTrips tells tests and curious grown-ups how it went: frames drawn, the time
@@ -26,6 +30,7 @@
     syncAgain: false,
     syncs: 0,
     syncErrors: 0,
+    savesData: true,  // false in a tab that found the store owned by another
     log: [],
     readFile(path) {
       return Module.FS.readFile(path, {encoding: 'utf8'});
@@ -57,6 +62,7 @@
 
   // One sync at a time: a write during a sync asks for one more when it ends.
   function syncStorage() {
+    if (!state.savesData) return;
     if (state.syncing) {
       state.syncAgain = true;
       return;
@@ -76,7 +82,27 @@
     });
   }
 
+  // Held until the tab closes or reloads; another tab asking for it gets nothing at once.
+  function claimStore() {
+    if (!navigator.locks) return;  // an old browser: the tab owns the store as before
+    Module.addRunDependency('tinytrips-store');
+    navigator.locks.request('tinytrips-data', {ifAvailable: true}, (lock) => {
+      if (!lock) {
+        state.savesData = false;
+        Module.ttDataHeldElsewhere = true;
+        const banner = document.getElementById('notSaving');
+        if (banner) banner.hidden = false;
+      }
+      Module.removeRunDependency('tinytrips-store');
+      return lock ? new Promise(() => {}) : undefined;
+    }).catch((e) => {
+      console.warn('Tiny Trips: no lock on the store; saving as before', e);
+      Module.removeRunDependency('tinytrips-store');
+    });
+  }
+
   function mountData() {
+    claimStore();
     const FS = Module.FS;
     FS.mkdir('/libsdl');
     FS.mount(Module.IDBFS, {}, '/libsdl');

@@ -101,12 +101,66 @@ TEST_F(PrefsStore, OpensAMissingDirectoryAndCreatesIt) {
   EXPECT_TRUE(std::filesystem::exists(nested + "/prefs.json"));
 }
 
-TEST_F(PrefsStore, LeftoverTemporaryFileIsDeletedAndTheRealFileWins) {
+TEST_F(PrefsStore, LeftoverTemporaryFilesAreDeletedAndTheRealFileWins) {
   writeFile(dir.file("prefs.json"), R"({"k": 1})");
   writeFile(DurableFile::temporaryPathFor(dir.file("prefs.json")), R"({"k": 2, "half)");
+  writeFile(dir.file("prefs.json.tmp-4242-0badf00d-0"), R"({"k": 3})");  // another writer's
   Prefs::open(dir.str());
   EXPECT_EQ(Prefs::GetInt("k"), 1);
   EXPECT_FALSE(std::filesystem::exists(DurableFile::temporaryPathFor(dir.file("prefs.json"))));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("prefs.json.tmp-4242-0badf00d-0")));
+  EXPECT_TRUE(errors().empty());
+}
+
+// A second copy of the game on the folder reads the child's progress but never writes,
+// moves or deletes anything there: the owner's files and temporary files stay as they are.
+TEST_F(PrefsStore, ReadOnlyLoadsTheFileAndLeavesTheFolderAlone) {
+  writeFile(dir.file("prefs.json"), R"({"k": 1})");
+  const std::string ownersTemporary = dir.file("prefs.json.tmp-4242-0badf00d-0");
+  writeFile(ownersTemporary, R"({"k": 2})");
+  Prefs::open(dir.str(), Prefs::Access::ReadOnly);
+  EXPECT_EQ(Prefs::GetInt("k"), 1);
+  EXPECT_EQ(Prefs::filePath(), "");
+  Prefs::SetInts({{"k", 5}, {"new", 1}});
+  Prefs::DeleteAll();
+  Prefs::SetInt("k", 6);
+  EXPECT_EQ(Prefs::GetInt("k"), 6);  // for this run
+  Prefs::close();
+  EXPECT_EQ(readFile(dir.file("prefs.json")), R"({"k": 1})");
+  EXPECT_EQ(readFile(ownersTemporary), R"({"k": 2})");
+  EXPECT_TRUE(errors().empty());
+
+  // A corrupt file is the owner's to keep aside.
+  writeFile(dir.file("prefs.json"), "{not json");
+  Prefs::open(dir.str(), Prefs::Access::ReadOnly);
+  EXPECT_TRUE(Prefs::all().empty());
+  ASSERT_EQ(errors().size(), 1u);
+  EXPECT_NE(errors()[0].text.find("not valid JSON"), std::string::npos) << errors()[0].text;
+  EXPECT_EQ(readFile(dir.file("prefs.json")), "{not json");
+  EXPECT_FALSE(std::filesystem::exists(dir.file("prefs.json.corrupt-1")));
+}
+
+// Keys that belong together reach the file together: nothing of a batch is on disk before
+// it ends (the outermost one), everything after, in one save.
+TEST_F(PrefsStore, ABatchIsWrittenWholeWhenItEnds) {
+  Prefs::open(dir.str());
+  Prefs::SetInt("count", 1);
+  {
+    Prefs::Batch outer;
+    Prefs::SetInt("count", 2);
+    {
+      Prefs::Batch inner;
+      Prefs::SetInt("flag b", 1);
+      Prefs::DeleteKey("never there");
+    }
+    EXPECT_EQ(Prefs::GetInt("flag b"), 1);
+    EXPECT_EQ(readFile(dir.file("prefs.json")), "{\n  \"count\": 1\n}\n");
+  }
+  EXPECT_EQ(readFile(dir.file("prefs.json")), "{\n  \"count\": 2,\n  \"flag b\": 1\n}\n");
+  Prefs::SetInts({{"count", 3}, {"flag c", 1}});
+  Prefs::close();
+  Prefs::open(dir.str());
+  EXPECT_EQ(Prefs::all(), (std::map<std::string, int>{{"count", 3}, {"flag b", 1}, {"flag c", 1}}));
   EXPECT_TRUE(errors().empty());
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 extern char** environ;
 
@@ -20,19 +21,25 @@ namespace tt::test {
 // its stdout on a pipe: it prints each index once that write has returned.
 class WriterProcess {
  public:
-  WriterProcess(const char* tool, const std::string& directory, long firstIndex) {
+  WriterProcess(const char* tool, const std::string& directory, long firstIndex)
+      : WriterProcess(tool, {directory, std::to_string(firstIndex)}) {}
+  // Any child: TOOL ARGUMENTS..., its stdout read the same way.
+  // With `alsoStderr` its stderr (the log) comes on the same pipe.
+  WriterProcess(const char* tool, const std::vector<std::string>& arguments,
+                bool alsoStderr = false) {
     int fds[2];
     EXPECT_EQ(::pipe(fds), 0);
     readEnd_ = fds[0];
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    if (alsoStderr) posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
     posix_spawn_file_actions_addclose(&actions, fds[1]);
-    const std::string first = std::to_string(firstIndex);
-    char* argv[] = {const_cast<char*>(tool), const_cast<char*>(directory.c_str()),
-                    const_cast<char*>(first.c_str()), nullptr};
-    EXPECT_EQ(posix_spawn(&pid_, tool, &actions, nullptr, argv, environ), 0);
+    std::vector<char*> argv{const_cast<char*>(tool)};
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    EXPECT_EQ(posix_spawn(&pid_, tool, &actions, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&actions);
     ::close(fds[1]);
   }
@@ -59,6 +66,20 @@ class WriterProcess {
     while (readSome()) {
     }
   }
+
+  // Waits for the child to end by itself; its exit status (-1 if it was killed).
+  int wait() {
+    if (pid_ <= 0) return -1;
+    while (readSome()) {  // until the child closes its end: a full pipe would stop it
+    }
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  // Everything the child printed so far.
+  const std::string& output() const { return output_; }
 
   // The last index the child reported as written, or -1.
   long lastCompleted() const {
