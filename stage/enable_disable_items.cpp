@@ -162,8 +162,9 @@ void EnableDisableItems::EnableInteractiveItems() {
   forEachRecorded(buttons, r.buttons, [](tt::GameObject& g) {
     if (auto* button = g.getComponent<tt::Button>()) button->interactable = true;
   });
-  for (const auto& [i, colour] : r.colours)
-    forEachRecorded(buttons, {i}, [&](tt::GameObject& g) { setImageColor(g, colour); });
+  for (const auto& faded : r.colours)
+    forEachRecorded(buttons, {faded.first},
+                    [&](tt::GameObject& g) { setImageColor(g, faded.second); });
   forEachRecorded(buttons, r.offersHidden, [](tt::GameObject& g) { g.setActive(true); });
   forEachRecorded(lockers, r.lockers, [](tt::GameObject& g) {
     if (auto* locker = g.getComponent<LockerObject>()) locker->setEnabled(true);
