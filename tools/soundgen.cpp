@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,9 @@ constexpr double kPeak = 0.70;
 constexpr double kEffectRms = 0.28;  // an effect louder than this is brought down to it
 constexpr double kLoopRms = 0.05;    // about -26 dBFS
 constexpr double kLoopPeak = 0.30;
+// What a tap makes heard (a tap on a toy or a child, a button) stands this far above the
+// place's sound bed at its loudest 50 ms: clear, never startling.
+constexpr double kTapAboveBedDb = 9.0;
 
 using Clip = std::vector<double>;
 
@@ -589,21 +593,93 @@ Clip makeNightlightLoop() {
   return out;
 }
 
-Clip makeBedroomAmbience() {
-  // The room's quiet: a soft, low rustle of air, slowly breathing. The last second is faded
-  // into the first so the loop has no seam.
-  constexpr double kLen = 8.0, kJoin = 1.0;
-  Clip air = filteredNoise(
-      kLen + kJoin, 71, Filter::kLowpass, 0.6,
-      [](double t) { return 350.0 + 120.0 * std::sin(kTwoPi * t / 8.0); },
-      [](double t) { return 0.8 + 0.2 * std::sin(kTwoPi * t / 4.0); });
-  const size_t length = static_cast<size_t>(samplesFor(kLen));
-  const size_t join = static_cast<size_t>(samplesFor(kJoin));
-  Clip out(air.begin(), air.begin() + static_cast<std::ptrdiff_t>(length));
-  for (size_t i = 0; i < join && i < out.size(); ++i) {
-    const double u = static_cast<double>(i) / join;
-    out[i] = out[i] * u + air[length + i] * (1.0 - u);
+// --- Sound beds of the places: each its own, gentle, never silent for long ------------------
+
+// A small bird's phrase: `notes` quick whistles, each a sweep between two pitches, far off.
+Clip birdPhrase(double hz, int notes, uint32_t seed) {
+  Noise pick(seed);
+  Clip out = silence(0.15 * notes + 0.2);
+  for (int i = 0; i < notes; ++i) {
+    const double from = hz * (0.9 + 0.3 * pick.unit()), to = hz * (1.15 + 0.35 * pick.unit());
+    const double len = 0.07 + 0.05 * pick.unit();
+    const bool up = pick.unit() < 0.6;
+    Osc osc;
+    mix(out,
+        render(len,
+               [&](double t) {
+                 const double u = t / len;
+                 return osc.sine(up ? glide(from, to, u) : glide(to, from, u)) * swell(u, 0.3);
+               }),
+        i * (0.1 + 0.04 * pick.unit()), 1.0 - 0.15 * i);
   }
+  return out;
+}
+
+// Quiet room air below 250 Hz: felt rather than heard, with nothing of the hiss of noise.
+Clip roomTone(double len, uint32_t seed) {
+  return filteredNoise(len, seed, Filter::kLowpass, 0.5, fixed(220), [](double) { return 1.0; });
+}
+
+// Mixes `layer` into a loop of `len` seconds with its end wrapped onto the start.
+Clip looped(double len, const std::vector<std::pair<Clip, double>>& layers) {
+  Clip out = silence(len);
+  for (const auto& [layer, gain] : layers) mix(out, layer, 0.0, gain, true);
+  return out;
+}
+
+Clip makeBedroomAmbience() {
+  // The bedroom's quiet: warm room air, birds far off outside the window now and then, and
+  // the mobile over the bed turning, its little bells touching every few seconds.
+  constexpr double kLen = 12.0;
+  Clip out = looped(kLen, {{roomTone(kLen, 71), 0.35}});
+  const double birds[][3] = {{0.6, 2900, 3}, {4.1, 3300, 2}, {7.4, 2700, 4}, {10.2, 3100, 2}};
+  for (int i = 0; i < 4; ++i)
+    mix(out, birdPhrase(birds[i][1], static_cast<int>(birds[i][2]), 710 + i), birds[i][0], 0.09,
+        true);
+  constexpr int kBells[] = {91, 88, 96, 93, 88, 91};
+  for (int i = 0; i < 6; ++i) mix(out, tine(midiHz(kBells[i]), 1.4), 1.3 + i * 1.9, 0.07, true);
+  return out;
+}
+
+Clip makeKitchenAmbience() {
+  // The kitchen: the fridge's low, steady hum, and birds singing at the open window.
+  constexpr double kLen = 12.0;
+  Osc a, b, c;
+  Clip hum = render(kLen + 1.0, [&](double t) {
+    const double wobble = 1.0 + 0.15 * std::sin(kTwoPi * t / 6.0);  // 2 cycles a loop
+    return (0.6 * a.sine(100) + 0.3 * b.sine(200) + 0.1 * c.sine(300)) * wobble;
+  });
+  hum.resize(static_cast<size_t>(samplesFor(kLen)));  // 100 Hz: whole cycles, a clean seam
+  Clip out = looped(kLen, {{hum, 0.22}, {roomTone(kLen, 73), 0.3}});
+  const double birds[][3] = {{0.3, 3400, 3}, {1.9, 2800, 2}, {3.2, 3600, 4}, {5.0, 3000, 3},
+                             {6.6, 3800, 2}, {8.1, 2900, 4}, {9.7, 3300, 3}, {11.0, 3500, 2}};
+  for (int i = 0; i < 8; ++i)
+    mix(out, birdPhrase(birds[i][1], static_cast<int>(birds[i][2]), 730 + i), birds[i][0], 0.16,
+        true);
+  return out;
+}
+
+Clip makeTerminalAmbience() {
+  // The airport hall: a murmur of people talking far off (voices are noise in the band of
+  // speech, rising and falling like syllables), and now and then the announcement chime,
+  // three soft notes going down.
+  constexpr double kLen = 12.0;
+  Clip out = looped(kLen, {{roomTone(kLen, 75), 0.3}});
+  for (int v = 0; v < 6; ++v) {
+    Noise syllables(750 + v);
+    const double centre = 350 + 120 * v, rate = 3.0 + 0.5 * v;
+    // A voice talks for a few seconds, pauses, talks again; the voices overlap.
+    Clip voice = filteredNoise(
+        kLen, 760 + v, Filter::kBandpass, 1.6,
+        [centre](double t) { return centre * (1.0 + 0.15 * std::sin(kTwoPi * 0.7 * t)); },
+        [&syllables, rate, v](double t) {
+          const double talk = 0.5 + 0.5 * std::sin(kTwoPi * (t / kLen * 2 + v / 6.0));
+          const double syllable = 0.5 + 0.5 * std::sin(kTwoPi * rate * t + 3 * std::sin(t));
+          return talk * (0.4 + 0.6 * syllable);
+        });
+    mix(out, voice, 0.0, 0.22, true);
+  }
+  for (double at : {1.0, 7.0}) playChimes(out, {79, 76, 72}, at, 0.55, 1.6, 0.16);
   return out;
 }
 
@@ -1462,13 +1538,15 @@ Clip makeSandPat() {
   // Sand patted down with a spade: two soft, dull pats and a faint sprinkle of grains.
   Clip out = silence(0.6);
   for (int i = 0; i < 2; ++i) {
-    mix(out, filteredNoise(0.12, 3131 + i, Filter::kLowpass, 0.8, fixed(420),
-                           [](double t) { return perc(t, 0.003, 0.03); }),
+    mix(out,
+        filteredNoise(0.12, 3131 + i, Filter::kLowpass, 0.8, fixed(420),
+                      [](double t) { return perc(t, 0.003, 0.03); }),
         i * 0.2, 0.9);
     mix(out, thump(160, 90, 0.12), i * 0.2, 0.5);
   }
-  mix(out, filteredNoise(0.25, 3133, Filter::kHighpass, 0.7, fixed(3000),
-                         [](double t) { return swell(t / 0.25, 0.2); }),
+  mix(out,
+      filteredNoise(0.25, 3133, Filter::kHighpass, 0.7, fixed(3000),
+                    [](double t) { return swell(t / 0.25, 0.2); }),
       0.3, 0.12);
   return lowpassed(out, 3500);
 }
@@ -1791,6 +1869,35 @@ Clip finish(Clip clip, bool loop) {
   return leveled(std::move(clip), kEffectRms, kPeak);
 }
 
+// The loudest 50 ms of a clip, as an RMS level (full scale = 1).
+double loudestRms(const Clip& clip) {
+  const size_t window = static_cast<size_t>(samplesFor(0.05)), step = window / 4;
+  double best = 0.0;
+  for (size_t at = 0; at == 0 || at + window <= clip.size(); at += step) {
+    const size_t end = std::min(clip.size(), at + window);
+    double energy = 0.0;
+    for (size_t i = at; i < end; ++i) energy += clip[i] * clip[i];
+    if (end > at) best = std::max(best, energy / static_cast<double>(end - at));
+    if (end == clip.size()) break;
+  }
+  return std::sqrt(best);
+}
+
+// A finished tap sound, brought to kTapAboveBedDb over the beds (which sit at kLoopRms).
+Clip asTap(Clip clip) {
+  const double loudest = loudestRms(clip);
+  if (loudest <= 0.0) return clip;
+  const double gain = kLoopRms * std::pow(10.0, kTapAboveBedDb / 20.0) / loudest;
+  for (double& v : clip) v *= std::min(gain, 1.0);
+  return clip;
+}
+
+bool isTap(const char* file) {
+  for (const char* tap : {"tap.wav", "button_click.wav", "giggle.wav"})
+    if (std::string_view(file) == tap) return true;
+  return false;
+}
+
 bool writeWav(const std::filesystem::path& path, const Clip& clip) {
   std::vector<uint8_t> bytes;
   auto put16 = [&](uint32_t v) {
@@ -1915,6 +2022,8 @@ const ClipEntry kClips[] = {
     {"nightlight_chime.wav", makeNightlightChime, false},
     {"nightlight_loop.wav", makeNightlightLoop, true},
     {"bedroom_ambience.wav", makeBedroomAmbience, true},
+    {"kitchen_ambience.wav", makeKitchenAmbience, true},
+    {"terminal_ambience.wav", makeTerminalAmbience, true},
     {"clock_tick.wav", makeClockTick, false},
     {"clock_fast.wav", makeClockFast, false},
     {"bounce.wav", makeBounce, false},
@@ -2031,6 +2140,7 @@ int main(int argc, char** argv) {
   }
   for (const ClipEntry& entry : kClips) {
     Clip clip = finish(entry.make(), entry.loop);
+    if (isTap(entry.file)) clip = asTap(std::move(clip));
     if (!writeWav(dir / entry.file, clip)) {
       std::fprintf(stderr, "cannot write %s\n", (dir / entry.file).string().c_str());
       return 1;

@@ -616,6 +616,51 @@ TEST_F(DesignRules, EveryClipIsWithinTheLevelsOfTheMix) {
   }
 }
 
+double decibels(double level) {
+  return 20 * std::log10(std::max(level, 1e-9));
+}
+
+// What a tap makes heard sat 17 dB over a place's sound bed, startling: clear over every bed,
+// at its loudest 50 ms, by 8 to 10 dB.
+TEST_F(DesignRules, TapSoundsStandClearOfEveryBedWithoutStartling) {
+  std::vector<double> beds;
+  for (const std::string& name : scenes) {
+    std::ifstream in(tt::SceneFiles(kRoot).pathOf(name));
+    const tt::Json scene = tt::Json::parse(in, nullptr, false);
+    std::function<void(const tt::Json&)> find = [&](const tt::Json& j) {
+      if (j.is_object() && j.value("name", "") == "Ambience") {
+        for (const auto& c : j.value("components", tt::Json::array()))
+          if (c.value("type", "") == "AudioSource") {
+            const std::vector<double> s = wavSamples(kRoot + "/assets/" + c.value("clip", ""));
+            double energy = 0;
+            for (double v : s) energy += v * v;
+            if (!s.empty()) beds.push_back(decibels(std::sqrt(energy / s.size())));
+          }
+      }
+      if (j.is_object() || j.is_array())
+        for (const auto& v : j) find(v);
+    };
+    find(scene);
+  }
+  ASSERT_GE(beds.size(), 6u) << "every place has its sound bed";
+  for (const char* tap : {"audio/tap.wav", "audio/button_click.wav", "audio/giggle.wav"}) {
+    const std::vector<double> s = wavSamples(kRoot + "/assets/" + tap);
+    ASSERT_FALSE(s.empty()) << tap;
+    const size_t window = 22050 / 20;
+    double loudest = 0;
+    for (size_t at = 0; at + window <= s.size(); at += window / 4) {
+      double energy = 0;
+      for (size_t i = at; i < at + window; ++i) energy += s[i] * s[i];
+      loudest = std::max(loudest, energy / window);
+    }
+    for (double bed : beds) {
+      const double above = decibels(std::sqrt(loudest)) - bed;
+      EXPECT_GE(above, 8.0 - 0.5) << tap << " is lost in a bed";
+      EXPECT_LE(above, 10.0 + 0.5) << tap << " startles over a bed";
+    }
+  }
+}
+
 }  // namespace
 
 namespace {

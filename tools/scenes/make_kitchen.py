@@ -310,6 +310,7 @@ def build():
         "Sofa/Seat%d#BoxCollider2D" % i for i in (1, 2, 3)]
     s.character_bar(spots=[-4.5, -1.5, 1.5, 4.5], stand_areas=stand)
     s.services()
+    s.ambience("audio/kitchen_ambience.wav")
     s.background(K + "bg_left.svg", K + "bg_right.svg")
     s.floor([("Back", -2.0, -1.55, -2.6), ("Middle", -3.0, -2.6, -3.5),
              ("Front", -4.0, -3.5, -4.95)])

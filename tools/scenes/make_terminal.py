@@ -246,6 +246,7 @@ def build():
     stand = ["Seats/Seat%d#BoxCollider2D" % i for i in (1, 2, 3)] + ["BodyScanner#BoxCollider2D"]
     s.character_bar(spots=[-4.5, -1.5, 1.5, 4.5], stand_areas=stand)
     s.services()
+    s.ambience("audio/terminal_ambience.wav")
     s.background(T + "bg_left.svg", T + "bg_right.svg")
     s.floor([("Back", -2.0, -1.55, -2.6), ("Middle", -3.0, -2.6, -3.5),
              ("Front", -4.0, -3.5, -4.95)])
