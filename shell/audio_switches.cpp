@@ -45,11 +45,14 @@ void AudioSwitches::load() {
 }
 
 void AudioSwitches::save() {
-  tt::Prefs::SetInt("SoundOn", GameManager::soundState ? 1 : 0);
-  tt::Prefs::SetInt("MusicOn", GameManager::musicState ? 1 : 0);
-  tt::Prefs::SetInt("VibrationOn", GameManager::disableVibration ? 0 : 1);
-  tt::Prefs::SetInt("SoundVolume", static_cast<int>(std::lround(GameManager::soundValue * 100)));
-  tt::Prefs::SetInt("MusicVolume", static_cast<int>(std::lround(GameManager::musicValue * 100)));
+  // The five switches of the panel in one save (one file write instead of five).
+  tt::Prefs::SetInts({
+      {"SoundOn", GameManager::soundState ? 1 : 0},
+      {"MusicOn", GameManager::musicState ? 1 : 0},
+      {"VibrationOn", GameManager::disableVibration ? 0 : 1},
+      {"SoundVolume", static_cast<int>(std::lround(GameManager::soundValue * 100))},
+      {"MusicVolume", static_cast<int>(std::lround(GameManager::musicValue * 100))},
+  });
 }
 
 std::vector<tt::AudioSource*> AudioSwitches::otherSources() {

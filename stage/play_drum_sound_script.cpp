@@ -35,6 +35,7 @@ static const tt::Registration<PlayDrumSoundScript> kType(
       t.setting("isContinous", &PlayDrumSoundScript::isContinous);
       t.setting("isForHiddenGame", &PlayDrumSoundScript::isForHiddenGame);
       t.state("previousPosition", &PlayDrumSoundScript::previousPosition);
+      t.state("unlocksCassette", &PlayDrumSoundScript::unlocksCassette);
       t.op("StartActivity", &PlayDrumSoundScript::StartActivity);
       t.op("StopActivity", &PlayDrumSoundScript::StopActivity);
       t.op("PlayAgain", &PlayDrumSoundScript::PlayAgain);
@@ -67,6 +68,17 @@ void PlayDrumSoundScript::ShowCassetteUnlocked(tt::GameObject& cassette) {
   if (tt::Transform* first = cassette.transform().child(0))
     if (auto* collider = first->gameObject().getComponent<tt::Collider2D>())
       collider->setEnabled(true);
+}
+
+bool PlayDrumSoundScript::RecordFind(const std::string& instrument, const std::string& cassette) {
+  const int found = tt::Prefs::GetInt(kInstrumentPlayedKey) + 1;
+  std::vector<std::pair<std::string, int>> changes{{kInstrumentPlayedKey, found},
+                                                   {instrument + kHiddenGameSuffix, 1}};
+  const bool unlocks =
+      found >= kInstrumentsToFind && !cassette.empty() && tt::Prefs::GetInt(cassette) == 0;
+  if (unlocks) changes.emplace_back(cassette, 1);
+  tt::Prefs::SetInts(changes);
+  return unlocks;
 }
 
 void PlayDrumSoundScript::Start() {
@@ -108,8 +120,9 @@ void PlayDrumSoundScript::PlayAgain() {
   const bool hasPicture = found >= 0 && found < static_cast<int>(numberSprite.size());
   if (!hasPicture)
     tt::Log::warning(gameObject().name() + ": no number picture for " + std::to_string(found));
-  tt::Prefs::SetInt(kInstrumentPlayedKey, found + 1);
-  tt::Prefs::SetInt(gameObject().name() + kHiddenGameSuffix, 1);
+  // The count, the flag and an unlock in one save: two writes could be cut between them.
+  unlocksCassette =
+      RecordFind(gameObject().name(), cassettePlayer ? cassettePlayer->name() : std::string());
 
   if (!number) {
     numberRisen();
@@ -135,8 +148,9 @@ void PlayDrumSoundScript::numberRisen() {
     Invoke("DisableNumber", 1.0f);
     return;
   }
-  if (!cassettePlayer || tt::Prefs::GetInt(cassettePlayer->name()) != 0) return;
-  tt::Prefs::SetInt(cassettePlayer->name(), 1);
+  // The unlock was stored with the find; the glide shows it.
+  if (!unlocksCassette || !cassettePlayer) return;
+  unlocksCassette = false;
   // On and at once off again: a clean record of what was live, then everything is off.
   if (EnableDisableItems* items = EnableDisableItems::instance.get()) {
     items->EnableInteractiveItems();

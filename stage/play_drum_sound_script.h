@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/tap_activity.h"
 #include "platform/game_object.h"
 #include "platform/math.h"
 #include "platform/ref.h"
-#include "core/tap_activity.h"
 
 namespace tt {
 class AnimationClip;
@@ -42,6 +42,7 @@ class PlayDrumSoundScript : public TapActivity {
   bool isContinous = false;  // may be tapped again while it plays
   bool isForHiddenGame = false;
   tt::Vec3 previousPosition{0, 0, 0};  // the camera's, before the glide
+  bool unlocksCassette = false;        // this find was the last: the glide to the cassette
 
   void StartActivity() override;
   void StopActivity() override;
@@ -58,6 +59,12 @@ class PlayDrumSoundScript : public TapActivity {
 
   // The unlocked look of the cassette player: full colour, its first child tappable.
   static void ShowCassetteUnlocked(tt::GameObject& cassette);
+
+  // Stores the find of `instrument` in one save of the preferences: the count, the
+  // instrument's flag and, when this find is the last one, the cassette player's unlock
+  // (`cassette` names it; "" for none). A kill at any moment leaves all of it or none, so the
+  // count always agrees with the flags. Whether this find unlocks the cassette player.
+  static bool RecordFind(const std::string& instrument, const std::string& cassette);
 
  private:
   void numberRisen();
