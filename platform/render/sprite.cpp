@@ -10,21 +10,11 @@
 #include "platform/render/art_cache.h"
 #include "platform/render/renderer.h"
 #include "platform/services/log.h"
+#include "platform/services/small_file.h"
 
 namespace tt {
 
 namespace {
-
-bool readWholeFile(const std::string& path, std::string& out) {
-  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-  if (!rw) return false;
-  out.clear();
-  char buffer[16384];
-  size_t n;
-  while ((n = SDL_RWread(rw, buffer, 1, sizeof buffer)) > 0) out.append(buffer, n);
-  SDL_RWclose(rw);
-  return true;
-}
 
 std::string stemOf(const std::string& path) {
   size_t slash = path.find_last_of("/\\");
@@ -93,38 +83,53 @@ bool svgSize(const std::string& svg, Vec2& size) {
   return true;
 }
 
+// Raster art read whole through the engine's reader (a FIFO or a device never hangs a load).
+SDL_Surface* decodeRaster(const std::string& path, std::string& error) {
+  std::string bytes, why;
+  if (readFile(path, FileKind::Image, bytes, why) != SmallFileRead::Read) {
+    error = readError(path, why);
+    return nullptr;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  if (!surface) error = path + ": " + IMG_GetError();
+  return surface;
+}
+
 // PNG size from its header; other formats through SDL_image.
 bool rasterSize(const std::string& path, Vec2& size, std::string& error) {
-  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-  if (!rw) {
-    error = SDL_GetError();
+  std::string bytes, why;
+  if (readFile(path, FileKind::Image, bytes, why) != SmallFileRead::Read) {
+    error = readError(path, why);
     return false;
   }
-  unsigned char h[24];
-  if (SDL_RWread(rw, h, 1, 24) == 24 && h[0] == 0x89 && h[1] == 'P' && h[12] == 'I' &&
-      h[13] == 'H') {
+  const auto* h = reinterpret_cast<const unsigned char*>(bytes.data());
+  if (bytes.size() >= 24 && h[0] == 0x89 && h[1] == 'P' && h[12] == 'I' && h[13] == 'H') {
     auto be = [&](int i) {
       return (uint32_t(h[i]) << 24) | (uint32_t(h[i + 1]) << 16) | (uint32_t(h[i + 2]) << 8) |
              uint32_t(h[i + 3]);
     };
     size = {static_cast<float>(be(16)), static_cast<float>(be(20))};
-    SDL_RWclose(rw);
     return size.x > 0 && size.y > 0;
   }
-  SDL_RWseek(rw, 0, RW_SEEK_SET);
-  SDL_Surface* s = IMG_Load_RW(rw, 1);
-  if (!s) {
-    error = IMG_GetError();
-    return false;
-  }
+  SDL_Surface* s = decodeRaster(path, error);
+  if (!s) return false;
   size = {static_cast<float>(s->w), static_cast<float>(s->h)};
   SDL_FreeSurface(s);
   return true;
 }
 
 void readSidecar(const std::string& file, Sprite& sprite, float& pixelsPerUnit) {
-  std::string text;
-  if (!readWholeFile(file + ".json", text)) return;
+  std::string text, why;
+  switch (readFile(file + ".json", FileKind::SpriteSettings, text, why)) {
+    case SmallFileRead::Read:
+      break;
+    case SmallFileRead::Missing:  // most art has none
+      return;
+    default:
+      Log::warning("Sprite settings " + readError(file + ".json", why) + "; ignored");
+      return;
+  }
   Json j = Json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
     Log::warning("Sprite settings \"" + file + ".json\" are not valid JSON; ignored");
@@ -153,9 +158,9 @@ std::shared_ptr<Sprite> Sprite::load(const std::string& assetPath, std::string& 
   bool isSvg =
       assetPath.size() > 4 && SDL_strcasecmp(assetPath.c_str() + assetPath.size() - 4, ".svg") == 0;
   if (isSvg) {
-    std::string text;
-    if (!readWholeFile(file, text)) {
-      error = "cannot read " + file;
+    std::string text, why;
+    if (readFile(file, FileKind::Svg, text, why) != SmallFileRead::Read) {
+      error = readError(file, why);
       return nullptr;
     }
     if (!svgSize(text, s->sourceSize_)) {
@@ -277,10 +282,11 @@ bool Sprite::rasterise(Renderer& renderer, float screenPixelsPerUnit) {
     rasterScale_ = pixelsPerUnit_;
     return true;
   }
-  surface = IMG_Load(rasterPath_.c_str());
+  std::string error;
+  surface = decodeRaster(rasterPath_, error);
   rasterScale_ = pixelsPerUnit_;
   if (!surface) {
-    Log::error("Sprite \"" + name_ + "\" cannot be drawn: " + IMG_GetError());
+    Log::error("Sprite \"" + name_ + "\" cannot be drawn: " + error);
     return false;
   }
   Texture* made = renderer.createTexture(surface);

@@ -19,6 +19,7 @@
 #include "platform/assets.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/engine.h"
+#include "platform/render/sprite.h"
 #include "platform/scene_data/project_settings.h"
 #include "platform/scene_data/scene_loader.h"
 #include "platform/scene_data/template.h"
@@ -144,6 +145,16 @@ const Reader kReaders[] = {
        std::string error;
        return AudioClip::load("tap.wav", error) ? "read" : error;
      }},
+    {"SVG art", "art.svg", FileKind::Svg,
+     [](const std::string&, const std::string&) {
+       std::string error;
+       return Sprite::load("art.svg", error) ? "read" : error;
+     }},
+    {"raster art", "art.png", FileKind::Image,
+     [](const std::string&, const std::string&) {
+       std::string error;
+       return Sprite::load("art.png", error) ? "read" : error;
+     }},
     {"the preferences", "prefs.json", FileKind::Preferences,
      [](const std::string& folder, const std::string&) {
        Log::clearCapture();
@@ -183,6 +194,22 @@ TEST_F(EveryReader, GivesUpAtOnceOnWhatIsNotAFileAndSaysWhy) {
       std::filesystem::permissions(path, std::filesystem::perms::owner_all, ignored);
     }
   }
+}
+
+// A sprite's settings beside its art are optional: a FIFO there is named in a warning and the
+// art still loads.
+TEST_F(EveryReader, ASpriteWhoseSettingsAreAFifoStillLoads) {
+  test::TempDirectory folder;
+  Assets::setRoot(folder.str());
+  std::ofstream(folder.file("art.svg")) << R"(<svg width="20" height="10"></svg>)";
+  ASSERT_EQ(::mkfifo(folder.file("art.svg.json").c_str(), 0600), 0);
+  std::string error;
+  EXPECT_TRUE(Sprite::load("art.svg", error)) << error;
+  const std::vector<LogLine> lines = Log::captured();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].level, LogLevel::Warning);
+  EXPECT_NE(lines[0].text.find(folder.file("art.svg.json")), std::string::npos) << lines[0].text;
+  EXPECT_NE(lines[0].text.find("it is a FIFO"), std::string::npos) << lines[0].text;
 }
 
 // The run itself: a bad --input or --scene-file ends it with exit code 1, at once.
