@@ -53,6 +53,7 @@ static const tt::Registration<HangmanScript> kType(
       t.setting("cheerTextToShow", &HangmanScript::cheerTextToShow);
       t.setting("startingPopUp", &HangmanScript::startingPopUp);
       t.setting("gameoverPopUp", &HangmanScript::gameoverPopUp);
+      t.setting("wonTitle", &HangmanScript::wonTitle);
       t.setting("backButton", &HangmanScript::backButton);
       t.setting("setButton", &HangmanScript::setButton);
       t.setting("wordPictures", &HangmanScript::wordPictures);
@@ -353,9 +354,23 @@ tt::Sequence HangmanScript::HangmanDeath() {
   if (deathPS) deathPS->Play();
   PlayEffect(deathSound);
   RevealWord();
-  co_await tt::Wait(2.0f);
-  StopAllSequences();
-  PlayEffect(gameoverSound);
+  StartSequence(ShowEnd(2.0f, false));
+}
+
+tt::Sequence HangmanScript::ShowEnd(float wait, bool won) {
+  // The letters make room for the end card; the word, its picture and the chick stay.
+  if (alphabet)
+    if (auto* rect = alphabet->getComponent<tt::RectTransform>())
+      tt::tween::anchorPos(*rect, {rect->anchoredPosition.x, -1000}, gameSpeed());
+  co_await tt::Wait(wait);
+  if (!won) PlayEffect(gameoverSound);
+  if (won)
+    if (tt::Text* title = textOf(childOf(childOf(gameoverPopUp.get(), 1), 0)))
+      title->text = wonTitle;
+  OpenEndCard();
+}
+
+void HangmanScript::OpenEndCard() {
   DisableInteractiveItems();
   tt::GameObject* popUp = gameoverPopUp.get();
   openPopUp(popUp, 0.75f, [popUp = tt::Ref<tt::GameObject>(popUp)] {
@@ -389,22 +404,20 @@ void HangmanScript::GameoverPopUpButtonPressed(bool pressed) {
 }
 
 tt::Sequence HangmanScript::GameWon() {
-  co_await tt::Wait(0.5f);
+  // The word found stays in its slots: the celebration shows what was won.
+  co_await tt::Wait(1.0f);
   const float d = gameSpeed();
-  for (auto& slot : arrayOfDashs) {
-    if (!slot) continue;
-    if (auto* image = slot->getComponent<tt::Image>()) tt::tween::fade(*image, 0, d);
-    if (tt::Text* text = textOf(childOf(slot.get(), 0))) tt::tween::fade(*text, 0, d);
-  }
-  co_await tt::Wait(0.5f);
   setActive(rope, false);
   setActive(healthBar, false);
   setActive(hintButton, false);
   DisableInteractiveItems();
   if (alphabet)
     if (auto* rect = alphabet->getComponent<tt::RectTransform>())
-      tt::tween::anchorPos(*rect, {rect->anchoredPosition.x, -500}, d);
-  if (!hangman) co_return;
+      tt::tween::anchorPos(*rect, {rect->anchoredPosition.x, -1000}, d);
+  if (!hangman) {
+    TaskComplete();
+    co_return;
+  }
   auto* animator = hangman->getComponent<tt::Animator>();
   if (animator) animator->setEnabled(false);
   tt::Transform& chick = hangman->transform();
@@ -430,20 +443,9 @@ tt::Sequence HangmanScript::GameWon() {
 void HangmanScript::TaskComplete() {
   PlayEffect(endSound);
   if (endPS) endPS->Play();
-  StartSequence(ChangeCheerText());
+  StartSequence(ShowEnd(1.5f, true));
   AnalyticsReporter::EventReport(analyticsScenes::MiniGame, analyticsGameEvents::LevelCompleted,
                                  activeSceneName() + " Completed");
-}
-
-tt::Sequence HangmanScript::ChangeCheerText() {
-  co_await tt::Wait(4.0f);
-  if (tt::Text* text = textOf(cheerText.get())) {
-    tt::tween::fade(*text, 0, gameSpeed() + 0.5f).onComplete([this] {
-      StartSequence(GoBackToSelectionScene());
-    });
-  } else {
-    StartSequence(GoBackToSelectionScene());
-  }
 }
 
 void HangmanScript::BackButtonPressed() {

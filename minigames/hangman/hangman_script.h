@@ -45,6 +45,8 @@ class HangmanScript : public tt::Component {
   tt::Ref<tt::GameObject> cheerText;
   std::vector<std::string> cheerTextToShow;
   tt::Ref<tt::GameObject> startingPopUp, gameoverPopUp;
+  // The end card's title after a win (the card is the same as after a loss: again and home).
+  std::string wonTitle;
   tt::Ref<tt::GameObject> backButton;
   tt::Ref<tt::GameObject> setButton;
   // The picture of each word, in the order of `words`; shown as a hint, and with the whole
@@ -93,7 +95,9 @@ class HangmanScript : public tt::Component {
   void DisableInteractiveItems();
 
   tt::Sequence GameWon();
-  tt::Sequence ChangeCheerText();
+  // Every game ends so: the word and its picture stay, then the end card (again, home).
+  tt::Sequence ShowEnd(float wait, bool won);
+  void OpenEndCard();
   tt::Sequence HangmanDeath();
   tt::Sequence ReopenScene();
   tt::Sequence GoBack();

@@ -47,6 +47,7 @@ static const tt::Registration<MemoryMatchingScript> kType(
       t.setting("cheerTextToShow", &MemoryMatchingScript::cheerTextToShow);
       t.setting("startingPopUp", &MemoryMatchingScript::startingPopUp);
       t.setting("gameoverPopUp", &MemoryMatchingScript::gameoverPopUp);
+      t.setting("wonTitle", &MemoryMatchingScript::wonTitle);
       t.setting("backButton", &MemoryMatchingScript::backButton);
       t.state("selectedItem", &MemoryMatchingScript::selectedItem);
       t.state("pairItem", &MemoryMatchingScript::pairItem);
@@ -67,6 +68,10 @@ float D() {
 }
 float d() {
   return GameManager::gameSpeed - 0.25f;
+}
+
+tt::Text* textOf(tt::GameObject* g) {
+  return g ? g->getComponent<tt::Text>() : nullptr;
 }
 
 tt::GameObject* childOf(tt::GameObject* g, int index) {
@@ -223,6 +228,10 @@ void MemoryMatchingScript::LoseGame() {
   DisableInteractiveItems();
   AnalyticsReporter::EventReport(analyticsScenes::MiniGame, analyticsGameEvents::LevelFailed,
                                  activeSceneName() + "Failed");
+  OpenEndCard();
+}
+
+void MemoryMatchingScript::OpenEndCard() {
   if (tt::GameObject* backdrop = childOf(gameoverPopUp.get(), 0)) backdrop->setActive(true);
   if (tt::GameObject* panel = childOf(gameoverPopUp.get(), 1)) {
     tt::tween::scale(panel->transform(), 0.75f, D()).onComplete([this] {
@@ -367,24 +376,13 @@ tt::Sequence MemoryMatchingScript::NextItem() {
 
 tt::Sequence MemoryMatchingScript::ChangeCheerText() {
   co_await tt::Wait(2.0f);
+  if (tt::Text* title = textOf(childOf(childOf(gameoverPopUp.get(), 1), 0))) title->text = wonTitle;
   tt::Text* text = cheerText ? cheerText->getComponent<tt::Text>() : nullptr;
   if (!text) {
-    StartSequence(GoBackMethod());
+    OpenEndCard();
     co_return;
   }
-  tt::tween::fade(*text, 0, D() + 0.5f).onComplete([this] { StartSequence(GoBackMethod()); });
-}
-
-// The way out after a win.
-tt::Sequence MemoryMatchingScript::GoBackMethod() {
-  co_await tt::Wait(1.8f);
-  co_await tt::WaitReal(scene_flow::FadeOut());
-  if (!GameManager::cameFromSelectionScene) {
-    scene_flow::ReturnTo(GameManager::currentSceneToReturnTo);
-  } else {
-    if (GameManager::instance) GameManager::instance->ShowAdsOnScene();
-    scene_flow::LoadThroughLoadingScreen(scene_flow::kSelectionSceneNumber);
-  }
+  tt::tween::fade(*text, 0, D() + 0.5f).onComplete([this] { OpenEndCard(); });
 }
 
 void MemoryMatchingScript::BackButtonPressed() {

@@ -37,6 +37,8 @@ class MemoryMatchingScript : public tt::Component {
   tt::Ref<tt::GameObject> cheerText;
   std::vector<std::string> cheerTextToShow;
   tt::Ref<tt::GameObject> startingPopUp, gameoverPopUp;
+  // The end card's title after a win (the card is the same as after a loss: again and home).
+  std::string wonTitle;
   tt::Ref<tt::GameObject> backButton;
 
   // Working state.
@@ -71,7 +73,8 @@ class MemoryMatchingScript : public tt::Component {
   tt::Sequence StartTimer();
   tt::Sequence NextItem();
   tt::Sequence ChangeCheerText();
-  tt::Sequence GoBackMethod();
+  // Every game ends so: the end card, again and home, after the win's cheer or the loss.
+  void OpenEndCard();
   tt::Sequence GoBack();
   tt::Sequence GoBackToSelectionScene();
   tt::Sequence ReopenScene();

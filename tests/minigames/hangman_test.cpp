@@ -56,7 +56,9 @@ TEST_F(Hangman, TheSeedFixesTheWordAndEveryWordCanBeSpelled) {
   EXPECT_EQ(reports("GameScene"), (std::vector<std::string>{kScene, kScene}));
 }
 
-TEST_F(Hangman, AWonGameCheersAndReturnsToTheSceneItCameFrom) {
+// Every minigame ends the same way: a short celebration that shows what was won, then the end
+// card with again and home, home going back where the child came from.
+TEST_F(Hangman, AWonGameCheersShowsTheWordThenAgainAndHomeGoesBackWhereItCameFrom) {
   GameManager::currentSceneToReturnTo = "1_Bed Chamber";
   startGame(3);
   const std::string word = game().wordChoosen;
@@ -74,10 +76,19 @@ TEST_F(Hangman, AWonGameCheersAndReturnsToTheSceneItCameFrom) {
   EXPECT_EQ(component<tt::Animator>("Chick").currentStateName(), "HappyAnimation");
   EXPECT_NEAR(object("Chick").transform().position().y, -1.82f, 1e-3);
   EXPECT_EQ(reports("LevelCompleted"), std::vector<std::string>{kScene + " Completed"});
-  EXPECT_EQ(GameManager::sceneCounter, 0);
-  seconds(5.0f);
-  EXPECT_EQ(GameManager::sceneCounter, 1) << "a win counts once towards the next advert";
-  waitForSceneChange();  // the win's own fade out, then the way back's
+  seconds(3.0f);
+  for (size_t i = 0; i < word.size(); ++i) {
+    EXPECT_EQ(slotText(int(i)), std::string(1, word[i])) << "the word stays in sight";
+    EXPECT_GT(component<tt::Image>("Canvas/Slots/Slot" + std::to_string(i + 1)).color.a, 0.9f);
+  }
+  EXPECT_TRUE(object("Canvas/WordPicture").activeSelf()) << "and its picture";
+  EXPECT_EQ(object("Canvas/GameOverPopUp/Panel").transform().localScale().x, 0.75f);
+  EXPECT_TRUE(component<tt::Button>("Canvas/GameOverPopUp/Panel/PlayAgain").interactable);
+  EXPECT_EQ(component<tt::Text>("Canvas/GameOverPopUp/Panel/Title").text, game().wonTitle);
+  EXPECT_EQ(sceneName(), kScene) << "the card waits for the child";
+  seconds(10.0f);
+  EXPECT_EQ(sceneName(), kScene);
+  tapUi("Canvas/GameOverPopUp/Panel/Leave");
   waitForSceneChange();
   EXPECT_EQ(sceneName(), "1_Bed Chamber");
 }

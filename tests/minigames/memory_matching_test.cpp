@@ -6,6 +6,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "tests/minigames/minigame_fixture.h"
 
 namespace minigame_test {
@@ -55,7 +56,7 @@ TEST_F(MemoryMatching, TheShuffleFollowsTheSeedAndKeepsTheListInPlaceOrder) {
   for (const auto& [tag, cards] : pairs()) EXPECT_EQ(cards.size(), 2u) << tag;
 }
 
-TEST_F(MemoryMatching, FindingEveryPairWinsAndReturns) {
+TEST_F(MemoryMatching, FindingEveryPairCheersThenAgainAndHomeGoesBackWhereItCameFrom) {
   GameManager::currentSceneToReturnTo = "1_Bed Chamber";
   startGame(2);
   for (const auto& [tag, cards] : pairs()) {
@@ -68,7 +69,14 @@ TEST_F(MemoryMatching, FindingEveryPairWinsAndReturns) {
   EXPECT_FALSE(object("Canvas/BackButton").activeSelf());
   seconds(1.1f);
   EXPECT_EQ(reports("LevelCompleted"), std::vector<std::string>{kScene + "Completed"});
+  seconds(4.0f);
+  EXPECT_EQ(object("Canvas/GameOverPopUp/Panel").transform().localScale().x, 0.75f);
+  EXPECT_TRUE(component<tt::Button>("Canvas/GameOverPopUp/Panel/Leave").interactable);
+  EXPECT_EQ(component<tt::Text>("Canvas/GameOverPopUp/Panel/Title").text, "All pairs found!");
   seconds(6.0f);
+  EXPECT_EQ(sceneName(), kScene) << "the card waits for the child";
+  tapUi("Canvas/GameOverPopUp/Panel/Leave");
+  waitForSceneChange();
   EXPECT_EQ(sceneName(), "1_Bed Chamber");
   EXPECT_EQ(GameManager::sceneCounter, 0) << "the return path does not count an advert";
 }

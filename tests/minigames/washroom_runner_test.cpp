@@ -234,8 +234,7 @@ std::vector<std::string> loads(const tt::Json& dump, const std::string& scene = 
   return out;
 }
 
-TEST(WashroomThroughTheRunner,
-     TheMinigameMenusOfTheMainMenuAndOfAPlaceOpenItAndItsHomeGoesBack) {
+TEST(WashroomThroughTheRunner, TheMinigameMenusOfTheMainMenuAndOfAPlaceOpenItAndItsHomeGoesBack) {
   struct Way {
     const char* from;
     tt::Json open;  // the timeline entry that opens the washroom

@@ -93,6 +93,16 @@ def letter_button(letter, x, y):
                          ui_image("Mark", "hangman/tick.svg", (54, 54), (44, 44), active=False)])
 
 
+def end_card(pop):
+    """The end card leaves the scene in sight: a clear backdrop (it still takes the touches
+    meant for the letters), no panel behind the buttons, low on the screen."""
+    backdrop, panel = pop["children"]
+    backdrop["components"][1]["color"] = [0, 0, 0, 0]
+    panel["components"][0]["anchoredPosition"] = [0, -330]
+    panel["components"][1]["color"] = [1, 1, 1, 0]
+    return pop
+
+
 def build():
     write_animations()
     again_animator = attention_animation("anim/button_pulse")
@@ -115,6 +125,7 @@ def build():
          "endPS": "Sparkles#ParticleSystem",
          "cheerText": "Canvas/CheerText", "cheerTextToShow": CHEERS,
          "startingPopUp": "Canvas/StartPopUp", "gameoverPopUp": "Canvas/GameOverPopUp",
+         "wonTitle": "",  # the cheer says it
          "backButton": "Canvas/BackButton", "setButton": "Canvas/SettingsButton"},
         {"type": "EnableDisableItems", "hasCameraController": False,
          "buttons": ["Canvas/SettingsButton", "Canvas/BackButton"]}], color=(0.75, 0.88, 0.95, 1)))
@@ -165,14 +176,18 @@ def build():
         ui_button("StartButton", "ui/minigame_play.svg", (380, 380), [call(GAME, "StartGame")],
                   pos=(0, -90), interactable=False),
     ]
+    # The end card, after a win or a loss: again and home on either side of the chick, low
+    # on the screen where the letters were, the title between them and the word, so neither the word,
+    # its picture nor the chick is covered (the panel opens to scale 0.75: these positions
+    # are drawn three quarters as far from its centre).
     over_panel = [
-        ui_text("Title", "Let's try again!", (900, 160), (0, 200), font_size=96),
-        ui_button("PlayAgain", "ui/minigame_replay.svg", (260, 260),
-                  [call(GAME, "GameoverPopUpButtonPressed", True)], pos=(-170, -70),
+        ui_text("Title", "Let's try again!", (1600, 180), (0, 253), font_size=128),
+        ui_button("PlayAgain", "ui/minigame_replay.svg", (320, 320),
+                  [call(GAME, "GameoverPopUpButtonPressed", True)], pos=(-600, 0),
                   interactable=False,
                   extra=[{"type": "Animator", "controller": again_animator, "enabled": False}]),
-        ui_button("Leave", "ui/minigame_home.svg", (260, 260),
-                  [call(GAME, "GameoverPopUpButtonPressed", False)], pos=(170, -70),
+        ui_button("Leave", "ui/minigame_home.svg", (320, 320),
+                  [call(GAME, "GameoverPopUpButtonPressed", False)], pos=(600, 0),
                   interactable=False),
     ]
     ui = [
@@ -198,7 +213,7 @@ def build():
         settings_button(active=False),
         obj("Templates", components=[{"type": "RectTransform"}], children=[dash], active=False),
         pop_up("StartPopUp", (1200, 860), start_panel),
-        pop_up("GameOverPopUp", (1000, 700), over_panel),
+        end_card(pop_up("GameOverPopUp", (1600, 400), over_panel)),
         # Above the pop-ups: the way home is there from the start.
         ui_button("BackButton", "ui/back_button.svg", (130, 130), [call(GAME, "BackButtonPressed")],
                   pos=(30, -30), anchor=(0, 1)),

@@ -49,6 +49,7 @@ def build():
          "correctPS1": "PairSparkles2#ParticleSystem",
          "cheerText": "Canvas/CheerText", "cheerTextToShow": CHEERS,
          "startingPopUp": "Canvas/StartPopUp", "gameoverPopUp": "Canvas/GameOverPopUp",
+         "wonTitle": "All pairs found!",
          "backButton": "Canvas/BackButton"},
         {"type": "EnableDisableItems", "hasCameraController": False, "tapObject": blocks,
          "buttons": ["Canvas/SettingsButton", "Canvas/BackButton"]}],
