@@ -1,13 +1,17 @@
 #include "stage/hook_controller_script.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/sound_manager.h"
+#include "items/resting_place.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/component_type.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/services/log.h"
 #include "platform/services/prefs.h"
@@ -165,9 +169,35 @@ void HookControllerScript::step(tt::Vec3 target) {
   hookPosition = hook->transform().position();
 }
 
+void HookControllerScript::keepInView() {
+  tt::GameObject* hook = carHook.get();
+  tt::GameObject* arrow = leftButton ? leftButton.get() : rightButton.get();
+  tt::Camera* camera = tt::Camera::main();
+  if (!hook || !arrow || !camera || tt::Screen::height() <= 0) return;
+  const tt::Transform* panel = arrow->transform().parent();
+  const std::optional<tt::Rect> load = resting::pictureBounds(*hook);
+  const std::optional<tt::Rect> arrows =
+      resting::pictureBounds(panel ? panel->gameObject() : *arrow);
+  if (!load || !arrows) return;
+  const float half = camera->orthographicSize * static_cast<float>(tt::Screen::width()) /
+                     static_cast<float>(tt::Screen::height());
+  tt::Vec3 view = camera->transform().position();
+  float x = view.x;
+  // The hook and what hangs on it come into view; the arrows never leave it.
+  x = std::clamp(x, load->max.x + kViewMargin - half, load->min.x - kViewMargin + half);
+  x = std::clamp(x, arrows->max.x + kViewMargin - half, arrows->min.x - kViewMargin + half);
+  if (const CameraController* pan = CameraController::instance.get())
+    x = std::clamp(x, std::min(pan->minimum_CameraX, pan->maximum_CameraX),
+                   std::max(pan->minimum_CameraX, pan->maximum_CameraX));
+  if (x == view.x) return;
+  view.x = x;
+  camera->transform().setPosition(view);
+}
+
 void HookControllerScript::Update() {
   tt::GameObject* hook = carHook.get();
   if (!pressed || !hook || pausedWhilePressed()) return;
+  keepInView();
   const tt::Vec3 at = hook->transform().position();
   if (directionName == kVertical) {
     // At the limit the hook stands still and the machine keeps running until the release.

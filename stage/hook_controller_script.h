@@ -6,6 +6,10 @@
 // Direction codes: horizontal 1 = left (towards minX), 0 = right (towards maxX); vertical
 // 1 = down (towards minY), 0 = up (towards maxY). Other codes select no arrow and move nothing.
 //
+// While an arrow is held the view pans as little as it takes to show the hook and what hangs
+// on it, never so far that the arrows' panel leaves it (the hook carried a crate off the
+// screen, and following it by hand hid the arrows).
+//
 // While the game is paused (time scale 0) the crane stands still and its machine is quiet: a
 // press then starts no sound, and a press held when the pause began stops its sound. The
 // finger holding the arrow is watched through the pause: the touch dispatcher reports no
@@ -56,7 +60,11 @@ class HookControllerScript : public tt::Component {
   void Update() override;
 
  private:
+  // Room kept between the screen's edge and what the view keeps in it, world units.
+  static constexpr float kViewMargin = 0.3f;
+
   void startPress();
+  void keepInView();
   void step(tt::Vec3 target);
   // Through a pause; true while the crane is to stand still.
   bool pausedWhilePressed();

@@ -14,6 +14,7 @@
 #include "items/resting_place.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/input/input.h"
 #include "platform/json.h"
 #include "platform/render/camera.h"
 #include "platform/scene_data/text_file.h"
@@ -378,7 +379,7 @@ TEST(SeaPortVisit, TheRunnerPlaysTheVisitToTheSameEnd) {
   bool crateOnShip = false, hookAtLimit = false, craneIdle = false;
   for (const tt::Json& o : dump["objects"]) {
     crateOnShip |= o["path"] == "CargoShip/ShipDeck/P3/Crate";
-    if (o["path"] == "Hook") hookAtLimit = std::abs(o["position"][0].get<float>() - 12.6f) < 1e-3f;
+    if (o["path"] == "Hook") hookAtLimit = std::abs(o["position"][0].get<float>() - 11.5f) < 1e-3f;
     if (o["path"] == "Crane")
       for (const tt::Json& c : o["components"])
         if (c["type"] == "HookControllerScript")
@@ -387,6 +388,51 @@ TEST(SeaPortVisit, TheRunnerPlaysTheVisitToTheSameEnd) {
   EXPECT_TRUE(crateOnShip);
   EXPECT_TRUE(hookAtLimit);
   EXPECT_TRUE(craneIdle);
+}
+
+}  // namespace
+
+namespace {
+
+// At 1920 x 1080 the hook carried a crate off the screen, and panning after it by hand hid the
+// arrows. Held, an arrow keeps the view on the hook and what hangs on it, and on the arrows,
+// at every screen shape, to both ends of the crane's reach.
+TEST(SeaPortCrane, WhileAnArrowIsHeldTheViewShowsTheHookItsLoadAndTheArrows) {
+  const std::pair<int, int> sizes[] = {{2340, 1080}, {1920, 1080}, {1024, 768}};
+  for (auto [width, height] : sizes) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    SeaPortAt port(width, height);
+    port.load();
+    port.frames(5);
+    auto& box = *port.engine.find("ContainerYellow")->getComponent<Interactable>();
+    box.transform().setPosition(port.engine.find("Hook/Grip")->transform().position());
+    box.InteractedWith();
+    port.frames(30);
+    ASSERT_EQ(box.transform().parent()->gameObject().path(), "Hook/Grip/P1");
+    const auto& crane = *port.engine.find("Crane")->getComponent<HookControllerScript>();
+    for (const char* arrow : {"ArrowRight", "ArrowLeft", "ArrowRight"}) {
+      tt::Camera* camera = tt::Camera::main();
+      const tt::GameObject& held = *port.engine.find(std::string("CraneConsole/") + arrow);
+      const tt::Vec2 finger = camera->WorldToScreenPoint(held.transform().position()).xy();
+      tt::Input::injectTouch(0, tt::TouchPhase::Began, finger);
+      for (int f = 0; f < 240; ++f) {
+        port.frames(1);
+        const float half = camera->orthographicSize * static_cast<float>(width) / height;
+        const float left = camera->transform().position().x - half;
+        const float right = camera->transform().position().x + half;
+        for (const char* shown : {"Hook", "CraneConsole"}) {
+          const auto pictures = resting::pictureBounds(*port.engine.find(shown));
+          ASSERT_TRUE(pictures);
+          ASSERT_GE(pictures->min.x, left) << arrow << ", frame " << f << ": " << shown;
+          ASSERT_LE(pictures->max.x, right) << arrow << ", frame " << f << ": " << shown;
+        }
+      }
+      tt::Input::injectTouch(0, tt::TouchPhase::Ended, finger);
+      port.frames(2);
+      EXPECT_FLOAT_EQ(port.engine.find("Hook")->transform().position().x,
+                      std::string(arrow) == "ArrowLeft" ? crane.minX : crane.maxX);
+    }
+  }
 }
 
 }  // namespace

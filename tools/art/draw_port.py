@@ -212,15 +212,22 @@ def crane():
 
 
 def console():
-    """The arrows' panel on the crane's leg: 3.3 x 3.3."""
+    """The arrows' control box bolted to the crane's leg: 3.3 x 3.3, in the crane's yellow
+    (a grey box read as floating over the sea), the leg's clamps at its sides and a dark pad
+    under the arrows."""
     s = Svg(330, 330)
     s.shadow(165, 322, 140, 6)
-    s.rect(10, 10, 310, 300, "#5E6B78", "#3B4550", sw=6, rx=40)
-    s.rect(28, 28, 274, 264, "#72808E", None, rx=30)
-    for cx, cy in ((40, 40), (290, 40), (40, 280), (290, 280)):
-        s.circle(cx, cy, 8, "#A8B3BE", "#3B4550", sw=3)
-    s.circle(165, 160, 26, "#3B4550", None)
-    s.circle(165, 160, 14, CORAL, True)
+    line = dark(CRANE)
+    # Clamps round the leg's posts, above and below the box.
+    for y in (6, 290):
+        s.rect(50, y, 230, 30, "#5B636C", "#2E3238", sw=4, rx=10)
+        for x in (70, 260):
+            s.circle(x, y + 15, 7, "#A8B3BE", "#2E3238", sw=3)
+    s.rect(14, 22, 302, 282, CRANE, line, sw=6, rx=42)
+    s.rect(26, 30, 278, 18, light(CRANE, 0.45), None, rx=9)
+    s.rect(40, 52, 250, 230, "#4A4F57", "#2E3238", sw=5, rx=34)
+    s.circle(165, 167, 26, "#2E3238", None)
+    s.circle(165, 167, 14, CORAL, True)
     s.save(P + "crane_console.svg")
 
 

@@ -29,7 +29,9 @@ ARROW_SCALE = 0.27  # the crane gives a pressed or released arrow this scale
 ARROWS = [("ArrowUp", "up", (0, ARROW_STEP)), ("ArrowDown", "down", (0, -ARROW_STEP)),
           ("ArrowLeft", "left", (-ARROW_STEP, 0)), ("ArrowRight", "right", (ARROW_STEP, 0))]
 HOOK_START = (6.5, 2.0)
-HOOK_LIMITS = (4.4, 12.6, -0.2, 3.1)  # minX, maxX, minY, maxY
+# minX, maxX, minY, maxY: at 4:3 too the view shows the arrows and a container on the hook
+# at its right limit together (the view follows the hook while an arrow is held).
+HOOK_LIMITS = (4.4, 11.5, -0.2, 3.1)
 HOOK_SPEED = 3.6
 GRIP = (0, -1.05)  # where a crate hangs, below the hook
 HOOK_TOP = 0.6  # where the cable meets the hook, above its pivot

@@ -30,8 +30,8 @@ def visit(screen_height, name):
     v.drag(70, (5.0, -2.7), (6.5, -0.8))        # the crate hung on the hook
     hold(v, 130, UP, 20)                        # lifted a third of a second: 0.2 -> 1.4
     hold(v, 170, RIGHT, 60)                     # a second to the right: 6.5 -> 10.1
-    hold(v, 250, RIGHT, 120)                    # on until the hook stops at 12.6, held on
-    v.drag(400, (12.6, 0.35), (13.6, 0.6))      # the crate set down on the ship's deck
+    hold(v, 250, RIGHT, 120)                    # on until the hook stops at 11.5, held on
+    v.drag(400, (11.5, 0.35), (13.6, 0.6))      # the crate set down on the ship's deck
     v.pan(460, SKY, 100, 1800)                  # over to the lighthouse
     v.tap(500, (-10.5, 1.0))                    # it lights up
     v.tap(560, (-13.4, -1.79))                  # a fish from the cool box, let go at once
