@@ -14,6 +14,7 @@
 #include "core/touch_targets.h"
 #include "items/attacher_objects.h"
 #include "items/interactable.h"
+#include "items/lift_glow.h"
 #include "items/placing_object_data.h"
 #include "items/sort_order_script.h"
 #include "platform/anim/animator.h"
@@ -27,7 +28,9 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene_data/project_settings.h"
 #include "platform/sequence.h"
+#include "platform/time.h"
 
 namespace {
 // Areas carried by an item must not catch anything while it moves.
@@ -75,6 +78,13 @@ void ItemMover::Start() {
 void ItemMover::Update() {
   // The pause takes the screen: what the hands carry is let go where it is.
   if (GameManager::gamePaused && selectedItem) LetGoOfEverything();
+  if (liftedItem) {
+    const double shown = tt::Time::time() - liftedAt_;
+    if (shown >= kLiftSeconds)
+      PutBackLifted();
+    else if (glow_)
+      lift_glow::breathe(*glow_, static_cast<float>(shown));
+  }
 }
 
 void ItemMover::OnEnable() {
@@ -129,7 +139,7 @@ tt::GameObject* ItemMover::heldBy(int finger) const {
 bool ItemMover::isHeld(const tt::GameObject& item) const {
   for (const auto& h : hands_)
     if (h->item.get() == &item) return true;
-  return false;
+  return liftedItem.get() == &item;
 }
 
 std::vector<int> ItemMover::fingersHolding() const {
@@ -141,7 +151,7 @@ std::vector<int> ItemMover::fingersHolding() const {
 
 bool ItemMover::holdsAnything(int finger) {
   ItemMover* mover = instance.get();
-  if (finger < 0 || !mover) return selectedItem.get() != nullptr;
+  if (finger < 0 || !mover) return selectedItem.get() != nullptr || liftedItem.get() != nullptr;
   return mover->heldBy(finger) != nullptr;
 }
 
@@ -153,7 +163,7 @@ void ItemMover::refresh() {
   stop = !hands_.empty();
   // The view holds still while any hand carries something (a tap takes the lock itself when
   // its activity wants it).
-  if (latest) panLock = true;
+  if (latest || liftedItem) panLock = true;
 }
 
 // --- touches -------------------------------------------------------------------------
@@ -168,6 +178,16 @@ void ItemMover::OnTouchBegin(int finger, tt::Vec3 mosPos) {
   Hand* own = handOf(finger);
   if (own && !(startingActivity_ && !own->item && !own->releasing)) return;
   if (!own && static_cast<int>(hands_.size()) >= MainScript::kMaxFingers) return;
+
+  if (tt::GameObject* lifted = liftedItem.get(); lifted && !own) {
+    // Something is lifted: this touch only says where it goes (on the lifted item itself:
+    // back where it was).
+    Hand& hand = newHand(finger);
+    hand.placing = true;
+    hand.downAt = tt::Time::time();
+    hand.downScreen = mosPos;
+    return;
+  }
 
   // What lies right under the finger wins; only when nothing does, what lies within a
   // fingertip of it (small fingers land beside small things).
@@ -198,7 +218,12 @@ void ItemMover::OnTouchBegin(int finger, tt::Vec3 mosPos) {
     return;
   }
   auto* item = chosen->getComponent<Interactable>();
-  if (item && item->isAllowToDrag) pickUp(own ? *own : newHand(finger), *item);
+  if (item && item->isAllowToDrag) {
+    Hand& hand = own ? *own : newHand(finger);
+    hand.downAt = tt::Time::time();
+    hand.downScreen = mosPos;
+    pickUp(hand, *item);
+  }
 }
 
 void ItemMover::TakeIntoFinger(Interactable& item, tt::Vec3 mosPos) {
@@ -214,6 +239,8 @@ void ItemMover::TakeIntoFinger(Interactable& item, tt::Vec3 mosPos) {
   if (!hand) {
     if (static_cast<int>(hands_.size()) >= MainScript::kMaxFingers) return;
     hand = &newHand(finger);
+    hand->downAt = tt::Time::time();
+    hand->downScreen = mosPos;
   }
   pickUp(*hand, item);
 }
@@ -268,10 +295,15 @@ void ItemMover::pickUp(Hand& hand, Interactable& item) {
 
 void ItemMover::OnTouchMoved(int finger) {
   Hand* hand = handOf(finger);
-  tt::GameObject* g = hand && !hand->releasing ? hand->item.get() : nullptr;
-  if (!g) return;
   tt::Camera* cam = camera();
-  if (!cam) return;
+  if (!hand || !cam) return;
+  if (!hand->travelled) {
+    const float travel = tt::distance(fingerPosition(finger), hand->downScreen) /
+                         std::max(1, tt::Screen::height()) * 2.0f * cam->orthographicSize;
+    hand->travelled = travel > kTapTravelMillimetres * touch::worldUnitsPerMillimetre(*cam);
+  }
+  tt::GameObject* g = !hand->releasing ? hand->item.get() : nullptr;
+  if (!g) return;
   curScreenPoint = fingerPosition(finger);
   curPosition = cam->ScreenToWorldPoint(curScreenPoint) + hand->offset;
   float cameraY = cam->transform().position().y;
@@ -306,15 +338,50 @@ void ItemMover::OnTouchEnded(int finger) {
   if (!hand || hand->releasing) {
     // An end with no begin of its own (a touch that began on the UI) frees the view, unless
     // another hand is busy.
-    if (hands_.empty()) panLock = false;
+    if (!busy()) panLock = false;
     return;
   }
   endHand(*hand);
 }
 
+bool ItemMover::isTap(const Hand& hand) const {
+  return !hand.travelled && tt::Time::time() - hand.downAt < kTapSeconds;
+}
+
+bool ItemMover::liftsOnRelease(int finger) const {
+  const Hand* hand = handOf(finger);
+  return tapToLift && hand && hand->item && !hand->releasing && !liftedItem && isTap(*hand);
+}
+
 void ItemMover::endHand(Hand& hand) {
   TouchingFinger touching(hand.finger);
   const int serial = hand.serial;
+  if (hand.placing) {
+    const bool tap = isTap(hand);
+    const tt::Vec3 at = hand.downScreen;
+    forget(serial);
+    tt::GameObject* lifted = liftedItem.get();
+    tt::Camera* cam = camera();
+    if (tap && lifted && cam) {
+      tt::Vec3 world = cam->ScreenToWorldPoint(at);
+      world.z = 0;
+      const auto hits = tt::Physics2D::OverlapCircleAll(world.xy(), touch::pickRadius(*cam));
+      if (std::any_of(hits.begin(), hits.end(),
+                      [&](tt::Collider2D* c) { return &c->gameObject() == lifted; })) {
+        PutBackLifted();
+      } else {
+        lifted->transform().setPosition(world);
+        ChangeMyScaleAccordingToWorld(lifted->transform());
+        dropLifted(*lifted);
+      }
+    }
+    if (!busy()) panLock = false;
+    return;
+  }
+  if (liftsOnRelease(hand.finger)) {
+    lift(hand);
+    return;
+  }
   // A tap stops when its finger lifts; one that handed an item into the finger is not stopped
   // (the item's release follows instead).
   if (tt::GameObject* tapped = hand.item ? nullptr : hand.tapped.get()) {
@@ -329,7 +396,7 @@ void ItemMover::endHand(Hand& hand) {
   tt::GameObject* g = still->item.get();
   if (!g) {
     forget(serial);
-    if (hands_.empty()) panLock = false;
+    if (!busy()) panLock = false;
     return;
   }
   if (auto* item = g->getComponent<Interactable>(); item && item->hasParticle) {
@@ -341,7 +408,41 @@ void ItemMover::endHand(Hand& hand) {
   StartSequence(X(serial));
 }
 
+void ItemMover::lift(Hand& hand) {
+  tt::GameObject& g = *hand.item;
+  liftedItem = &g;
+  liftedFrom_ = hand.pickedUpAt;
+  liftedAt_ = tt::Time::time();
+  // It rises a little where it was and glows: the tap took it.
+  g.transform().setPosition(hand.pickedUpAt + tt::Vec3(0, kLiftRise, 0));
+  lift_glow::show(glow_, g);
+  forget(hand.serial);
+}
+
+void ItemMover::PutBackLifted() {
+  tt::GameObject* g = liftedItem.get();
+  if (!g) return;
+  g->transform().setPosition(liftedFrom_);
+  dropLifted(*g);
+}
+
+void ItemMover::dropLifted(tt::GameObject& item) {
+  tt::Ref<tt::GameObject> released(&item);
+  liftedItem = nullptr;
+  lift_glow::hide(glow_);
+  refresh();
+  previousPosition = liftedFrom_;
+  if (auto* interactable = item.getComponent<Interactable>()) {
+    tt::Ref<Interactable> itemRef(interactable);
+    interactable->EndAction();
+    if (itemRef) itemRef->InteractedWith();
+  }
+  if (released) setCarriedAreaColliders(*released, true);
+  if (!busy()) panLock = false;
+}
+
 void ItemMover::LetGoOfEverything() {
+  PutBackLifted();
   std::vector<int> serials;
   for (const auto& h : hands_)
     if (h->item) serials.push_back(h->serial);
@@ -364,7 +465,7 @@ void ItemMover::HandBack(tt::GameObject& item) {
   // A hand whose release was waiting has nothing left to do.
   std::erase_if(hands_, [](const auto& h) { return h->releasing && !h->item; });
   refresh();
-  if (hands_.empty()) panLock = false;
+  if (!busy()) panLock = false;
 }
 
 // The release: a short wait lets the character bar take a character back first.
@@ -391,7 +492,7 @@ void ItemMover::release(int serial) {
     }
     if (released) setCarriedAreaColliders(*released, true);
   }
-  if (hands_.empty()) panLock = false;
+  if (!busy()) panLock = false;
 }
 
 static const tt::Registration<ItemMover> kType("ItemMover", [](tt::ComponentTable<ItemMover>& t) {
@@ -404,6 +505,8 @@ static const tt::Registration<ItemMover> kType("ItemMover", [](tt::ComponentTabl
   t.state("location", &ItemMover::location);
   t.staticState("selectedItem", &ItemMover::selectedItem);
   t.staticState("previousPosition", &ItemMover::previousPosition);
+  t.staticState("tapToLift", &ItemMover::tapToLift);
+  t.staticState("liftedItem", &ItemMover::liftedItem);
   t.state("stop", &ItemMover::stop);
   t.state("tappedItem", &ItemMover::tappedItem);
   t.state("offset", &ItemMover::offset);
@@ -413,4 +516,21 @@ static const tt::Registration<ItemMover> kType("ItemMover", [](tt::ComponentTabl
   t.op("OnTouchMoved", &ItemMover::OnTouchMoved);
   t.op("OnTouchEnded", &ItemMover::OnTouchEnded);
   t.op("LetGoOfEverything", &ItemMover::LetGoOfEverything);
+  t.op("PutBackLifted", &ItemMover::PutBackLifted);
 });
+
+// project.json's "game": {"tapToLift": true} switches tap-to-lift on for the run.
+static const bool kTapToLiftSetting = [] {
+  tt::ProjectSettings::addCheck([](const tt::ProjectSettings& settings) {
+    std::vector<std::string> problems;
+    if (settings.game.contains("tapToLift") && !settings.game["tapToLift"].is_boolean())
+      problems.push_back("\"game\".\"tapToLift\": expected true or false");
+    return problems;
+  });
+  tt::ProjectSettings::addApply([](const tt::ProjectSettings& settings) {
+    const auto on = settings.game.find("tapToLift");
+    if (on != settings.game.end() && on->is_boolean() && on->get<bool>())
+      ItemMover::tapToLift = true;
+  });
+  return true;
+}();

@@ -14,7 +14,17 @@
 //   is left to its activity, which knows what a pause means for it (the crane's arrow).
 // - `selectedItem` is the item the latest hand holding one holds (none when no hand holds
 //   anything); `previousPosition` is where the item being lifted or dropped was picked up.
-// - The pan lock is on while any hand holds an item or waits to let one go.
+// - The pan lock is on while any hand holds an item or waits to let one go, and while an
+//   item is lifted by a tap.
+// - Tap-to-lift (`tapToLift`, off by default; project.json's "game": {"tapToLift": true} or
+//   `--tap-to-lift`), a second way to carry things for the youngest: a tap on a draggable
+//   (a touch shorter than kTapSeconds that travels less than kTapTravelMillimetres) lifts it
+//   where it was, kLiftRise higher, glowing (items/lift_glow.h), following nothing. The next
+//   tap says where it goes: on a place that takes it, it goes there by the item's own drop
+//   rules (a dress tapped onto a child dresses her); on the floor it is set down there; on
+//   the lifted item itself, or after kLiftSeconds without a tap, it goes back where it was.
+//   Drags work as ever while nothing is lifted; while something is, a touch only says where
+//   it goes (one that moves like a drag says nothing).
 #pragma once
 
 #include <memory>
@@ -52,6 +62,15 @@ class ItemMover : public tt::Component {
   tt::Vec3 curPosition{0, 0, 0};
   float screenMaxHeight = 0;
 
+  // Tap-to-lift (see the rules above) and its measures.
+  static inline bool tapToLift = false;
+  static constexpr float kTapSeconds = 0.4f;
+  static constexpr float kTapTravelMillimetres = 4.0f;
+  static constexpr float kLiftRise = 0.3f;
+  static constexpr float kLiftSeconds = 8.0f;
+  // The item lifted by a tap, none when none is.
+  static inline tt::Ref<tt::GameObject> liftedItem;
+
   void OnTouchBegin(int finger, tt::Vec3 mosPos);
   // Starts a drag of this very item in the touching finger's hand (core/pointer.h; finger 0
   // outside a touch) at `mosPos`, whatever lies above it there (a dispenser hands its toy out
@@ -74,8 +93,14 @@ class ItemMover : public tt::Component {
   bool isHeld(const tt::GameObject& item) const;
   // The fingers whose hands hold an item, in the order they took them.
   std::vector<int> fingersHolding() const;
-  // Whether the hand of that finger holds something; for -1 (no finger), whether any does.
+  // Whether the hand of that finger holds something; for -1 (no finger), whether any does
+  // (an item lifted by a tap counts).
   static bool holdsAnything(int finger);
+  // Whether that finger's touch, if it ends now, lifts its item by a tap instead of dropping
+  // it (the character bar then leaves it alone).
+  bool liftsOnRelease(int finger) const;
+  // The item lifted by a tap goes back where it was.
+  void PutBackLifted();
 
   void Awake() override;
   void Start() override;
@@ -92,6 +117,10 @@ class ItemMover : public tt::Component {
     tt::Vec3 offset{0, 0, 0};      // item minus finger, in the world, at pick-up
     tt::Vec3 pickedUpAt{0, 0, 0};  // where the item was
     bool releasing = false;        // the 0.05 s wait runs
+    double downAt = 0;             // when the finger came down (game time)
+    tt::Vec3 downScreen{0, 0, 0};  // where (screen pixels)
+    bool travelled = false;        // it moved further than a tap does
+    bool placing = false;          // its tap says where the lifted item goes
   };
   Hand* handOf(int finger);
   const Hand* handOf(int finger) const;
@@ -100,6 +129,15 @@ class ItemMover : public tt::Component {
   void forget(int serial);
   // The drop of what the hand carried (the end of the release).
   void release(int serial);
+  bool isTap(const Hand& hand) const;
+  void lift(Hand& hand);
+  // The lifted item's drop where it is now (moved there by the caller).
+  void dropLifted(tt::GameObject& item);
+  // Whether a hand or a lifted item is busy (the view holds still).
+  bool busy() const { return !hands_.empty() || liftedItem; }
+  tt::Vec3 liftedFrom_{0, 0, 0};  // where the lifted item was picked up
+  double liftedAt_ = 0;
+  tt::Ref<tt::GameObject> glow_;
   void pickUp(Hand& hand, Interactable& item);
   // selectedItem, stop and the pan lock from the hands.
   void refresh();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/names.h"
+#include "items/item_mover.h"
 #include "platform/app/component_listing.h"
 #include "platform/app/monkey.h"
 #include "platform/scene_data/project_settings.h"
@@ -49,6 +50,8 @@ int runApp(const AppOptions& options) {
   RunHooks hooks;
   hooks.programName = "tinytrips";
   hooks.startScene = startScene;
+  // After the per-run reset; project.json may switch it on too.
+  if (options.tapToLift) hooks.beforeStart = [] { ItemMover::tapToLift = true; };
   if (!options.monkey) return runProject(options, hooks);
 
   // Random play lasts as long as its events, unless a frame count is given.

@@ -155,6 +155,10 @@ const Table& table() {
       flag("--ads-diagnostics",
            "start in the ads diagnostics panel (\"Ads Diagnostics\"), which no child can reach",
            &AppOptions::adsDiagnostics),
+      flag("--tap-to-lift",
+           "a tap lifts a toy or a child and the next tap puts it down (for the youngest; "
+           "as project.json's \"game\": {\"tapToLift\": true})",
+           &AppOptions::tapToLift),
       flag("--list-components", "print every component with its settings and operations",
            &AppOptions::listComponents),
       flag("--help", "print this text", &AppOptions::help, {"-h"}),

@@ -22,6 +22,7 @@ struct AppOptions : RunOptions {
   bool listComponents = false;  // --list-components: print the registry and exit
   bool help = false;            // --help
   bool adsDiagnostics = false;  // --ads-diagnostics: start in the ads diagnostics panel
+  bool tapToLift = false;       // --tap-to-lift: a tap lifts a toy, the next puts it down
   // --monkey: random play (monkey.h); it runs until its events are played and the scene
   // has settled, or for --frames if given.
   std::optional<MonkeyPlan> monkey;

@@ -421,7 +421,8 @@ void CharacterBarController::OnTouchEnded(int finger) {
   }
   ItemMover* mover = ItemMover::instance.get();
   tt::GameObject* dragged = mover ? mover->heldBy(finger) : nullptr;
-  if (!dragged) return;
+  // A tap that lifts its character (tap-to-lift) leaves it in the drag controller's hands.
+  if (!dragged || mover->liftsOnRelease(finger)) return;
   const bool overBar = barContains(dragged->transform().position());
   if (dragged->compareTag(tag::kCharacter)) {
     // Without standing points there is no place to take it to: the normal drop follows.

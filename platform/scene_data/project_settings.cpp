@@ -154,6 +154,9 @@ ProjectSettings parse(const Json& j) {
       }
     } else if (key == "ads") {
       s.ads = parseAds(value);
+    } else if (key == "game") {
+      if (!value.is_object()) throw std::runtime_error("\"game\": expected an object");
+      s.game = value;
     } else if (key != "comment") {
       throw std::runtime_error("unknown key \"" + key + "\"");
     }
@@ -194,6 +197,10 @@ std::vector<std::string> ProjectSettings::allScenes() const {
   return all;
 }
 
+namespace {
+std::vector<ProjectSettings::Apply>& appliers();
+}  // namespace
+
 void ProjectSettings::apply() const {
   for (auto& [index, name] : physicsLayers) Layers::setName(index, name);
   if (!sortingLayers.empty()) SortingLayers::setLayers(sortingLayers);
@@ -210,6 +217,7 @@ void ProjectSettings::apply() const {
   }
   Device::setConfiguredLinks(links);
   Ads::configure(ads);
+  for (const Apply& step : appliers()) step(*this);
 }
 
 std::string projectRoot() {
@@ -237,7 +245,15 @@ std::vector<ProjectSettings::Check>& checks() {
   static std::vector<ProjectSettings::Check> c;
   return c;
 }
+std::vector<ProjectSettings::Apply>& appliers() {
+  static std::vector<ProjectSettings::Apply> a;
+  return a;
+}
 }  // namespace
+
+void ProjectSettings::addApply(Apply step) {
+  appliers().push_back(std::move(step));
+}
 
 void ProjectSettings::addCheck(Check check) {
   checks().push_back(std::move(check));

@@ -40,6 +40,9 @@ struct ProjectSettings {
   // Advertising: ad-unit identifiers, the store identifier, children first, and the local
   // ad network's behaviour (platform/services/ads.h).
   AdsSettings ads;
+  // The game's own settings ("game": {...}), kept as written: the game reads them through
+  // its checks (addCheck) and appliers (addApply). An object, empty when not given.
+  Json game = Json::object();
 
   // Reads `path` (a project.json). False with a message naming the file and the key on
   // any error; `out` is then left unchanged.
@@ -58,6 +61,10 @@ struct ProjectSettings {
   // loading and does not start while any fails.
   using Check = std::function<std::vector<std::string>(const ProjectSettings&)>;
   static void addCheck(Check check);
+  // What the game does with its settings when they are applied (last, in apply()); the game
+  // registers these at program start.
+  using Apply = std::function<void(const ProjectSettings&)>;
+  static void addApply(Apply step);
   // The findings of every registered check, empty when all pass.
   std::vector<std::string> problems() const;
 };

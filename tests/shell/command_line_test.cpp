@@ -32,9 +32,11 @@ TEST(CommandLineTest, GoodCommandLinesSetTheirOptions) {
                                 "--trace-field=D#E.f",
                                 "--size",
                                 "4096x4096",
-                                "--monkey=3:200"},
+                                "--monkey=3:200",
+                                "--tap-to-lift"},
                                o, error))
       << error;
+  EXPECT_TRUE(o.tapToLift);
   EXPECT_EQ(o.scene, "1_Bed Chamber");
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.frames, 30);

@@ -60,6 +60,7 @@ TEST(ProjectSettingsTest, BrokenFilesAreRefusedNamingTheKey) {
       {R"({"links": {"store": "http://a.example"}})", "is not a safe https:// or store address"},
       {R"({"links": {"help": "https://a.example/a b"}})",
        "\"links\".\"help\": \"https://a.example/a b\" is not a safe"},
+      {R"({"game": true})", "\"game\": expected an object"},
       {"{\"tags\": [}", "line 1, column 11: malformed JSON"},
   };
   for (auto& [text, message] : cases) {
