@@ -59,7 +59,9 @@ Rect Collider2D::bounds() const {
   w->state().syncOne(const_cast<Collider2D&>(*this));
   if (!proxy_ || proxy_->fixtures.empty()) return {at, at};
   // The fixtures' own boxes span the last step's motion; compute the box of the pose now.
-  b2AABB box;
+  b2AABB box;  // set by the first fixture; zeroed first, or GCC's -O1 believes it unset
+  box.lowerBound.SetZero();
+  box.upperBound.SetZero();
   for (size_t i = 0; i < proxy_->fixtures.size(); ++i) {
     b2Fixture* f = proxy_->fixtures[i];
     b2AABB one;

@@ -182,6 +182,13 @@ bool ArtCache::hasWorkers() {
 
 void ArtCache::startWorkers() {
   if (!kWorkerThreads || !workers_.empty()) return;
+  // SDL keeps one shared, reference-counted description per pixel format. Made here, on the
+  // thread that starts the workers, and kept for the run, those the workers' surfaces use
+  // (SDL_image's SVG loader draws in RGBA32) are never made or freed by a worker, whose
+  // reads of them would otherwise race with another worker making or freeing one.
+  static SDL_PixelFormat* const kept[] = {SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32),
+                                          SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888)};
+  (void)kept;
   unsigned cores = std::max(2u, std::thread::hardware_concurrency());
   unsigned count = std::min(8u, cores - 1);
   for (unsigned i = 0; i < count; ++i) workers_.emplace_back([this] { work(); });

@@ -72,8 +72,8 @@ Outcome play(const CampaignOptions& o, const std::vector<std::string>& args, con
   out.exitCode = std::system(command.c_str()) == 0 ? 0 : -1;
   if (out.exitCode == 0) out.exitCode = std::atoi(readFile(base.string() + ".rc").c_str());
   const std::string err = readFile(base.string() + ".err");
-  for (const char* marker : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer",
-                             "runtime error:", "SUMMARY: UndefinedBehaviorSanitizer"})
+  for (const char* marker : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
+                             "SUMMARY: UndefinedBehaviorSanitizer", "WARNING: ThreadSanitizer"})
     out.sanitizer |= err.find(marker) != std::string::npos;
   std::istringstream lines(readFile(base.string() + ".out"));
   for (std::string line; std::getline(lines, line);)

@@ -27,7 +27,7 @@ struct CampaignFigures {
   int runs = 0;
   int64_t eventsRun = 0;
   int crashes = 0;           // runs that did not exit with 0
-  int sanitizerReports = 0;  // runs whose log holds an AddressSanitizer / UBSan / LSan report
+  int sanitizerReports = 0;  // runs whose log holds an ASan / UBSan / LSan / TSan report
   int lostItems = 0;         // findings of the lost-item check, over all runs
   int repeats = 0;           // seeds run twice
   int sameDumps = 0;         // of which gave the same dump
