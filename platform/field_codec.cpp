@@ -21,11 +21,15 @@ void FieldCodec<int>::load(int& v, const Json& j, LoadContext&) {
   v = static_cast<int>(n);
 }
 
-void FieldCodec<float>::load(float& v, const Json& j, LoadContext&) {
+float jsonFloat(const Json& j) {
   if (!j.is_number()) detail::wrongType("number", j);
-  double d = j.get<double>();
-  if (!std::isfinite(d)) throw LoadError("number is not finite");
-  v = static_cast<float>(d);
+  const float f = static_cast<float>(j.get<double>());
+  if (!std::isfinite(f)) throw LoadError("number " + j.dump() + " is beyond a float's range");
+  return f;
+}
+
+void FieldCodec<float>::load(float& v, const Json& j, LoadContext&) {
+  v = jsonFloat(j);
 }
 
 // Floats are written with the shortest text that reads back as the same float.

@@ -40,6 +40,10 @@ class LoadError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A JSON number as a float; throws LoadError when it is no number or lies beyond a float's
+// range (1e39 would become infinity: scene data holds only finite numbers).
+float jsonFloat(const Json& j);
+
 // What a field needs while it is read from scene data.
 class LoadContext {
  public:

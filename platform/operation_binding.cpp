@@ -28,7 +28,7 @@ static OpArg argumentOf(const Json& j) {
   if (j.is_null()) return std::monostate{};
   if (j.is_boolean()) return j.get<bool>();
   if (j.is_number_integer()) return static_cast<int>(j.get<long long>());
-  if (j.is_number()) return j.get<float>();
+  if (j.is_number()) return jsonFloat(j);
   if (j.is_string()) return j.get<std::string>();
   throw LoadError("an operation argument must be an int, float, bool or text");
 }

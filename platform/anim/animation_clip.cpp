@@ -31,7 +31,10 @@ constexpr PropertyName kProperties[] = {
 
 float number(const Json& j, const char* what) {
   if (!j.is_number()) throw LoadError(std::string(what) + " must be a number, got " + j.dump());
-  return j.get<float>();
+  const float f = static_cast<float>(j.get<double>());
+  if (!std::isfinite(f))
+    throw LoadError(std::string(what) + ": number " + j.dump() + " is beyond a float's range");
+  return f;
 }
 
 // [x, y] or [x, y, z]; a missing z is `z`.
@@ -50,7 +53,7 @@ void readValue(AnimationKey& key, AnimatedProperty p, const Json& v) {
       key.value = vector3(v, 1);
       return;
     case AnimatedProperty::Rotation:
-      key.value = v.is_number() ? Color{0, 0, v.get<float>(), 0} : vector3(v, 0);
+      key.value = v.is_number() ? Color{0, 0, number(v, "rotation"), 0} : vector3(v, 0);
       return;
     case AnimatedProperty::Color: {
       ClipLoadContext ctx;
@@ -123,7 +126,7 @@ AnimationEvent readEvent(const Json& j) {
     if (a.is_number_integer())
       e.argument = a.get<int>();
     else if (a.is_number())
-      e.argument = a.get<float>();
+      e.argument = jsonFloat(a);
     else if (a.is_string())
       e.argument = a.get<std::string>();
     else if (a.is_boolean())

@@ -75,7 +75,7 @@ std::shared_ptr<AnimatorController> AnimatorController::fromJson(const Json& jso
       }
       if (s.contains("speed")) {
         if (!s["speed"].is_number()) throw LoadError("\"speed\" must be a number");
-        st.speed = s["speed"].get<float>();
+        st.speed = jsonFloat(s["speed"]);
       }
       c->states_.push_back(std::move(st));
     }
@@ -122,7 +122,7 @@ std::shared_ptr<AnimatorController> AnimatorController::fromJson(const Json& jso
       }
       if (t.contains("exitTime")) {
         if (!t["exitTime"].is_number()) throw LoadError("\"exitTime\" must be a number");
-        tr.exitTime = t["exitTime"].get<float>();
+        tr.exitTime = jsonFloat(t["exitTime"]);
       }
       if (tr.conditions.empty() && !tr.exitTime)
         throw LoadError("a transition to \"" + c->states_[tr.to].name +

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/json.h"
@@ -45,18 +47,31 @@ std::string attribute(const std::string& tag, const char* name) {
   return "";
 }
 
-// A length attribute in user units; 0 when missing or relative (%, em).
+// A length attribute in user units; 0 when missing or relative (%, em), NaN when it is not
+// a finite number.
 float svgLength(const std::string& text) {
   if (text.empty()) return 0;
   char* end = nullptr;
   float v = std::strtof(text.c_str(), &end);
+  if (!std::isfinite(v)) return NAN;
   std::string unit = end ? std::string(end) : "";
   if (unit.empty() || unit == "px") return v;
   return 0;
 }
 
-// Size of an SVG document in user units from its root tag.
-bool svgSize(const std::string& svg, Vec2& size) {
+// Refuses a picture too large to draw at all (the reason in `error`).
+bool sizeWithinLimit(Vec2 size, std::string& error) {
+  if (size.x <= Sprite::kMaxSourceSize && size.y <= Sprite::kMaxSourceSize) return true;
+  char text[160];
+  std::snprintf(text, sizeof text, "%g x %g units is too large (at most %d a side)",
+                static_cast<double>(size.x), static_cast<double>(size.y), Sprite::kMaxSourceSize);
+  error = text;
+  return false;
+}
+
+// Size of an SVG document in user units from its root tag; its shapes and groups counted.
+bool svgSize(const std::string& svg, Vec2& size, std::string& error) {
+  error = "no usable width/height/viewBox in the <svg> tag";
   size_t open = svg.find("<svg");
   if (open == std::string::npos) return false;
   size_t close = svg.find('>', open);
@@ -73,13 +88,30 @@ bool svgSize(const std::string& svg, Vec2& size) {
     for (float& v : vb) {
       char* end = nullptr;
       v = std::strtof(p, &end);
+      if (!std::isfinite(v)) v = NAN;
       p = end;
     }
     if (w <= 0) w = vb[2];
     if (h <= 0) h = vb[3];
   }
+  if (std::isnan(w) || std::isnan(h)) {
+    error = "the <svg> tag's width, height or viewBox is not a finite number";
+    return false;
+  }
   if (w <= 0 || h <= 0) return false;
   size = {w, h};
+  if (!sizeWithinLimit(size, error)) return false;
+  // Every element costs the rasteriser time and memory: art with more than any of ours has
+  // by far is refused here, before a worker spends a minute on it.
+  size_t elements = 0;
+  for (size_t at = svg.find('<'); at != std::string::npos; at = svg.find('<', at + 1))
+    if (at + 1 < svg.size() && std::isalpha(static_cast<unsigned char>(svg[at + 1]))) ++elements;
+  if (elements > static_cast<size_t>(Sprite::kMaxSvgElements)) {
+    error = std::to_string(elements) + " elements are too many (at most " +
+            std::to_string(Sprite::kMaxSvgElements) + ")";
+    return false;
+  }
+  error.clear();
   return true;
 }
 
@@ -135,13 +167,20 @@ void readSidecar(const std::string& file, Sprite& sprite, float& pixelsPerUnit) 
     Log::warning("Sprite settings \"" + file + ".json\" are not valid JSON; ignored");
     return;
   }
-  auto number = [](const Json& a, size_t i) {
-    return a.is_array() && a.size() > i && a[i].is_number() ? a[i].get<float>() : 0.0f;
+  // A number that is none, or beyond a float's range, counts as 0 (and is reported).
+  auto finite = [&](const Json& v) {
+    const float f = v.get<float>();
+    if (std::isfinite(f)) return f;
+    Log::warning("Sprite settings \"" + file + ".json\": " + v.dump() + " is no usable number");
+    return 0.0f;
+  };
+  auto number = [&](const Json& a, size_t i) {
+    return a.is_array() && a.size() > i && a[i].is_number() ? finite(a[i]) : 0.0f;
   };
   if (auto it = j.find("pivot"); it != j.end()) sprite.setPivot({number(*it, 0), number(*it, 1)});
   if (auto it = j.find("border"); it != j.end())
     sprite.setBorder({number(*it, 0), number(*it, 1), number(*it, 2), number(*it, 3)});
-  if (auto it = j.find("pixelsPerUnit"); it != j.end() && it->is_number() && it->get<float>() > 0)
+  if (auto it = j.find("pixelsPerUnit"); it != j.end() && it->is_number() && finite(*it) > 0)
     pixelsPerUnit = it->get<float>();
 }
 
@@ -163,13 +202,11 @@ std::shared_ptr<Sprite> Sprite::load(const std::string& assetPath, std::string& 
       error = readError(file, why);
       return nullptr;
     }
-    if (!svgSize(text, s->sourceSize_)) {
-      error = "no usable width/height/viewBox in the <svg> tag";
-      return nullptr;
-    }
+    if (!svgSize(text, s->sourceSize_, error)) return nullptr;
     s->svg_ = std::make_shared<const std::string>(std::move(text));
   } else {
-    if (!rasterSize(file, s->sourceSize_, error)) return nullptr;
+    if (!rasterSize(file, s->sourceSize_, error) || !sizeWithinLimit(s->sourceSize_, error))
+      return nullptr;
     s->rasterPath_ = file;
   }
   readSidecar(file, *s, s->pixelsPerUnit_);
@@ -179,7 +216,8 @@ std::shared_ptr<Sprite> Sprite::load(const std::string& assetPath, std::string& 
 std::shared_ptr<Sprite> Sprite::fromSvgText(std::string svg, std::string name,
                                             float pixelsPerUnit) {
   auto s = std::make_shared<Sprite>();
-  if (!svgSize(svg, s->sourceSize_)) return nullptr;
+  std::string error;
+  if (!svgSize(svg, s->sourceSize_, error)) return nullptr;
   s->svg_ = std::make_shared<const std::string>(std::move(svg));
   s->name_ = std::move(name);
   s->pixelsPerUnit_ = pixelsPerUnit > 0 ? pixelsPerUnit : kDefaultPixelsPerUnit;
@@ -222,9 +260,18 @@ void Sprite::rasterSizeFor(float screenPixelsPerUnit, int& w, int& h, float& sca
   h = std::max(1, static_cast<int>(std::ceil(world.y * scale - 1e-3f)));
 }
 
+bool Sprite::detailedEnough(float screenPixelsPerUnit) const {
+  if (screenPixelsPerUnit <= rasterScale_ * 1.25f) return true;
+  // At the size limit already: a larger request would make the same raster again.
+  int w = 0, h = 0;
+  float scale = 0;
+  rasterSizeFor(screenPixelsPerUnit, w, h, scale);
+  return scale <= rasterScale_ * 1.25f;
+}
+
 void Sprite::requestRaster(float screenPixelsPerUnit) {
   if (!svg_ || failed_) return;
-  if (texture_ && currentTexture() && screenPixelsPerUnit <= rasterScale_ * 1.25f) return;
+  if (texture_ && currentTexture() && detailedEnough(screenPixelsPerUnit)) return;
   int w = 0, h = 0;
   float scale = 0;
   rasterSizeFor(screenPixelsPerUnit, w, h, scale);
@@ -243,7 +290,7 @@ Texture* Sprite::textureFor(Renderer& renderer, float screenPixelsPerUnit) {
   }
   if (texture_) {
     // Vectors are redrawn only when much more detail is needed; raster art never.
-    if (!svg_ || screenPixelsPerUnit <= rasterScale_ * 1.25f) return texture_;
+    if (!svg_ || detailedEnough(screenPixelsPerUnit)) return texture_;
   }
   if (failed_) return texture_;
   if (!rasterise(renderer, screenPixelsPerUnit)) failed_ = true;
@@ -272,6 +319,13 @@ bool Sprite::rasterise(Renderer& renderer, float screenPixelsPerUnit) {
     if (texture_) renderer.destroyTexture(texture_);
     texture_ = made;
     rasterScale_ = scale;
+    if (scale < screenPixelsPerUnit && !cappedLogged_) {
+      cappedLogged_ = true;
+      Log::warning("Sprite \"" + name_ + "\" is drawn at " + std::to_string(w) + " x " +
+                   std::to_string(h) + " pixels, the most a raster has (" +
+                   std::to_string(kMaxRasterSize) +
+                   " a side): it shows less detail than the screen could");
+    }
     return true;
   }
   if (!pixels_.empty()) {

@@ -11,8 +11,12 @@
 //   sprites work in headless game-logic tests without any renderer.
 // - SVGs are drawn at the size the screen needs (world size x screen pixels per world unit,
 //   rounded up, each side at most kMaxRasterSize) and again when the needed size grows by
-//   more than a quarter (a window resize). The pixels are made by the ArtCache's workers
-//   (art_cache.h), never on the main thread: a scene's art is asked for when it loads and
+//   more than a quarter (a window resize). A raster held at kMaxRasterSize is made once
+//   (a warning says so once), however much larger it is drawn.
+// - Refused at load, with the reason: a picture more than kMaxSourceSize units (SVG user
+//   units / PNG pixels) a side, an SVG with more than kMaxSvgElements elements, and an SVG
+//   whose width, height or viewBox is not a finite number. The pixels are made by the ArtCache's
+//   workers (art_cache.h), never on the main thread: a scene's art is asked for when it loads and
 //   waited for then (Renderer::sceneLoaded); art first needed during play is drawn once it
 //   is ready (until then the previous texture, or nothing), except where the renderer waits
 //   for it (headless runs, so that every frame is reproducible). PNGs are uploaded once at
@@ -43,6 +47,9 @@ class Sprite : public Asset {
  public:
   static constexpr float kDefaultPixelsPerUnit = 100;
   static constexpr int kMaxRasterSize = 4096;
+  // Limits of what loads (our largest art: 2,400 units a side, about 420 elements).
+  static constexpr int kMaxSourceSize = 16384;
+  static constexpr int kMaxSvgElements = 20000;
 
   // Loads an asset path ("bedroom/bed.svg"). Returns nullptr with a message on failure.
   static std::shared_ptr<Sprite> load(const std::string& assetPath, std::string& error);
@@ -83,6 +90,8 @@ class Sprite : public Asset {
 
  private:
   bool rasterise(Renderer& renderer, float screenPixelsPerUnit);
+  // Whether the texture made last shows all the detail `screenPixelsPerUnit` can get.
+  bool detailedEnough(float screenPixelsPerUnit) const;
   uint64_t contentHash();
   std::string name_;
   std::shared_ptr<const std::string> svg_;  // SVG text (shared with the workers); or none
@@ -97,6 +106,7 @@ class Sprite : public Asset {
   uint64_t textureRenderer_ = 0;  // serial of the renderer that owns texture_
   float rasterScale_ = 0;         // texture pixels per world unit of texture_
   bool failed_ = false;           // could not be drawn (logged once)
+  bool cappedLogged_ = false;     // the warning of a raster held at kMaxRasterSize was given
 };
 
 template <>

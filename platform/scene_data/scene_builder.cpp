@@ -26,9 +26,10 @@ std::string inQuotes(std::string_view s) {
 
 float number(const Json& j, const char* what) {
   if (!j.is_number()) throw LoadError(std::string(what) + ": expected a number, got " + j.dump());
-  double d = j.get<double>();
-  if (!std::isfinite(d)) throw LoadError(std::string(what) + ": number is not finite");
-  return static_cast<float>(d);
+  const float f = static_cast<float>(j.get<double>());
+  if (!std::isfinite(f))
+    throw LoadError(std::string(what) + ": number " + j.dump() + " is beyond a float's range");
+  return f;
 }
 
 Vec3 vector3(const Json& j, const char* what, float missingZ) {

@@ -8,8 +8,10 @@
 #include <fstream>
 
 #include "platform/assets.h"
+#include "platform/render/art_cache.h"
 #include "platform/render/screen.h"
 #include "platform/render/texture.h"
+#include "platform/services/log.h"
 #include "render_fixture.h"
 
 using namespace tt;
@@ -103,6 +105,71 @@ TEST(Sprite, PngSizeComesFromTheFileAndBadPathsFail) {
     EXPECT_FALSE(Sprite::load(bad, error)) << bad;
     EXPECT_FALSE(error.empty()) << bad;
   }
+}
+
+TEST(Sprite, ArtTooLargeTooBusyOrNotFiniteIsRefusedAtLoadSayingWhy) {
+  Engine engine;
+  TempAssets assets;
+  auto paths = [](int count) {
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">";
+    for (int i = 0; i < count; ++i) svg += "<path d=\"M0 0h1v1z\"/>";
+    return svg + "</svg>";
+  };
+  struct Case {
+    const char* file;
+    std::string text;
+    const char* error;  // "" when it loads
+  };
+  const Case cases[] = {
+      {"huge.svg", svgRect("width=\"1e9\" height=\"1e9\""),
+       "1e+09 x 1e+09 units is too large (at most 16384 a side)"},
+      {"huge_box.svg", svgRect("viewBox=\"0 0 20000 10\""),
+       "20000 x 10 units is too large (at most 16384 a side)"},
+      {"at_the_limit.svg", svgRect("width=\"16384\" height=\"10\""), ""},
+      {"busy.svg", paths(200000), "200001 elements are too many (at most 20000)"},
+      {"busy_but_fine.svg", paths(19000), ""},
+      {"nan.svg", svgRect("width=\"NaN\" height=\"100\""),
+       "the <svg> tag's width, height or viewBox is not a finite number"},
+      {"inf.svg", svgRect("width=\"100\" height=\"1e39\""),
+       "the <svg> tag's width, height or viewBox is not a finite number"},
+      {"nan_box.svg", svgRect("viewBox=\"0 0 nan 10\""),
+       "the <svg> tag's width, height or viewBox is not a finite number"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    assets.write(c.file, c.text);
+    std::string error;
+    auto sprite = Sprite::load(c.file, error);
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(sprite != nullptr, std::string(c.error).empty());
+  }
+  // A PNG is held to the same size.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16385, 1, 32, SDL_PIXELFORMAT_RGBA8888);
+  ASSERT_EQ(IMG_SavePNG(s, assets.path("long.png").c_str()), 0);
+  SDL_FreeSurface(s);
+  std::string error;
+  EXPECT_FALSE(Sprite::load("long.png", error));
+  EXPECT_EQ(error, "16385 x 1 units is too large (at most 16384 a side)");
+}
+
+TEST_F(RenderFixture, ArtHeldAtTheRasterLimitIsMadeOnceAndSaysSoOnce) {
+  // 100 x 50 units on a 1080-pixel screen: 10,800 pixels wide, held at 4,096.
+  auto s = Sprite::fromSvgText(svgRect("width=\"10000\" height=\"5000\""), "mural");
+  ASSERT_TRUE(s);
+  Screen::setSize(1920, 1080);
+  addSprite(s);
+  Log::clearCapture();
+  const int made = ArtCache::get().rasterisedCount() + ArtCache::get().decodedFromDiskCount();
+  engine.runFrames(5);
+  ASSERT_TRUE(s->currentTexture());
+  EXPECT_EQ(s->currentTexture()->width(), Sprite::kMaxRasterSize);
+  EXPECT_EQ(s->currentTexture()->height(), Sprite::kMaxRasterSize / 2);
+  EXPECT_EQ(ArtCache::get().rasterisedCount() + ArtCache::get().decodedFromDiskCount(), made + 1);
+  int warnings = 0;
+  for (const LogLine& line : Log::captured())
+    warnings += line.text.find("\"mural\" is drawn at 4096 x 2048 pixels") != std::string::npos;
+  EXPECT_EQ(warnings, 1);
+  EXPECT_TRUE(near(at({0, 0}), kRed));
 }
 
 TEST_F(RenderFixture, SvgIsRasterisedAtTheSizeTheScreenNeeds) {
