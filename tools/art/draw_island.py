@@ -224,16 +224,22 @@ def frond(s, x, y, angle, length, c):
     s.curve("M%s %s Q%s %s %s %s" % (x, y, mx, my + droop * 0.3, ex, ey + droop * 0.6), dark(c, 0.25), 3)
 
 
+# A palm's picture is wide enough for its longest fronds on either side, however it leans
+# (narrower, the crown was cut by the picture's straight edges).
+PALM_W = 480
+
+
 def palm(name, lean=1):
     """A palm (<name>.svg) and the fronds in front of its coconuts (<name>_front.svg, the same
     frame drawn over them)."""
-    s = Svg(340, 560)
-    s.shadow(170, 548, 120, 10)
+    cx = PALM_W / 2
+    s = Svg(PALM_W, 560)
+    s.shadow(cx, 548, 120, 10)
     # The trunk: a curve of rings from the ground up to the crown.
-    top = (170 + 50 * lean, 120)
+    top = (cx + 50 * lean, 120)
     for i in range(16):
         u = i / 15
-        x = 170 + 50 * lean * u * u
+        x = cx + 50 * lean * u * u
         y = 540 - (540 - top[1]) * u
         s.ellipse(x, y, 30 - 10 * u, 22, "#B98956" if i % 2 else "#A87A48", "#7D5A34", sw=3)
     tx, ty = top
@@ -241,7 +247,7 @@ def palm(name, lean=1):
                    (120, "#74BD60"), (60, "#74BD60")):
         frond(s, tx, ty, ang, 165 if ang not in (270,) else 120, c)
     s.save(I + name + ".svg")
-    front = Svg(340, 560)
+    front = Svg(PALM_W, 560)
     for ang in (160, 20):
         frond(front, tx, ty, ang, 165, LEAF)
     front.circle(tx, ty + 2, 14, "#7D5A34", "#5E3C20", sw=4)
