@@ -27,6 +27,7 @@ K = "kitchen/"
 # hut puts the view (HutLoaderScript), so no view ever shows past either room's edge.
 OUTSIDE_CENTRE, OUTSIDE_WIDTH = -10, 44
 INSIDE_CENTRE, INSIDE_WIDTH = 24.9, 24
+HUT_BED_X, HUT_CHEST_X = 20.6, 30.3
 
 CANVAS_BUTTONS = "Canvas/CharacterButton"
 HUT_BACK = CANVAS_BUTTONS + "/HutBackButton"
@@ -140,7 +141,8 @@ def inside(s):
     """The hut's room: a bed the children lie down on, a shelf, a lantern on a table, a chest."""
     s.add(obj("InsideBackground", (INSIDE_CENTRE, 0), [sprite(I + "hut_inside.svg", ORDER_WALL)]))
     floor = -2.3
-    bed = s.add(obj("HutBed", (18.2, standing(1.7, floor)), [sprite(I + "hut_bed.svg", ORDER_FURNITURE)]))
+    # The bed and the chest stand wholly in the first view inside at 4:3 too (x 18.2..31.6).
+    bed = s.add(obj("HutBed", (HUT_BED_X, standing(1.7, floor)), [sprite(I + "hut_bed.svg", ORDER_FURNITURE)]))
     # A child put on the bed lies down on it, head on the pillow.
     s.seat(bed, "Seat1", (-0.4, 0.9), (3.6, 1.4), 0.19 - 0.9, "Lie")
     s.add(obj("HutShelf", (25.4, 1.6), [sprite(B + "shelf_a.svg", ORDER_SHELF)]))
@@ -158,7 +160,7 @@ def inside(s):
                [obj("Lit", components=[sprite(I + "lantern_on.svg", ORDER_FURNITURE + 2)], active=False)],
                arrayOfToTurnOn=["Lantern/Lit", "LanternGlow"], tappingSound="audio/lamp_switch.wav",
                loopingSound="audio/lamp_hum.wav")
-    chest = (32.4, standing(1.6, -2.4))
+    chest = (HUT_CHEST_X, standing(1.6, -2.4))
     s.locker("Chest", chest, I + "chest_closed.svg", I + "chest_open.svg", (2.0, 1.6), ["ChestInside"],
              ("audio/wardrobe_open.wav", "audio/drawer_close.wav"))
     s.area("ChestInside", (chest[0], chest[1] + 0.1), (1.6, 0.8), [(-0.4, 0.3), (0.4, 0.3)], "Chest",
