@@ -1,6 +1,7 @@
 #include "core/scene_flow.h"
 
 #include "core/game_manager.h"
+#include "core/pan_lock.h"
 #include "core/screen_fader.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/engine.h"
@@ -44,6 +45,9 @@ void SceneFlow::sceneStarting() {
   GameManager::gamePaused = false;
   tt::AudioListener::setVolume(1);
   isLeaving = false;
+  // Whatever held the view in the last scene (a drag whose release was cut short by the
+  // leave, a tap's animation) went with it.
+  panLock = false;
 }
 
 std::string SceneFlow::sceneName(int number) {

@@ -10,8 +10,8 @@
 // - Leaving: wait 0.8 s of game time, cover the screen with the fader (FadingDirection 1),
 //   wait FadingSpeed seconds of real time, load. From the moment a leave starts until the next
 //   scene has started, leaving() is true: nothing may start a second leave or open a pause.
-// - Every scene starts with time running (time scale 1), no pause, the listener unmuted and
-//   leaving() false, whatever the scene before was doing.
+// - Every scene starts with time running (time scale 1), no pause, the listener unmuted, the
+//   view free to pan (no pan lock) and leaving() false, whatever the scene before was doing.
 //
 // The minigames and the dart board reach the same flow through the namespace scene_flow
 // below; a test may catch the loading screen's numbers with loadingScreenHook, or stand in

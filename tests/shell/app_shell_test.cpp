@@ -12,6 +12,7 @@
 
 #include "core/game_manager.h"
 #include "core/main_script.h"
+#include "core/pan_lock.h"
 #include "core/scene_flow.h"
 #include "core/screen_fader.h"
 #include "platform/assets.h"
@@ -521,7 +522,7 @@ TEST_F(AppShell, EveryMinigameHasItsOwnPictureAndTheSelectionListsPlaces) {
   }
 }
 
-TEST_F(AppShell, APauseNeverSurvivesASceneLoad) {
+TEST_F(AppShell, APauseOrAHeldViewNeverSurvivesASceneLoad) {
   open("1_Bed Chamber");
   tap("Canvas/CharacterButton/BackButton");
   auto& panel = *object("ShellCanvas/SettingsPanel")->getComponent<SettingScript>();
@@ -536,6 +537,10 @@ TEST_F(AppShell, APauseNeverSurvivesASceneLoad) {
   EXPECT_FALSE(GameManager::gamePaused);
   EXPECT_EQ(tt::Time::timeScale(), 1);
   EXPECT_FALSE(SceneFlow::leaving());
+  // Nor does a pan lock: a drag cut short by a leave would freeze the next place's view.
+  panLock = true;
+  open("Selection");
+  EXPECT_FALSE(panLock);
 }
 
 TEST_F(AppShell, AFadeWhilePausedStillCompletesInRealTime) {
