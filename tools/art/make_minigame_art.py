@@ -779,6 +779,25 @@ def darts_art():
           path("M96 150 Q120 136 144 150", "none", "#3A2A20", 5))
 
 
+def hint_hand():
+    """The hand that shows a first move (stage/demo_hand.h): a pointing hand, the index
+    finger up on the left, the other fingers curled into a fist, the thumb across it; the tip
+    of the index finger (its pivot) at (40, 4) of 120 x 160."""
+    skin, line = "#FFE2C6", "#B9835A"
+    b = rect(27, 14, 26, 80, SHADOW, rx=13, extra=' fill-opacity="0.15"')
+    # The fist: palm and three curled fingers as knuckles on the right.
+    b += path("M26 84 L104 78 Q116 80 114 100 L112 124 Q108 154 72 154 Q34 154 26 124 Z",
+              skin, line, 5)
+    for k, y in enumerate((76, 98, 120)):
+        b += rect(56, y, 58, 24, skin, line, 4, rx=12)
+    # The index finger, up.
+    b += rect(28, 4, 24, 92, skin, line, 5, rx=12)
+    # The thumb, across the palm.
+    b += path("M30 112 Q44 100 70 108 Q78 114 70 120 Q50 122 34 130", skin, line, 4.5)
+    b += path("M34 14 Q38 8 44 10", "none", "#FFFFFF", 4, ' stroke-opacity="0.7"')
+    write("ui/hint_hand.svg", 120, 160, b)
+
+
 def selection_art():
     """The pictures of hangman and memory in the drop-down minigame menu (360 x 240, like the
     places' pictures): the chick hanging from its branch over three letter slots, and cards
@@ -824,6 +843,7 @@ def selection_art():
 
 
 if __name__ == "__main__":
+    hint_hand()
     selection_art()
     ui_art()
     hangman_art()

@@ -17,7 +17,7 @@ PopUpGame the washroom opens and waits for. Run from the repository root:
     python3 tools/scenes/make_washroom.py
 """
 from kit import box, write_clip, write_controller, curve, keys  # noqa: F401
-from minigame_scene import (call, camera, canvas, confetti, obj, r, services, settings_button,
+from minigame_scene import (demo_hand, call, camera, canvas, confetti, obj, r, services, settings_button,
                             shell_overlay, sparkles, sprite, ui_button, ui_image, ui_text,
                             write_json, SHELL_CANVAS)
 from platform_game import platform_game
@@ -277,6 +277,18 @@ def ui():
     ], order=5)  # below the shell's pause panel
 
 
+def first_moves():
+    """What the hand shows at each stage, the stage now open first: the console and the heater
+    (their hints show while they wait), a puddle, a web or a soaped spot not clean yet (its
+    collider goes off when it is)."""
+    moves = [("Hints/Console", "Room/Console", "Room/Console"),
+             ("Hints/Heater", "Room/Heater", "Room/Heater")]
+    moves += [("Puddles/" + n, "Tools/mop", "Puddles/" + n) for n, _, _ in PUDDLES]
+    moves += [("Webs/" + n, "Tools/brush", "Webs/" + n) for n, _, _ in WEBS]
+    moves += [("Dirt/" + n, "Tools/sponge", "Dirt/" + n) for n, _, _ in DIRTS]
+    return moves
+
+
 def washroom_settings():
     h = "Hints/"
     s = {
@@ -323,6 +335,7 @@ def build():
     # which wants a single finger.
     # The back key: home once the washroom is done; in the germ game, home at its end only.
     objects += shell_overlay([("Canvas/HomeButton", None), (GP + "/Canvas/GameOver/Exit", None)])
+    objects.append(demo_hand(first_moves()))
     objects.append(obj("Washroom", components=[washroom_settings()]))
     objects += room()
     objects.append(repair_pop_up())

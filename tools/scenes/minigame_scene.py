@@ -129,6 +129,24 @@ def sparkles(name, pos, seed, order=41, looping=False, size=0.35, count=16):
 SHELL_CANVAS = "ShellCanvas"
 
 
+def demo_hand(moves, idle=4):
+    """The hand that makes the first move itself after `idle` seconds without a touch, for
+    children who cannot read yet (stage/demo_hand.h): `moves` are (what is on screen, what the
+    hand takes, where it lets go), the first that applies shown; the same thing twice is a
+    tap. On a canvas of its own above every other."""
+    hand = obj("Hand", components=[
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0],
+         "pivot": [r(40 / 120.0), 1], "anchoredPosition": [0, 0], "sizeDelta": [120, 160]},
+        {"type": "Image", "sprite": "ui/hint_hand.svg", "raycastTarget": False,
+         "enabled": False},
+        {"type": "DemoHand", "whenShown": [w for w, _, _ in moves],
+         "from": [f for _, f, _ in moves], "to": [t for _, _, t in moves],
+         "idleSeconds": idle}])
+    return obj("HintCanvas", components=[
+        {"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1,
+         "sortingLayerName": "PopUp_Layer", "sortingOrder": 30}], children=[hand])
+
+
 def settings_button(pos=(-30, -30), size=130, active=True):
     """The pause button in the top-right corner; it opens the shell's settings panel."""
     return ui_button("SettingsButton", "ui/minigame_settings.svg", (size, size),
