@@ -29,10 +29,12 @@ void tellSecondCopy(const std::string& directory) {
              ": this one plays without saving (close the other to keep progress)");
 }
 
+#if !defined(__EMSCRIPTEN__)
 void tellUnlockable(const std::string& directory, const std::string& why) {
   Log::warning("Cannot lock the data folder " + directory + " (" + why +
                "); another copy of the game started on it could overwrite its progress");
 }
+#endif
 
 }  // namespace
 

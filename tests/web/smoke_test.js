@@ -227,8 +227,9 @@ async function main() {
     await tab.setViewport({width: WIDTH, height: HEIGHT, deviceScaleFactor: 1});
     const musicOn = [{frame: 3, call: 'ShellCanvas/SettingsPanel#SettingScript.MusicButtonPressed'}];
     const other = await playInPage(tab, url,
-      ['--scene', SCENE, '--frames', '8', '--input', '/tmp/music.json', '--dump', '/tmp/dump.json'],
-      {'/tmp/music.json': JSON.stringify(musicOn)});
+      ['--scene', SCENE, '--frames', '90', '--input', '/tmp/music.json', '--dump', '/tmp/dump.json'],
+      {'/tmp/music.json': JSON.stringify(musicOn)},
+      async (tab) => { await tab.screenshot({path: path.join(outDir, 'web-second-tab.png')}); });
     check(other.exitCode === 0, `a second tab ran (exit code ${other.exitCode})`);
     const tabState = await tab.evaluate(() => ({
       saves: window.tinyTrips.savesData, syncs: window.tinyTrips.syncs,
