@@ -15,6 +15,7 @@ static const tt::Registration<CameraController> kType(
     "CameraController", [](tt::ComponentTable<CameraController>& t) {
       t.perRun("instance", &CameraController::instance);
       t.setting("myCanvas", &CameraController::myCanvas);
+      t.setting("firstViewLeft", &CameraController::firstViewLeft);
       t.state("minimum_CameraX", &CameraController::minimum_CameraX);
       t.state("maximum_CameraX", &CameraController::maximum_CameraX);
       t.state("myCamera", &CameraController::myCamera);
@@ -46,7 +47,12 @@ void CameraController::Start() {
   if (myCamera && bgTransform && minimum_CameraX <= maximum_CameraX) {
     tt::Transform& view = myCamera->transform();
     const tt::Vec3 at = view.position();
-    const float x = std::clamp(at.x, minimum_CameraX, maximum_CameraX);
+    float x = at.x;
+    if (firstViewLeft != kNoFirstViewLeft)
+      x = std::min(x, firstViewLeft + myCamera->orthographicSize *
+                                          static_cast<float>(tt::Screen::width()) /
+                                          static_cast<float>(tt::Screen::height()));
+    x = std::clamp(x, minimum_CameraX, maximum_CameraX);
     if (x != at.x) view.setPosition({x, at.y, at.z});
   }
 }

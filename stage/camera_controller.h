@@ -29,6 +29,11 @@ class CameraController : public tt::Component {
   // move the camera. Set by whatever takes a touch, cleared when it lets go.
   static inline bool& stop = panLock;
 
+  // "firstViewLeft": the starting view goes no further right than puts its left edge here, so
+  // a narrow screen still opens on what a wide one shows at its left (the bedroom's bed at
+  // 4:3); kNoFirstViewLeft leaves the starting view where the scene puts it.
+  static constexpr float kNoFirstViewLeft = -1e9f;
+  float firstViewLeft = kNoFirstViewLeft;
   float minimum_CameraX = 0;
   float maximum_CameraX = 0;
   tt::Ref<tt::Camera> myCamera;

@@ -647,3 +647,41 @@ TEST_F(Bedroom, ThePicturesNeverShowTheSameImageAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+class BedroomAt : public location_test::LocationScene {
+ public:
+  BedroomAt(int width, int height) : LocationScene(kScene, width, height) {}
+  void TestBody() override {}
+  using LocationScene::engine;
+  using LocationScene::frames;
+  using LocationScene::load;
+};
+
+// At 4:3 the first view cut the bed in half: at every screen shape it opens on the whole bed,
+// and from 16:9 on where it always did.
+TEST(BedroomFirstView, ShowsTheWholeBedAtEveryScreenShape) {
+  const std::pair<int, int> sizes[] = {
+      {2340, 1080}, {1920, 1080}, {1024, 768}, {2048, 1536}, {1280, 800}};
+  for (auto [width, height] : sizes) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    BedroomAt room(width, height);
+    room.load();
+    room.frames(5);
+    const tt::Camera* camera = tt::Camera::main();
+    ASSERT_TRUE(camera);
+    const float half = camera->orthographicSize * static_cast<float>(width) / height;
+    const float x = camera->transform().position().x;
+    const auto bed = resting::pictureBounds(*room.engine.find("Bed"));
+    ASSERT_TRUE(bed);
+    // The picture's outermost 3 pixels are empty: what is drawn starts 0.03 in.
+    EXPECT_GE(bed->min.x + 0.03f, x - half);
+    EXPECT_LE(bed->max.x - 0.03f, x + half);
+    if (width * 9 >= height * 16) {
+      EXPECT_NEAR(x, -3.6f, 1e-4f);
+    }
+  }
+}
+
+}  // namespace

@@ -698,14 +698,15 @@ class Scene:
              "arrayOfInteractableObjects": self.items + self.character_paths}]))
 
     def camera(self, position, background_color, tappables=None, lockers=None,
-               button_y=24, bar_height=BAR_HEIGHT):
+               button_y=24, bar_height=BAR_HEIGHT, first_view_left=None):
         """The main camera, with the character bar below it and the interactive-item switch.
         Goes first in the scene. `tappables`/`lockers` default to what was added, in order."""
         bar_path, bar_children, count, bar_y = self.bar
         camera = obj("Main Camera", None, [
             {"type": "Camera", "orthographicSize": 5, "backgroundColor": list(background_color)},
             {"type": "MainScript", "bgTransform": "Background"},
-            {"type": "CameraController"},
+            dict({"type": "CameraController"},
+                 **({"firstViewLeft": first_view_left} if first_view_left is not None else {})),
             {"type": "EnableDisableItems", "disableMutliTouch": False,
              "tapObject": tappables if tappables is not None else self.tappables,
              "dragObject": self.items + self.garments + self.attachers,

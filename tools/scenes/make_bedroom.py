@@ -303,8 +303,9 @@ def build():
     toys(s)
     items(s, shelves)
     s.sort_order_manager()
-    # The bed, the window and the desk in view at the start.
-    s.camera(position=(-3.6, 0), background_color=(0.98, 0.93, 0.84, 1),
+    # The bed, the window and the desk in view at the start; on a narrower screen than 16:9
+    # the view opens with the bed's left end at its edge (at 4:3 it cut the bed in half).
+    s.camera(position=(-3.6, 0), first_view_left=-12.48, background_color=(0.98, 0.93, 0.84, 1),
              tappables=["Curtains", "Picture1", "Picture2", "Picture3", "Clock", "Lamp",
                         "Mobile", "Door", "Dispenser", "NightLight", "JackInTheBox",
                         "DartBoard"],
