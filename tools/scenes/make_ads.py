@@ -43,11 +43,19 @@ def house(name, picture, caption):
             node("Text", [rect(stretch=True), text(caption, 60, INK)])])])
 
 
+# The banner's words: the centre and the width of their place in the 380-pixel strip, clear
+# of the sun (to x 56) and the boat (from x 322), as tools/art/draw_ads.py draws them.
+BANNER_WORDS = (189, 262)
+
+
 def banner():
     view = {"type": "LocalAdView", "creatives": ["Strip/Beach", "Strip/Games"]}
+    # The words sit between the sun at the strip's left end and the boat at its right (over
+    # the whole strip the sun covered their first letter, the boat their last).
+    words = rect((0.5, 0.5), (BANNER_WORDS[0] - 190, 0), (BANNER_WORDS[1], 64))
     strip = node("Strip", [rect((0.5, 1), (0, 0), (380, 64), (0.5, 1)), image("ads/banner.svg")], [
-        node("Beach", [rect(stretch=True), text("Sunny beach in Tiny Trips!", 24, INK)]),
-        node("Games", [rect(stretch=True), text("Darts, memory and more!", 24, INK)],
+        node("Beach", [words, text("Sunny beach in Tiny Trips!", 20, INK)]),
+        node("Games", [dict(words), text("Darts, memory and more!", 20, INK)],
              active=False)])
     t = overlay("HouseBanner", [strip], blocker=False)
     t["components"].append(view)
