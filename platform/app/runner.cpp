@@ -11,6 +11,7 @@
 
 #include "platform/app/input_timeline.h"
 #include "platform/app/run_trace.h"
+#include "platform/app/stop_signals.h"
 #include "platform/app/web_page.h"
 #include "platform/assets.h"
 #include "platform/audio/audio_system.h"
@@ -102,6 +103,7 @@ class ProjectRun {
   bool opened_ = false;   // the services were set up: the end closes them
   bool started_ = false;  // the first scene is loaded: the end writes what was asked for
   bool finished_ = false;
+  bool stopLogged_ = false;
   int status_ = 0;
   int64_t framesRun_ = 0;
 };
@@ -199,6 +201,12 @@ void ProjectRun::traceLine(int64_t frame) {
 }
 
 bool ProjectRun::going() {
+  if (StopSignals::signal() != 0) {
+    // Asked from outside: the game ends as when it quits, never opened again.
+    if (!stopLogged_) Log::info(std::string("run: stopped by ") + StopSignals::name());
+    stopLogged_ = true;
+    return false;
+  }
   const int frames = o_.framesToRun();
   if (frames >= 0 && framesRun_ >= frames) return false;
   if (Device::quitRequested() && !reopen()) return false;
@@ -258,6 +266,12 @@ int ProjectRun::finish() {
     engine_.reset();
   }
   if (!opened_) return status_;
+  // Whatever has a thread or a queue ends here, in this order, before the program exits:
+  // the ads SDK (its worker joined, its undelivered answers dropped), then the art workers
+  // (a running job finishes its entry), then the files: analytics written, preferences
+  // closed. Nothing of it is left to the exit handlers.
+  Ads::shutdown();
+  ArtCache::get().stopWorkers();
   Network::force(std::nullopt);
   Analytics::close();
   Prefs::close();
@@ -290,23 +304,32 @@ struct BrowserLoop {
   bool fixedStep = false;
 };
 
+BrowserLoop* browserLoop = nullptr;  // the run under way
+
+void endBrowserRun() {
+  BrowserLoop* loop = browserLoop;
+  browserLoop = nullptr;
+  emscripten_cancel_main_loop();
+  const int status = loop->run->finish();
+  delete loop;
+  WebPage::runEnded(status);
+}
+
 void browserFrame(void* arg) {
   auto* loop = static_cast<BrowserLoop*>(arg);
   ProjectRun& run = *loop->run;
   const float dt = loop->fixedStep ? run.fixedFrameTime() : loop->clock.next(run.fixedFrameTime());
   const bool more = run.frame(dt);
   WebPage::frameDrawn(run.framesRun());
-  if (more) return;
-  emscripten_cancel_main_loop();
-  const int status = run.finish();
-  delete loop;
-  WebPage::runEnded(status);
+  if (!more) endBrowserRun();
 }
 #endif
 
 }  // namespace
 
 int runProject(const RunOptions& o, const RunHooks& hooks) {
+  // Before the window: SDL leaves the signals alone when they have a handler.
+  StopSignals stopSignals;
   auto run = std::make_unique<ProjectRun>(o, hooks);
   if (!run->start()) return run->finish();
   const float fixedStep = run->fixedFrameTime();
@@ -317,8 +340,8 @@ int runProject(const RunOptions& o, const RunHooks& hooks) {
   }
 #if defined(__EMSCRIPTEN__)
   // Never returns: the browser calls browserFrame until the run ends.
-  auto* loop = new BrowserLoop{std::move(run), FrameClock(), o.fixedStep};
-  emscripten_set_main_loop_arg(browserFrame, loop, 0, 1);
+  browserLoop = new BrowserLoop{std::move(run), FrameClock(), o.fixedStep};
+  emscripten_set_main_loop_arg(browserFrame, browserLoop, 0, 1);
   return 0;
 #else
   Renderer* renderer = Renderer::current();
@@ -334,3 +357,13 @@ int runProject(const RunOptions& o, const RunHooks& hooks) {
 }
 
 }  // namespace tt
+
+#if defined(__EMSCRIPTEN__)
+// The page is going away (its pagehide: the tab closing, a reload, another address): no frame
+// comes after this one, so the run ends now, in order, and what it wrote is synced.
+extern "C" EMSCRIPTEN_KEEPALIVE void tt_web_page_closing() {
+  if (!tt::browserLoop) return;
+  tt::Log::info("run: the page is closing");
+  tt::endBrowserRun();
+}
+#endif

@@ -24,8 +24,15 @@
 //   the ArtCache keeps its disk entries in its "art-cache" folder;
 //   headless without dataDir keeps prefs and analytics in memory only, so test runs never
 //   touch the player's data.
-// - On exit: trace closed, screenshot and dump written (when asked), then Analytics::close()
-//   and Prefs::close().
+// - The run ends after its frames, when the game quits (Device::quitRequested(): the exit
+//   pop-up's yes, the window closed), or when asked from outside: SIGTERM or SIGINT
+//   (stop_signals.h), the browser's page closing (tt_web_page_closing(), from the page's
+//   pagehide; the run ends within that call). Every way ends the same, in order.
+// - On exit: trace closed, screenshot and dump written (when asked), the engine and its
+//   scenes gone; then whatever has a thread or a queue: Ads::shutdown(), the art workers
+//   stopped (ArtCache::stopWorkers()); then Analytics::close() and Prefs::close(). When
+//   runProject returns no worker runs and no advert answer waits, so the program's exit has
+//   nothing to tear down.
 // - Exit codes: 0 ok, 1 the run failed (no scene could be loaded, a file could not be
 //   written, a bad input file, RunHooks::afterRun said so).
 #pragma once

@@ -140,13 +140,23 @@ ArtCache& ArtCache::get() {
 }
 
 ArtCache::~ArtCache() {
+  stopWorkers();
+}
+
+void ArtCache::stopWorkers() {
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
+    // Jobs not started are forgotten; asked for again, they are made anew.
+    for (const std::shared_ptr<Job>& job : queue_) jobs_.erase(job->key);
+    progress_.requested -= static_cast<int>(queue_.size());
     queue_.clear();
   }
   wake_.notify_all();
   for (std::thread& t : workers_) t.join();
+  workers_.clear();
+  std::lock_guard lock(mutex_);
+  stopping_ = false;
 }
 
 uint64_t ArtCache::contentHash(const std::string& svg) {

@@ -96,6 +96,10 @@ class ArtCache {
 
   // Drops finished images nobody took (a scene that was left before drawing them).
   void dropUntaken();
+  // Forgets the jobs not started, lets the running ones finish (their entries are written
+  // whole) and joins the workers; the next request starts them again. The runner calls it
+  // when a run ends, so no worker is left for the program's exit.
+  void stopWorkers();
 
   // The entry file of a key (for tests that damage it).
   std::string entryPath(ArtKey key) const;

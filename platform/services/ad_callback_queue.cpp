@@ -39,6 +39,12 @@ void AdCallbackQueue::drop(const void* owner) {
   std::erase_if(entries_, [owner](const Entry& e) { return e.owner == owner; });
 }
 
+void AdCallbackQueue::clear() {
+  for (size_t i = deliveringAt_ + 1; i < delivering_.size(); ++i) delivering_[i].callback = nullptr;
+  std::lock_guard lock(mutex_);
+  entries_.clear();
+}
+
 size_t AdCallbackQueue::pending() const {
   std::lock_guard lock(mutex_);
   return entries_.size();

@@ -9,7 +9,8 @@
 //   delivers wait for the next drain, so an answer never arrives inside the call that led
 //   to it.
 // - drop(owner) forgets every entry of that owner not yet delivered, also those of the
-//   drain under way: nothing of an owner runs after it was dropped.
+//   drain under way: nothing of an owner runs after it was dropped. clear() does that for
+//   every owner.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +28,7 @@ class AdCallbackQueue {
   // Delivers what is due at `frame`; returns how many ran.
   int drain(int64_t frame);
   void drop(const void* owner);
+  void clear();
   // Entries waiting, for tests and the state dump.
   size_t pending() const;
 

@@ -10,21 +10,24 @@ namespace tt {
 
 namespace {
 
+// The queue comes first: an SDK drops its answers from it as it goes.
 struct State {
+  ads::AdCallbackQueue queue;
   AdsSettings settings;
   AdsNetworkOverrides overrides;
   std::unique_ptr<ads::AdsSdk> sdk;
   ads::LocalAdNetwork* local = nullptr;  // sdk, when it is the local network
 };
 
+// Built on first use and never destroyed: the SDK's worker and queue end in shutdown(),
+// before the program's exit, never among the exit handlers in an order nobody chose.
 State& state() {
-  static State s;
-  return s;
+  static State* s = new State();
+  return *s;
 }
 
 ads::AdCallbackQueue& queue() {
-  static ads::AdCallbackQueue q;
-  return q;
+  return state().queue;
 }
 
 void makeLocalNetwork() {
@@ -75,6 +78,11 @@ void Ads::deliverCallbacks() {
   queue().drain(Time::frameCount());
 }
 
+void Ads::shutdown() {
+  setSdk(nullptr);
+  queue().clear();
+}
+
 void Ads::configure(const AdsSettings& settings) {
   state().settings = settings;
 }
@@ -88,7 +96,7 @@ void Ads::overrideNetwork(const AdsNetworkOverrides& overrides) {
 }
 
 static const RunStateReset kRunStateReset("Ads", [] {
-  Ads::setSdk(nullptr);
+  Ads::shutdown();
   state().settings = {};
   state().overrides = {};
 });

@@ -15,6 +15,10 @@
 //   takes the command line's --ads-* options. Both apply to the next local network made, so
 //   they come before the first sdk() of a run. A run starts with the defaults below and no
 //   SDK (RunState reset).
+// - shutdown() ends the SDK in use (the local network stops and joins its worker, drops its
+//   answers and takes its views away) and empties the queue: nothing an SDK posted runs
+//   after it. The runner calls it at the end of every run, before the program exits; a
+//   later sdk() makes a new local network.
 #pragma once
 
 #include <cstdint>
@@ -58,6 +62,8 @@ class Ads {
   static ads::LocalAdNetwork* localNetwork();
   static ads::AdCallbackQueue& callbacks();
   static void deliverCallbacks();
+  // Ends the SDK and forgets every answer not yet delivered (see the rules above).
+  static void shutdown();
 
   static void configure(const AdsSettings& settings);
   static const AdsSettings& settings();

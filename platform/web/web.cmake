@@ -43,7 +43,7 @@ set(TT_WEB_LINK_OPTIONS
   -sINITIAL_MEMORY=134217728
   -sFORCE_FILESYSTEM=1
   -lidbfs.js
-  "-sEXPORTED_FUNCTIONS=[_main,_tt_web_back]"
+  "-sEXPORTED_FUNCTIONS=[_main,_tt_web_back,_tt_web_page_closing]"
   "-sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,addRunDependency,removeRunDependency]"
   # SDL's audio resumes the browser's audio context on the first touch, through these (read
   # from a file: a dollar sign does not survive the generators' quoting).

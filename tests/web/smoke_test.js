@@ -5,6 +5,8 @@
 //      frame steps) and compare its last frame and state dump with a native headless run
 //      of the same timeline;
 //   3. reload and check that the preferences the visit wrote are still there (IndexedDB);
+//      then start the main menu and close the page (its pagehide): the run ends in order and
+//      its analytics are still there at the next start;
 //   4. on a phone-sized screen (touch, 3 device pixels a point, turned upright midway) and
 //      a tablet-sized one (mouse, 2 a point): the canvas fills the window in device pixels,
 //      and a real tap or click on the settings button opens the settings (the game pauses);
@@ -247,6 +249,40 @@ async function main() {
     const kept = JSON.parse(await page.evaluate(() => window.tinyTrips.readFile('/tmp/dump.json')));
     check(JSON.stringify(kept.prefs) === JSON.stringify(prefs),
           `the first tab's preferences are whole after the second tab (${JSON.stringify(kept.prefs)})`);
+
+    // 3b: the tab going away (its pagehide) while the main menu runs ends the run in order:
+    // exit code 0, its dump written, its analytics in IndexedDB for the next start.
+    const closing = await playInPage(page, url, ['--dump', '/tmp/closing.json'], {},
+      async (page) => {
+        await page.waitForFunction(() => window.tinyTrips.frames >= 30, {timeout: 120000});
+        await page.evaluate(() => window.dispatchEvent(
+          new PageTransitionEvent('pagehide', {persisted: false})));
+      });
+    check(closing.exitCode === 0, `the page closing ended the run (exit code ${closing.exitCode})`);
+    const closingLog = JSON.parse(
+      await page.evaluate(() => window.tinyTrips.readFile('/tmp/closing.json'))).log;
+    check(closingLog.some((l) => l.text === 'run: the page is closing'),
+          'the closing run wrote its dump on the way out');
+    await playInPage(page, url, ['--scene', SCENE, '--frames', '5'], {});
+    const keptAnalytics = await page.evaluate(() => {
+      const FS = Module.FS;
+      const find = (dir) => {
+        for (const name of FS.readdir(dir)) {
+          if (name === '.' || name === '..') continue;
+          const full = dir + '/' + name;
+          if (name === 'analytics.jsonl') return full;
+          if (FS.isDir(FS.stat(full).mode)) {
+            const found = find(full);
+            if (found) return found;
+          }
+        }
+        return null;
+      };
+      const file = find('/libsdl');
+      return file ? window.tinyTrips.readFile(file) : '';
+    });
+    check(keptAnalytics.includes('"event":"MainMenu"'),
+          'the main menu\'s analytics, written as the page closed, were kept in IndexedDB');
 
     // 4: phone and tablet sizes, a real touch and a real click.
     const devices = [

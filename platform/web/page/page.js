@@ -12,6 +12,7 @@
 //   on a banner that it plays without saving.
 // - The browser's back button is the game's back key (Escape is one already); audio starts
 //   on the first touch, click or key, as browsers require.
+// - The page's pagehide ends the run in order (its files written, then synced).
 // - window.tinyTrips tells tests and curious grown-ups how it went: frames drawn, the time
 //   of the first one, the exit code, whether a sync is pending; readFile() reads a file the
 //   game wrote.
@@ -131,6 +132,15 @@
   }
   for (const type of ['pointerdown', 'touchend', 'keydown'])
     window.addEventListener(type, firstGesture, {capture: true, passive: true});
+  // The page going away (the tab closed, a reload, another address) ends the run in order:
+  // what it still had to write is written and synced, not lost with a frame never drawn. A
+  // page brought back from the browser's cache after that starts the game again.
+  window.addEventListener('pagehide', () => {
+    if (state.exitCode === null && Module._tt_web_page_closing) Module._tt_web_page_closing();
+  });
+  window.addEventListener('pageshow', (event) => {
+    if (event.persisted && state.exitCode !== null) location.reload();
+  });
   window.addEventListener('popstate', () => {
     if (!armed || state.exitCode !== null) return;
     Module._tt_web_back();
