@@ -78,6 +78,12 @@ TEST_F(DemoHandInScenes, TheWashroomsHandFollowsTheStages) {
     object(done).getComponent<tt::Collider2D>()->setEnabled(false);
   frames(1);
   EXPECT_EQ(shownFrom(), "Tools/brush");
+  for (const char* done : {"Webs/Web1", "Webs/Web2"})
+    object(done).getComponent<tt::Collider2D>()->setEnabled(false);
+  frames(1);
+  EXPECT_EQ(shownFrom(), "Tools/sponge");
+  EXPECT_EQ(hand().to[static_cast<size_t>(hand().shown)]->path(), "Tools/SoapBottle")
+      << "the dirt wants soap first";
 }
 
 }  // namespace

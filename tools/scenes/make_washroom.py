@@ -280,12 +280,15 @@ def ui():
 def first_moves():
     """What the hand shows at each stage, the stage now open first: the console and the heater
     (their hints show while they wait), a puddle, a web or a soaped spot not clean yet (its
-    collider goes off when it is)."""
+    collider goes off when it is), else the sponge onto the soap."""
     moves = [("Hints/Console", "Room/Console", "Room/Console"),
              ("Hints/Heater", "Room/Heater", "Room/Heater")]
     moves += [("Puddles/" + n, "Tools/mop", "Puddles/" + n) for n, _, _ in PUDDLES]
     moves += [("Webs/" + n, "Tools/brush", "Webs/" + n) for n, _, _ in WEBS]
     moves += [("Dirt/" + n, "Tools/sponge", "Dirt/" + n) for n, _, _ in DIRTS]
+    # Floor and webs done, the dirt not soaped yet (its colliders still off): the sponge onto
+    # the soap, while the room is still grimy.
+    moves += [("Room/Grime", "Tools/sponge", "Tools/SoapBottle")]
     return moves
 
 
