@@ -21,6 +21,7 @@
 #include "platform/render/art_cache.h"
 #include "platform/render/frame_pacer.h"
 #include "platform/render/renderer.h"
+#include "platform/render/window.h"
 #include "platform/run_state.h"
 #include "platform/scene_data/project_settings.h"
 #include "platform/scene_data/scene_loader.h"
@@ -139,13 +140,14 @@ bool ProjectRun::start() {
   RunState::reset();
   Assets::setRoot(root + "/assets");
   std::string dataDir;
+  bool saving = true;
   if (!o_.dataDir.empty())
     dataDir = DataDirectory::resolve(o_.dataDir);
   else if (!o_.headless)
     dataDir = DataDirectory::resolve("");
   if (!dataDir.empty()) {
     // One copy owns the folder; a second one reads the child's progress and saves nothing.
-    const bool saving = DataFolderLock::claim(dataDir) != DataFolderLock::Claim::HeldElsewhere;
+    saving = DataFolderLock::claim(dataDir) != DataFolderLock::Claim::HeldElsewhere;
     Prefs::open(dataDir, saving ? Prefs::Access::ReadWrite : Prefs::Access::ReadOnly);
     if (saving) {
       Analytics::open(dataDir);
@@ -169,6 +171,7 @@ bool ProjectRun::start() {
   PhysicsWorld::of(engine);
   AudioSystem::ensure(engine);
   renderer_ = Renderer::addTo(engine);
+  if (!saving && renderer_->window()) renderer_->window()->setTitle(kNotSavingTitle);
   // After the InputSystem: a new one resets Input, axes included.
   settings_.apply();
 

@@ -20,7 +20,7 @@
 // - Data: dataDir, else in a window the platform's data directory (DataDirectory::resolve(""));
 //   the run claims it (data_folder_lock.h): a folder another copy of the game owns is read
 //   but never written (prefs read-only, no analytics file, no disk art cache), and the log
-//   says so; the claim is let go at the end of the run;
+//   and the window's title (kNotSavingTitle) say so; the claim is let go at the end of the run;
 //   the ArtCache keeps its disk entries in its "art-cache" folder;
 //   headless without dataDir keeps prefs and analytics in memory only, so test runs never
 //   touch the player's data.
@@ -51,6 +51,10 @@ namespace tt {
 class Engine;
 class SceneFiles;
 struct ProjectSettings;
+
+// The window's title in a copy that found its data folder used by another (it saves nothing).
+inline constexpr const char* kNotSavingTitle =
+    "Tiny Trips - open in another window: this one does not save";
 
 struct RunOptions {
   std::string scene;                     // a scene name of the project; "" = the start scene

@@ -26,6 +26,11 @@ Window::Window(WindowDef def) : def_(std::move(def)) {
   SDL_AddEventWatch([](void* self, SDL_Event* e) { return Window::eventWatch(self, e); }, this);
 }
 
+void Window::setTitle(const std::string& title) {
+  def_.title = title;
+  if (window_) SDL_SetWindowTitle(window_, title.c_str());
+}
+
 // Touch targets are sized in millimetres: tell the screen how many drawn pixels make one.
 void Window::learnDensity() {
   float diagonal = 0;

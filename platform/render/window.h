@@ -33,6 +33,8 @@ class Window {
 
   bool isOpen() const { return window_ != nullptr; }
   const WindowDef& def() const { return def_; }
+  // Changes the title bar's text (a copy that saves nothing says so there).
+  void setTitle(const std::string& title);
   void toggleFullscreen();
   bool isFullscreen() const;
   // Pixels the renderer draws into / points the window covers.

@@ -2,8 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <cstdlib>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include "platform/app/runner.h"
+#include "platform/render/renderer.h"
+#include "platform/render/window.h"
 #include "platform/services/log.h"
 #include "temp_directory.h"
+#include "tests/common/test_paths.h"
 #include "writer_process.h"
 
 namespace tt {
@@ -68,6 +80,39 @@ TEST_F(DataFolder, AFolderThatCannotBeLockedIsUsedWithAWarning) {
   ASSERT_EQ(Log::captured().size(), 1u);
   EXPECT_EQ(Log::captured()[0].level, LogLevel::Warning);
   EXPECT_NE(Log::captured()[0].text.find(dir.str()), std::string::npos);
+}
+
+// In a window, the second copy says it on its title bar too.
+TEST_F(DataFolder, ASecondCopysWindowSaysItDoesNotSave) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
+  WriterProcess owner(TT_TOOL_folder_owner, {dir.str()});
+  ASSERT_EQ(claimOf(owner), "owned");
+  RunOptions o;
+  o.frames = 2;
+  o.fixedStep = true;
+  o.width = 320;
+  o.height = 180;
+  o.dataDir = dir.str();
+  o.sceneFiles = {testing::testDataDir() + "/fixtures/scenes/touches.scene.json"};
+  std::string title;
+  RunHooks hooks;
+  hooks.afterRun = [&](Engine&) {
+    Renderer* renderer = Renderer::current();
+    if (renderer && renderer->window()) title = SDL_GetWindowTitle(renderer->window()->handle());
+    return true;
+  };
+  {
+#if defined(__SANITIZE_ADDRESS__)
+    // A window loads system libraries (the GL driver) that keep a few bytes after they are
+    // unloaded, where no suppression can name them.
+    __lsan::ScopedDisabler systemLibraries;
+#endif
+    ASSERT_EQ(runProject(o, hooks), 0);
+  }
+  if (title.empty()) GTEST_SKIP() << "no window could be opened";
+  EXPECT_EQ(title, kNotSavingTitle);
+  EXPECT_FALSE(std::filesystem::exists(dir.file("prefs.json")));
 }
 
 }  // namespace
