@@ -107,6 +107,10 @@ void writeEntry(const std::string& path, ArtKey key, const ArtImage& image) {
 
 bool rasterise(const std::string& svg, ArtKey key, ArtImage& out) {
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  if (!rw) {  // no text at all
+    out.error = SDL_GetError();
+    return false;
+  }
   SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, key.width, key.height);
   SDL_RWclose(rw);
   if (!surface) {
@@ -307,7 +311,12 @@ void ArtCache::work() {
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-    if (stopping_) return;
+    if (stopping_) {
+      // SDL keeps an error buffer for every thread that set an error (SDL_image does on a
+      // bad SVG) and frees it on its own threads only.
+      SDL_TLSCleanup();
+      return;
+    }
     std::shared_ptr<Job> job = queue_.front();
     queue_.pop_front();
     run(job, lock);

@@ -169,12 +169,17 @@ ProjectSettings parse(const Json& j) {
 bool ProjectSettings::load(const std::string& path, ProjectSettings& out, std::string& error) {
   std::string text;
   if (!readTextFile(path, FileKind::Project, text, error)) return false;
+  return parseText(text, path, out, error);
+}
+
+bool ProjectSettings::parseText(const std::string& text, const std::string& label,
+                                ProjectSettings& out, std::string& error) {
   Json j;
-  if (!SceneLoader::parseJson(text, path, j, error)) return false;
+  if (!SceneLoader::parseJson(text, label, j, error)) return false;
   try {
     out = parse(j);
   } catch (const std::exception& e) {
-    error = path + ": " + e.what();
+    error = label + ": " + e.what();
     return false;
   }
   return true;

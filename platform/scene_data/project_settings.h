@@ -47,6 +47,9 @@ struct ProjectSettings {
   // Reads `path` (a project.json). False with a message naming the file and the key on
   // any error; `out` is then left unchanged.
   static bool load(const std::string& path, ProjectSettings& out, std::string& error);
+  // The same from the file's text; `label` (the file's name) starts messages.
+  static bool parseText(const std::string& text, const std::string& label, ProjectSettings& out,
+                        std::string& error);
   // Reads project.json from projectRoot(); logs and returns empty settings on failure.
   static ProjectSettings loadDefault();
 

@@ -1,7 +1,6 @@
 // libFuzzer target: any bytes as a scene file must give either a scene or a message, never a
-// crash, a hang or a leak. Build with -DTT_FUZZ=ON and clang; run
-//   scene_loader_fuzz -max_total_time=180 CORPUS_DIR SEED_DIRS...
-// with scenes/, tests/fixtures/scenes/ and assets/templates/ as seeds.
+// crash, a hang or a leak. Seeds: scenes/, tests/fixtures/scenes/ and assets/templates/;
+// tools/fuzz builds and runs it with the others (README: "Fuzzing").
 #include <cstddef>
 #include <cstdint>
 #include <string>
