@@ -153,6 +153,7 @@ bool ProjectRun::start() {
       Analytics::open(dataDir);
       // Rasterised art beside the preferences: a second start decodes instead of drawing.
       ArtCache::get().setDiskFolder(DataDirectory::resolve(dataDir + "/art-cache"));
+      ArtCache::get().setDiskBudget(uint64_t(settings_.artCacheMegabytes) << 20);
     }
   }
   Random::seed(o_.seed.value_or(Random::kDefaultSeed));

@@ -6,8 +6,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/services/browser_storage.h"
+#include "platform/services/durable_file.h"
+#include "platform/services/log.h"
+#include "platform/services/small_file.h"
 
 namespace tt {
 
@@ -21,8 +26,10 @@ constexpr bool kWorkerThreads = true;
 
 // Bump when what a raster looks like changes (cropping, format), so old entries are not read.
 constexpr uint64_t kRasterVersion = 2;
-constexpr char kMagic[8] = {'T', 'T', 'A', 'R', 'T', '\0', '\1', '\0'};
-constexpr size_t kHeaderSize = 8 + 8 + 4 + 4 + 8;
+// Entry: magic, content hash, width, height, pixel checksum, the screen it was made for.
+constexpr char kMagic[8] = {'T', 'T', 'A', 'R', 'T', '\0', '\2', '\0'};
+constexpr size_t kHeaderSize = 8 + 8 + 4 + 4 + 8 + 4 + 4;
+constexpr const char* kEntrySuffix = ".art";
 
 uint64_t fnv1a(const void* data, size_t size, uint64_t h = 1469598103934665603ull) {
   const auto* p = static_cast<const unsigned char*>(data);
@@ -60,49 +67,67 @@ uint32_t get32(const unsigned char* at) {
   return v;
 }
 
-// The entry of `key`, when it is sound in every field.
-bool readEntry(const std::string& path, ArtKey key, ArtImage& out, bool& existed) {
-  existed = false;
-  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-  if (!rw) return false;
-  existed = true;
-  unsigned char h[kHeaderSize];
-  bool ok = SDL_RWread(rw, h, 1, kHeaderSize) == kHeaderSize && std::memcmp(h, kMagic, 8) == 0 &&
-            get64(h + 8) == key.content && int(get32(h + 16)) == key.width &&
-            int(get32(h + 20)) == key.height;
-  if (ok) {
-    const size_t count = size_t(key.width) * size_t(key.height);
-    const int64_t expected = int64_t(kHeaderSize + count * 4);
-    ok = SDL_RWsize(rw) == expected;
-    if (ok) {
-      out.pixels.reset(new uint32_t[count]);
-      ok = SDL_RWread(rw, out.pixels.get(), 4, count) == count &&
-           pixelChecksum(out.pixels.get(), count) == get64(h + 24);
+// The bytes of an entry: the header, then the pixels.
+bool writeEntry(const std::string& path, ArtKey key, const ArtImage& image, ArtScreen screen,
+                std::string& why) {
+  // Something else at the name (a FIFO would hold the writer forever): ours to clear.
+  if (std::string notAFile = whyNotAFile(path); !notAFile.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    if (!whyNotAFile(path).empty()) {
+      why = notAFile;
+      return false;
     }
   }
-  SDL_RWclose(rw);
-  if (!ok) {
-    out.pixels.reset();
+  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "wb");
+  if (!rw) {
+    why = SDL_GetError();
     return false;
   }
-  out.width = key.width;
-  out.height = key.height;
-  out.fromDisk = true;
-  return true;
-}
-
-void writeEntry(const std::string& path, ArtKey key, const ArtImage& image) {
-  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "wb");
-  if (!rw) return;  // a read-only or full disk only costs the next start its time
   unsigned char h[kHeaderSize];
   std::memcpy(h, kMagic, 8);
   put64(h + 8, key.content);
   put32(h + 16, static_cast<uint32_t>(key.width));
   put32(h + 20, static_cast<uint32_t>(key.height));
   put64(h + 24, pixelChecksum(image.pixels.get(), image.count()));
-  SDL_RWwrite(rw, h, 1, kHeaderSize);
-  SDL_RWwrite(rw, image.pixels.get(), 4, image.count());
+  put32(h + 32, static_cast<uint32_t>(screen.width));
+  put32(h + 36, static_cast<uint32_t>(screen.height));
+  bool ok = SDL_RWwrite(rw, h, 1, kHeaderSize) == kHeaderSize &&
+            SDL_RWwrite(rw, image.pixels.get(), 4, image.count()) == image.count();
+  if (!ok) why = SDL_GetError();
+  if (SDL_RWclose(rw) != 0 && ok) {
+    why = SDL_GetError();
+    ok = false;
+  }
+  if (!ok) {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);  // a torn entry would only be rejected later
+  }
+  return ok;
+}
+
+// The screen size an entry was made for, from its header; {0, 0} when it has none.
+ArtScreen screenOfEntry(const std::filesystem::path& path) {
+  SDL_RWops* rw = SDL_RWFromFile(path.string().c_str(), "rb");
+  if (!rw) return {};
+  unsigned char h[kHeaderSize];
+  const bool ok =
+      SDL_RWread(rw, h, 1, kHeaderSize) == kHeaderSize && std::memcmp(h, kMagic, 8) == 0;
   SDL_RWclose(rw);
+  if (!ok) return {};
+  return {int(get32(h + 32)), int(get32(h + 36))};
+}
+
+std::string entryName(ArtKey key) {
+  char name[64];
+  std::snprintf(name, sizeof name, "%016llx-%dx%d%s", static_cast<unsigned long long>(key.content),
+                key.width, key.height, kEntrySuffix);
+  return name;
+}
+
+// What the art cache gives up when a save of the child's progress finds the disk full.
+bool freeArtCacheSpace(size_t bytes) {
+  return ArtCache::get().makeRoom(bytes) > 0;
 }
 
 bool rasterise(const std::string& svg, ArtKey key, ArtImage& out) {
@@ -171,9 +196,128 @@ uint64_t ArtCache::contentHash(const std::string& svg) {
   return fnv1a(svg.data(), svg.size(), h);
 }
 
+bool ArtCache::decodeEntry(std::string_view bytes, ArtKey key, ArtImage& out, ArtScreen* screen) {
+  const auto* h = reinterpret_cast<const unsigned char*>(bytes.data());
+  if (bytes.size() < kHeaderSize || std::memcmp(h, kMagic, 8) != 0 || get64(h + 8) != key.content ||
+      int(get32(h + 16)) != key.width || int(get32(h + 20)) != key.height || key.width <= 0 ||
+      key.height <= 0)
+    return false;
+  const size_t count = size_t(key.width) * size_t(key.height);
+  if (bytes.size() != kHeaderSize + count * 4) return false;
+  auto pixels = std::unique_ptr<uint32_t[]>(new uint32_t[count]);
+  std::memcpy(pixels.get(), h + kHeaderSize, count * 4);
+  if (pixelChecksum(pixels.get(), count) != get64(h + 24)) return false;
+  out.pixels = std::move(pixels);
+  out.width = key.width;
+  out.height = key.height;
+  out.fromDisk = true;
+  if (screen) *screen = {int(get32(h + 32)), int(get32(h + 36))};
+  return true;
+}
+
 void ArtCache::setDiskFolder(std::string folder) {
-  std::lock_guard lock(mutex_);
-  folder_ = std::move(folder);
+  {
+    std::lock_guard lock(mutex_);
+    folder_ = std::move(folder);
+  }
+  std::lock_guard disk(diskMutex_);
+  diskIndex_.clear();
+  diskBytes_ = 0;
+  indexedFolder_.reset();
+  // Registered once, for the run: with no folder it frees nothing.
+  static const bool registered = (DurableFile::setMakeRoom(freeArtCacheSpace), true);
+  (void)registered;
+}
+
+void ArtCache::setDiskBudget(uint64_t bytes) {
+  std::lock_guard disk(diskMutex_);
+  budget_ = bytes;
+}
+
+uint64_t ArtCache::diskBudget() const {
+  std::lock_guard disk(diskMutex_);
+  return budget_;
+}
+
+void ArtCache::setScreenSize(ArtScreen screen) {
+  std::lock_guard disk(diskMutex_);
+  screen_ = screen;
+}
+
+uint64_t ArtCache::diskBytes() {
+  const std::string folder = diskFolder();
+  std::lock_guard disk(diskMutex_);
+  indexDisk(folder);
+  return diskBytes_;
+}
+
+void ArtCache::indexDisk(const std::string& folder) {
+  if (indexedFolder_ && *indexedFolder_ == folder) return;
+  diskIndex_.clear();
+  diskBytes_ = 0;
+  indexedFolder_ = folder;
+  if (folder.empty()) return;
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(folder, ec);
+       !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    const std::filesystem::path& path = it->path();
+    std::error_code fileError;
+    if (path.extension() != kEntrySuffix || !it->is_regular_file(fileError)) continue;
+    DiskEntry e;
+    e.bytes = it->file_size(fileError);
+    e.lastUse = it->last_write_time(fileError).time_since_epoch().count();
+    e.screen = screenOfEntry(path);
+    diskIndex_[path.filename().string()] = e;
+    diskBytes_ += e.bytes;
+  }
+}
+
+void ArtCache::noteUse(const std::string& folder, const std::string& name, uint64_t bytes,
+                       ArtScreen screen) {
+  std::lock_guard disk(diskMutex_);
+  indexDisk(folder);
+  const auto now = std::filesystem::file_time_type::clock::now();
+  DiskEntry& e = diskIndex_[name];
+  diskBytes_ += bytes - e.bytes;
+  e.bytes = bytes;
+  e.screen = screen;
+  e.lastUse = now.time_since_epoch().count();
+  // The file's time keeps the order for the next run.
+  std::error_code ignored;
+  std::filesystem::last_write_time(std::filesystem::path(folder) / name, now, ignored);
+}
+
+uint64_t ArtCache::evict(const std::string& folder, uint64_t atLeast, uint64_t downTo) {
+  uint64_t freed = 0;
+  while (!diskIndex_.empty() && freed < atLeast && diskBytes_ > downTo) {
+    // Entries made for another screen size first, then the least recently used.
+    auto victim = std::min_element(diskIndex_.begin(), diskIndex_.end(), [&](auto& a, auto& b) {
+      const bool aHere = a.second.screen == screen_, bHere = b.second.screen == screen_;
+      if (aHere != bHere) return !aHere;
+      return a.second.lastUse < b.second.lastUse;
+    });
+    std::error_code ec;
+    std::filesystem::remove(std::filesystem::path(folder) / victim->first, ec);
+    freed += victim->second.bytes;
+    diskBytes_ -= victim->second.bytes;
+    diskIndex_.erase(victim);
+    ++evicted_;
+  }
+  if (freed > 0) BrowserStorage::changed();
+  return freed;
+}
+
+uint64_t ArtCache::makeRoom(uint64_t bytes) {
+  const std::string folder = diskFolder();
+  if (folder.empty()) return 0;
+  std::lock_guard disk(diskMutex_);
+  indexDisk(folder);
+  // Twice what is asked and a megabyte: blocks and the file system's own records take room.
+  const uint64_t freed = evict(folder, bytes * 2 + (uint64_t(1) << 20), 0);
+  if (freed > 0)
+    Log::warning("The disk is full: " + std::to_string(freed >> 10) +
+                 " KB of drawn art deleted from the art cache to save the game's progress");
+  return freed;
 }
 
 std::string ArtCache::diskFolder() const {
@@ -184,10 +328,7 @@ std::string ArtCache::diskFolder() const {
 std::string ArtCache::entryPath(ArtKey key) const {
   std::string folder = diskFolder();
   if (folder.empty()) return "";
-  char name[64];
-  std::snprintf(name, sizeof name, "%016llx-%dx%d.art",
-                static_cast<unsigned long long>(key.content), key.width, key.height);
-  return folder + "/" + name;
+  return folder + "/" + entryName(key);
 }
 
 bool ArtCache::hasWorkers() {
@@ -336,19 +477,21 @@ void ArtCache::run(std::shared_ptr<Job> job, std::unique_lock<std::mutex>& lock)
 }
 
 void ArtCache::make(Job& job, const std::string& folder) {
-  std::string path;
+  std::string path, name;
   if (!folder.empty()) {
-    char name[64];
-    std::snprintf(name, sizeof name, "%016llx-%dx%d.art",
-                  static_cast<unsigned long long>(job.key.content), job.key.width, job.key.height);
+    name = entryName(job.key);
     path = folder + "/" + name;
-    bool existed = false;
-    if (readEntry(path, job.key, job.image, existed)) {
+    std::string bytes, why;
+    const SmallFileRead read = readFile(path, FileKind::ArtCacheEntry, bytes, why);
+    ArtScreen madeFor;
+    if (read == SmallFileRead::Read && decodeEntry(bytes, job.key, job.image, &madeFor)) {
+      noteUse(folder, name, bytes.size(), madeFor);
       std::lock_guard lock(mutex_);
       ++decoded_;
       return;
     }
-    if (existed) {
+    if (read != SmallFileRead::Missing) {
+      if (read != SmallFileRead::Read) Log::warning(readError(path, why) + "; drawn again");
       std::lock_guard lock(mutex_);
       ++rejected_;
     }
@@ -358,10 +501,37 @@ void ArtCache::make(Job& job, const std::string& folder) {
     std::lock_guard lock(mutex_);
     ++rasterised_;
   }
-  if (!path.empty()) {
-    writeEntry(path, job.key, job.image);
-    BrowserStorage::changed();
+  if (path.empty()) return;
+  const uint64_t bytes = kHeaderSize + uint64_t(job.image.count()) * 4;
+  ArtScreen screen;
+  {
+    std::lock_guard disk(diskMutex_);
+    if (bytes > budget_) return;  // would push out everything else: drawn again next time
+    screen = screen_;
   }
+  std::string why;
+  if (!writeEntry(path, job.key, job.image, screen, why)) {
+    Log::warning("Art-cache entry \"" + path + "\" could not be written: " + why);
+    std::lock_guard lock(mutex_);
+    ++failedWrites_;
+    return;
+  }
+  noteUse(folder, name, bytes, screen);
+  {
+    std::lock_guard disk(diskMutex_);
+    evict(folder, UINT64_MAX, budget_);
+  }
+  BrowserStorage::changed();
+}
+
+int ArtCache::failedDiskWrites() const {
+  std::lock_guard lock(mutex_);
+  return failedWrites_;
+}
+
+int ArtCache::evictedDiskEntries() const {
+  std::lock_guard disk(diskMutex_);
+  return evicted_;
 }
 
 }  // namespace tt

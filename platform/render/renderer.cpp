@@ -139,6 +139,7 @@ void Renderer::ensureTarget() {
     if (w > 0 && h > 0 && (w != Screen::width() || h != Screen::height())) Screen::setSize(w, h);
   }
   int w = Screen::width(), h = Screen::height();
+  ArtCache::get().setScreenSize({w, h});
   if (window_) {
     if (w != targetWidth_ || h != targetHeight_) lastValid_ = false;
     targetWidth_ = w;

@@ -152,6 +152,11 @@ ProjectSettings parse(const Json& j) {
                                    "\" is not a safe https:// or store address");
         s.links[name] = address.get<std::string>();
       }
+    } else if (key == "artCacheMegabytes") {
+      if (!value.is_number_integer() || value.get<long long>() < 0 ||
+          value.get<long long>() > 65536)
+        throw std::runtime_error("\"artCacheMegabytes\": expected a whole number from 0 to 65536");
+      s.artCacheMegabytes = value.get<int>();
     } else if (key == "ads") {
       s.ads = parseAds(value);
     } else if (key == "game") {

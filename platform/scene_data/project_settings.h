@@ -1,7 +1,7 @@
 // The project settings file, project.json at the project root: tags, physics layers,
-// sorting layers, input axes, the scene lists, the links the game may open and the adverts. The app
-// and tests read it through ProjectSettings::load; apply() hands its parts to the engine (Layers,
-// SortingLayers, Input, Device's links).
+// sorting layers, input axes, the scene lists, the links the game may open, the adverts and
+// the art cache's budget. The app and tests read it through ProjectSettings::load; apply() hands
+// its parts to the engine (Layers, SortingLayers, Input, Device's links).
 //
 // The project root (scenes/, assets/, project.json) is, in this order:
 //   1. the environment variable TINYTRIPS_ROOT, when set and not empty;
@@ -40,6 +40,8 @@ struct ProjectSettings {
   // Advertising: ad-unit identifiers, the store identifier, children first, and the local
   // ad network's behaviour (platform/services/ads.h).
   AdsSettings ads;
+  // The most the rasterised art kept on disk may take, in megabytes (art_cache.h).
+  int artCacheMegabytes = 96;
   // The game's own settings ("game": {...}), kept as written: the game reads them through
   // its checks (addCheck) and appliers (addApply). An object, empty when not given.
   Json game = Json::object();

@@ -26,6 +26,9 @@ namespace tt {
 
 namespace {
 
+// Whether the last failed step of this thread's replace() found the disk full.
+thread_local bool tDiskFull = false;
+
 void setError(std::string* errorMessage, const std::string& what) {
   if (errorMessage) *errorMessage = what;
 }
@@ -33,6 +36,11 @@ void setError(std::string* errorMessage, const std::string& what) {
 #if !defined(_WIN32)
 
 std::string describeErrno(const char* step, const std::string& path) {
+#if defined(EDQUOT)
+  tDiskFull = errno == ENOSPC || errno == EDQUOT;
+#else
+  tDiskFull = errno == ENOSPC;
+#endif
   return std::string(step) + " " + path + ": " + std::strerror(errno);
 }
 
@@ -112,8 +120,25 @@ void DurableFile::removeLeftovers(const std::string& path) {
   }
 }
 
+namespace {
+std::atomic<DurableFile::MakeRoom> gMakeRoom{nullptr};
+}  // namespace
+
+void DurableFile::setMakeRoom(MakeRoom makeRoom) {
+  gMakeRoom = makeRoom;
+}
+
 bool DurableFile::replace(const std::string& path, std::string_view contents,
                           std::string* errorMessage) {
+  tDiskFull = false;
+  if (replaceOnce(path, contents, errorMessage)) return true;
+  const MakeRoom makeRoom = gMakeRoom.load();
+  if (!tDiskFull || !makeRoom || !makeRoom(contents.size())) return false;
+  return replaceOnce(path, contents, errorMessage);
+}
+
+bool DurableFile::replaceOnce(const std::string& path, std::string_view contents,
+                              std::string* errorMessage) {
   const std::string temporary = temporaryPathFor(path);
   std::string directory = std::filesystem::path(path).parent_path().string();
   if (directory.empty()) directory = ".";

@@ -9,6 +9,7 @@
 //   file never write into each other's temporary file.
 // - A temporary file left by a crash holds nothing that `path` needs: whoever owns the file
 //   (platform/services/data_folder_lock.h) may delete them all on start, removeLeftovers().
+// - A full disk: the registered MakeRoom frees space and the write is tried again once.
 // - This is the one place in the engine that calls POSIX file functions (open, fsync,
 //   rename): SDL_RWops cannot fsync. Everything else reads and writes through SDL.
 #pragma once
@@ -32,6 +33,16 @@ class DurableFile {
   // Deletes every temporary file of `path` that writers left, any writer's (and the old
   // shared path + ".tmp"). Only the folder's owner calls it: a live writer's would go too.
   static void removeLeftovers(const std::string& path);
+  // What replace() calls, once, when a write meets a full disk (ENOSPC, EDQUOT): it frees
+  // what can be made again (the art cache deletes entries) for about `bytes` and says
+  // whether it freed anything; replace() then tries once more, so that what is saved wins
+  // over what is cached. One for the run (nullptr: none); any thread.
+  using MakeRoom = bool (*)(size_t bytes);
+  static void setMakeRoom(MakeRoom makeRoom);
+
+ private:
+  static bool replaceOnce(const std::string& path, std::string_view contents,
+                          std::string* errorMessage);
 };
 
 }  // namespace tt
