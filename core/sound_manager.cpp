@@ -1,7 +1,11 @@
 #include "core/sound_manager.h"
 
+#include <algorithm>
+
 #include "platform/audio/audio_source.h"
 #include "platform/component_type.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
 
 void SoundManager::Awake() {
   instance = this;
@@ -9,6 +13,20 @@ void SoundManager::Awake() {
 
 void SoundManager::PlayEffect(std::shared_ptr<tt::AudioClip> x) {
   if (x && effectSource) effectSource->PlayOneShot(std::move(x));
+}
+
+float SoundManager::panOf(tt::Vec3 at) {
+  const tt::Camera* camera = tt::Camera::main();
+  if (!camera || tt::Screen::width() <= 0) return 0;
+  const float x = camera->WorldToScreenPoint(at).x / static_cast<float>(tt::Screen::width());
+  return std::clamp(2 * x - 1, -1.0f, 1.0f) * kMostPan;
+}
+
+void SoundManager::PlayEffectAt(std::shared_ptr<tt::AudioClip> x, tt::Vec3 at) {
+  if (!x || !effectSource) return;
+  effectSource->panStereo = panOf(at);
+  effectSource->PlayOneShot(std::move(x));
+  effectSource->panStereo = 0;
 }
 
 void SoundManager::PlayLoop(std::shared_ptr<tt::AudioClip> x) {

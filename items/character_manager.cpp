@@ -360,5 +360,6 @@ void CharacterManager::ResetMyAnimatorEventValues() {
 }
 
 void CharacterManager::BounceSoundPlay() {
-  if (bounceSound && SoundManager::instance) SoundManager::instance->PlayEffect(bounceSound);
+  if (bounceSound && SoundManager::instance)
+    SoundManager::instance->PlayEffectAt(bounceSound, transform().position());
 }

@@ -512,7 +512,7 @@ void Interactable::PlayARandomPlaceOrItemSound(
       mySource->clip = clip;
       mySource->Play();
     } else if (SoundManager::instance) {
-      SoundManager::instance->PlayEffect(clip);
+      SoundManager::instance->PlayEffectAt(clip, transform().position());
     }
     return;
   }
@@ -520,7 +520,8 @@ void Interactable::PlayARandomPlaceOrItemSound(
   if (isLoopType) {
     PlayLoopSound();
   } else if (SoundManager::instance) {
-    SoundManager::instance->PlayEffect(randomEntry(arrayOfObjectPlacedSounds));
+    SoundManager::instance->PlayEffectAt(randomEntry(arrayOfObjectPlacedSounds),
+                                         transform().position());
   }
 }
 

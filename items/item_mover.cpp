@@ -248,7 +248,7 @@ void ItemMover::TakeIntoFinger(Interactable& item, tt::Vec3 mosPos) {
 void ItemMover::pickUp(Hand& hand, Interactable& item) {
   tt::GameObject& g = item.gameObject();
   if (item.tappingSound && SoundManager::instance)
-    SoundManager::instance->PlayEffect(item.tappingSound);
+    SoundManager::instance->PlayEffectAt(item.tappingSound, g.transform().position());
   hand.item = &g;
   refresh();
 

@@ -57,12 +57,12 @@ void LockerObject::StartActivity() {
   SoundManager* sound = SoundManager::instance.get();
   if (currentState == lockerState::close) {
     tt::Log::info("contains On Close");
-    if (sound) sound->PlayEffect(openingSound);
+    if (sound) sound->PlayEffectAt(openingSound, transform().position());
     currentState = lockerState::open;
     OpenTheLocker();
   } else {
     tt::Log::info("contains On Open");
-    if (sound) sound->PlayEffect(closingSound);
+    if (sound) sound->PlayEffectAt(closingSound, transform().position());
     currentState = lockerState::close;
     CloseTheLocker();
   }

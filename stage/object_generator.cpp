@@ -38,7 +38,8 @@ void ObjectGenerator::StartActivity() {
   CameraController::stop = true;
   // The pan lock stays on until the finger lifts, even when nothing is handed out.
   if (ItemMover::holdsAnything(touchingFinger())) return;
-  if (tappingSound && SoundManager::instance) SoundManager::instance->PlayEffect(tappingSound);
+  if (tappingSound && SoundManager::instance)
+    SoundManager::instance->PlayEffectAt(tappingSound, transform().position());
 
   const int itemCount = static_cast<int>(arrayOfObjectsHolding.size());
   if (currentIndexToActive >= itemCount && !isGenerateInfinite) {

@@ -34,7 +34,8 @@ void StateChangerObject::Start() {
 void StateChangerObject::StartActivity() {
   if (stage::isTapBlockedByDragOrUi() || !enabled()) return;
   CameraController::stop = true;
-  if (tappingSound && SoundManager::instance) SoundManager::instance->PlayEffect(tappingSound);
+  if (tappingSound && SoundManager::instance)
+    SoundManager::instance->PlayEffectAt(tappingSound, transform().position());
 
   // Each tap shows the next entry, starting over after the last one. An empty list has
   // nothing to show (and nothing to count).

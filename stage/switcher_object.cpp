@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/names.h"
+#include "core/sound_manager.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/component_type.h"
@@ -54,6 +55,8 @@ void SwitcherObject::Start() {
 
 void SwitcherObject::switchOnSound() {
   if (audioSourceObject) {
+    // The switch's sounds come from where it stands on the screen.
+    audioSourceObject->panStereo = SoundManager::panOf(transform().position());
     if (tappingSound) audioSourceObject->PlayOneShot(tappingSound);
     audioSourceObject->clip = loopingSound;
     audioSourceObject->Play();

@@ -26,6 +26,7 @@ struct AudioSourceTable {
     t.setting("volume", &AudioSource::volume);
     t.setting("playOnAwake", &AudioSource::playOnAwake);
     t.setting("mute", &AudioSource::mute);
+    t.setting("panStereo", &AudioSource::panStereo);
     t.state("isPlaying", &AudioSource::playing_);
     t.state("isPaused", &AudioSource::paused_);
     t.state("time", &AudioSource::time_);
@@ -124,10 +125,10 @@ void AudioSource::Play() {
   main_.volumeScale = 1;
   main_.time = 0;
   main_.appliedVolume = effectiveVolume();
-  main_.channel = sys.startChannel(clip, loop, main_.appliedVolume);
+  main_.channel = sys.startChannel(clip, loop, main_.appliedVolume, panStereo);
   ++playCount_;
   countPlay(clip);
-  sys.record(*this, *clip, false, main_.appliedVolume);
+  sys.record(*this, *clip, false, main_.appliedVolume, panStereo);
   sys.watch(*this);
 }
 
@@ -143,11 +144,11 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShotClip, float volu
   v.clip = std::move(oneShotClip);
   v.volumeScale = volumeScale;
   v.appliedVolume = effectiveVolume(volumeScale);
-  v.channel = sys.startChannel(v.clip, false, v.appliedVolume);
+  v.channel = sys.startChannel(v.clip, false, v.appliedVolume, panStereo);
   if (paused_) sys.pauseChannel(v.channel, true);
   ++oneShotCount_;
   countPlay(v.clip);
-  sys.record(*this, *v.clip, true, v.appliedVolume);
+  sys.record(*this, *v.clip, true, v.appliedVolume, panStereo);
   oneShots_.push_back(std::move(v));
   sys.watch(*this);
 }

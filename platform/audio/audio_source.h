@@ -38,6 +38,9 @@ class AudioSource : public Component {
   float volume = 1;                 // "volume": 0..1 (clamped when played)
   bool playOnAwake = true;          // "playOnAwake": Play() when first enabled
   bool mute = false;                // "mute": plays (time runs) but silently
+  // "panStereo": where the sound stands between the speakers, -1 left .. 0 middle .. +1 right
+  // (equal loudness); a sound takes it when it starts.
+  float panStereo = 0;
 
   // Operations (also registered: "Play", "Stop", "Pause", "UnPause", and "PlayOneShot" with
   // a clip's asset path).

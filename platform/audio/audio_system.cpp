@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_listener.h"
@@ -98,13 +99,15 @@ void AudioSystem::watch(AudioSource& s) {
   sources_.emplace_back(&s);
 }
 
-void AudioSystem::record(const AudioSource& s, const AudioClip& clip, bool oneShot, float volume) {
+void AudioSystem::record(const AudioSource& s, const AudioClip& clip, bool oneShot, float volume,
+                         float pan) {
   AudioPlayRecord r;
   r.frame = Time::frameCount();
   r.clip = clip.assetPath().empty() ? clip.name() : clip.assetPath();
   r.object = s.gameObject().path();
   r.oneShot = oneShot;
   r.volume = volume;
+  r.pan = pan;
   playLog_.push_back(std::move(r));
 }
 
@@ -124,7 +127,8 @@ Mix_Chunk* AudioSystem::chunkFor(const std::shared_ptr<AudioClip>& clip) {
   return chunk;
 }
 
-int AudioSystem::startChannel(const std::shared_ptr<AudioClip>& clip, bool loop, float volume) {
+int AudioSystem::startChannel(const std::shared_ptr<AudioClip>& clip, bool loop, float volume,
+                              float pan) {
   if (silent_ || !clip) return -1;
   Mix_Chunk* chunk = chunkFor(clip);
   if (!chunk) return -1;
@@ -138,6 +142,15 @@ int AudioSystem::startChannel(const std::shared_ptr<AudioClip>& clip, bool loop,
     if (channel >= grown) return -1;
   }
   Mix_Volume(channel, static_cast<int>(volume * kMixHeadroom * MIX_MAX_VOLUME + 0.5f));
+  // Equal loudness across the speakers (the middle at 255 each is no panning at all).
+  const float at = std::clamp(pan, -1.0f, 1.0f);
+  const float angle = (at + 1) * 0.25f * 3.14159265f;
+  const auto side = [](float gain) { return static_cast<Uint8>(std::lround(255 * gain)); };
+  if (at == 0)
+    Mix_SetPanning(channel, 255, 255);
+  else
+    Mix_SetPanning(channel, side(std::min(1.0f, std::cos(angle) * 1.41421356f)),
+                   side(std::min(1.0f, std::sin(angle) * 1.41421356f)));
   if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
     Log::error(std::string("Audio: cannot play: ") + Mix_GetError());
     return -1;

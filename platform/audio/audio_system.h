@@ -45,6 +45,7 @@ struct AudioPlayRecord {
   std::string object;  // path of the source's object
   bool oneShot = false;
   float volume = 1;  // the effective volume it started at, 0..1
+  float pan = 0;     // where it stood between the speakers, -1 left .. +1 right
 };
 
 class AudioSystem : public Subsystem {
@@ -74,13 +75,13 @@ class AudioSystem : public Subsystem {
  private:
   friend class AudioSource;
   // Starts a clip on a free channel; returns the channel, or -1 when silent or failed.
-  int startChannel(const std::shared_ptr<AudioClip>& clip, bool loop, float volume);
+  int startChannel(const std::shared_ptr<AudioClip>& clip, bool loop, float volume, float pan = 0);
   void haltChannel(int channel);
   void pauseChannel(int channel, bool paused);
   void setChannelVolume(int channel, float volume);
   void releaseChannel(int channel);
   void watch(AudioSource& s);
-  void record(const AudioSource& s, const AudioClip& clip, bool oneShot, float volume);
+  void record(const AudioSource& s, const AudioClip& clip, bool oneShot, float volume, float pan);
   Mix_Chunk* chunkFor(const std::shared_ptr<AudioClip>& clip);
 
   AudioSystemDef def_;

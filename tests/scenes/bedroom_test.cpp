@@ -685,3 +685,40 @@ TEST(BedroomFirstView, ShowsTheWholeBedAtEveryScreenShape) {
 }
 
 }  // namespace
+
+namespace {
+
+class BedroomSound : public location_test::LocationScene {
+ protected:
+  BedroomSound() : LocationScene(kScene) {}
+};
+
+// Every sound came from the middle. A toy taken up at the left of the screen is heard more in
+// the left speaker, one at the right in the right one, one in the middle from the middle.
+TEST_F(BedroomSound, ATapIsHeardFromWhereItIsOnTheScreen) {
+  load();
+  frames(30);
+  tt::AudioSystem& audio = tt::AudioSystem::ensure(engine);
+  tt::Camera* camera = tt::Camera::main();
+  struct Case {
+    const char* item;
+    int side;  // -1 left, +1 right
+  };
+  for (const Case c : {Case{"Train", -1}, Case{"ToyCar", +1}}) {
+    audio.clearPlayLog();
+    const tt::Vec3 at = object(c.item).transform().position();
+    const tt::Vec2 finger = camera->WorldToScreenPoint(at).xy();
+    touch(tt::TouchPhase::Began, finger);
+    touch(tt::TouchPhase::Ended, finger);
+    frames(30);
+    const tt::AudioPlayRecord* tap = nullptr;
+    for (const auto& r : audio.playLog())
+      if (r.clip == "audio/tap.wav") tap = &r;
+    ASSERT_NE(tap, nullptr) << c.item;
+    EXPECT_NEAR(tap->pan, c.side * SoundManager::kMostPan * 0.9f, SoundManager::kMostPan * 0.1f)
+        << c.item << " near the screen's edge";
+  }
+  EXPECT_NEAR(SoundManager::panOf(camera->transform().position()), 0, 1e-4f);
+}
+
+}  // namespace
