@@ -1,5 +1,7 @@
 #include "core/main_script.h"
 
+#include <algorithm>
+
 #include "core/analytics_reporter.h"
 #include "core/game_manager.h"
 #include "core/pointer.h"
@@ -51,7 +53,7 @@ void MainScript::OnDisable() {
 }
 
 void MainScript::begin(int finger, tt::Vec3 position) {
-  if (static_cast<int>(begun_.size()) >= kMaxFingers) return;
+  if (static_cast<int>(begun_.size()) >= std::clamp(maxFingers, 1, kMaxFingers)) return;
   begun_.insert(finger);
   TouchingFinger touching(finger);
   OnMouseDown.raise(finger, position);
@@ -119,6 +121,7 @@ static const tt::Registration<MainScript> kType(
       t.setting("bg1Transform", &MainScript::bg1Transform);
       t.setting("bg2Transform", &MainScript::bg2Transform);
       t.setting("isTouchEnabled", &MainScript::isTouchEnabled);
+      t.setting("maxFingers", &MainScript::maxFingers);
       t.staticState("maxHeightFromCenter", &MainScript::maxHeightFromCenter);
       t.staticState("maxWidthFromCenter", &MainScript::maxWidthFromCenter);
     });

@@ -3,8 +3,8 @@
 //
 // Rules:
 // - Every finger is its own hand: each event names its finger (Input's id; the mouse is
-//   finger 0). Begins go out for at most kMaxFingers fingers at once; a finger beyond them
-//   plays no part until it lifts.
+//   finger 0). Begins go out for at most maxFingers fingers at once (kMaxFingers in the
+//   places); a finger beyond them plays no part until it lifts.
 // - A begin on a UI control, or while a UI element is selected, is the UI's: no begin is sent
 //   (its moves and its end still are, so every subscriber tolerates an end without a begin).
 // - A cancelled finger ends like a lifted one (the window lost the focus, the system took
@@ -52,6 +52,9 @@ class MainScript : public tt::Component {
   tt::Ref<tt::GameObject> bg1Transform;  // inside / outside views of a hut scene
   tt::Ref<tt::GameObject> bg2Transform;
   bool isTouchEnabled = true;  // true: touches; false: the primary mouse button
+  // How many fingers play at once here (1 to kMaxFingers): a minigame made for one finger
+  // follows the first only.
+  int maxFingers = kMaxFingers;
 
   void Awake() override;
   void OnEnable() override;

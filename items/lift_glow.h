@@ -10,7 +10,7 @@ namespace lift_glow {
 
 constexpr const char* kSprite = "ui/lift_glow.svg";
 // How much larger than the thing's pictures the glow is, and how fast it breathes.
-constexpr float kGrowth = 1.5f;
+constexpr float kGrowth = 2.2f;
 constexpr float kBreathsPerSecond = 0.8f;
 
 // Shows the glow behind `item` (the one object `glow`, made on first use).

@@ -108,6 +108,12 @@ void Monkey::inject(const Action& a) {
     case Action::Kind::MouseMove:
       Input::injectMouseMove(a.at);
       break;
+    case Action::Kind::FocusLost:
+      Input::injectFocusLost();
+      fingersDown_.clear();
+      buttonsDown_.clear();
+      keysDown_.clear();
+      break;
     case Action::Kind::Key:
       Input::injectKey(a.key, a.down);
       if (a.down) {
@@ -207,12 +213,66 @@ void Monkey::planDrag(int finger, Vec2 from, Vec2 to, int steps, int frameStep) 
            {.kind = Action::Kind::Touch, .id = finger, .phase = TouchPhase::Ended, .at = to});
 }
 
+std::vector<int> Monkey::distinctFingers(int count) {
+  std::vector<int> all(kFingers);
+  for (int f = 0; f < kFingers; ++f) all[f] = f;
+  std::shuffle(all.begin(), all.end(), rng_);
+  all.resize(static_cast<size_t>(std::min(count, kFingers)));
+  return all;
+}
+
+void Monkey::planHands(int count) {
+  using K = Action::Kind;
+  const std::vector<int> fingers = distinctFingers(count);
+  const int kind = between(0, 9);
+  if (kind < 6) {
+    // Each finger carries something from a thing to a thing, starting and ending a little
+    // apart, at its own pace.
+    for (int f : fingers) {
+      planDrag(f, target(), target(), between(4, 40), between(1, 2));
+      frame_ += between(0, 6);
+    }
+  } else if (kind < 8) {
+    // One finger holds a thing (a child) still while the others carry things to it.
+    const Vec2 held = target();
+    const int hold = between(30, 120);
+    planTap(fingers[0], held, hold);
+    for (int i = 10; i < hold; i += between(5, 20))
+      schedule(i, {.kind = K::Touch,
+                   .id = fingers[0],
+                   .phase = TouchPhase::Moved,
+                   .at = held + Vec2{uniform(-6, 6), uniform(-6, 6)}});
+    for (size_t i = 1; i < fingers.size(); ++i) {
+      frame_ += between(2, 20);
+      planDrag(fingers[i], target(), held + Vec2{uniform(-30, 30), uniform(-30, 30)},
+               between(4, 30), 1);
+    }
+  } else {
+    // A pan across the screen while the others land on things (and take them) mid-way.
+    const float w = static_cast<float>(Screen::width());
+    const Vec2 from = anyPoint();
+    planDrag(fingers[0], from, {w - from.x, from.y + uniform(-40, 40)}, between(20, 60), 1);
+    for (size_t i = 1; i < fingers.size(); ++i) {
+      frame_ += between(3, 25);
+      planDrag(fingers[i], target(), target(), between(2, 25), 1);
+    }
+  }
+  // Now and then the window loses the focus in the middle of it.
+  if (chance(0.1f)) schedule(between(3, 40), {.kind = K::FocusLost, .at = {}});
+}
+
 void Monkey::planGesture() {
   using K = Action::Kind;
   const int gap = chance(0.15f) ? between(10, 90) : between(0, 4);
   // Shifts everything planned below to start after the gap.
   const int64_t start = frame_;
   frame_ += gap;
+  // One gesture in five is two children at once: two fingers, or three.
+  if (chance(0.2f)) {
+    planHands(chance(0.7f) ? 2 : 3);
+    frame_ = start;
+    return;
+  }
   const int pick = between(0, 99);
   const int finger = chance(0.8f) ? 0 : between(1, kFingers - 1);
 
@@ -242,6 +302,8 @@ void Monkey::planGesture() {
       planDrag(f, target(), target(), between(1, 15), 1);
       frame_ += between(0, 2);
     }
+  } else if (pick < 67) {  // the window loses the focus
+    schedule(0, {.kind = K::FocusLost, .at = {}});
   } else if (pick < 70) {  // a press of a UI control
     Vec2 at;
     planTap(finger, aimAtControl(at) ? at : target(), between(1, 6));

@@ -5,9 +5,12 @@
 // - The same seed, event count and screen size give the same input, frame by frame, so a
 //   run with the same scene gives the same state dump.
 // - Gestures: taps, drags, long presses, flicks, two- and many-finger touches, presses of
-//   UI controls, keys; and the nasty ones: a move or a lift with no finger down, a second
-//   down of a finger that is down, down and up in one frame, the mouse together with
-//   finger 0, touches on the screen's edges and off the screen.
+//   UI controls, keys; what two children do together: two or three fingers each carrying
+//   something from a thing to a thing at once, one finger holding a thing while another
+//   carries something to it, a second finger landing on a pan; and the nasty ones: a move or
+//   a lift with no finger down, a second down of a finger that is down, down and up in one
+//   frame, the mouse together with finger 0, the window losing the focus in the middle of
+//   it all, touches on the screen's edges and off the screen.
 // - Targets are chosen from what the scene shows: about half the touches aim at a collider
 //   (the things a child can touch) or at a UI control, the rest land anywhere.
 // - The app's quit (the exit pop-up's yes) does not end random play: the first scene opens
@@ -52,7 +55,7 @@ class Monkey {
  private:
   struct Action {
     int64_t frame = 0;  // frame counter value at which it is injected
-    enum class Kind { Touch, Mouse, MouseMove, Key } kind = Kind::Touch;
+    enum class Kind { Touch, Mouse, MouseMove, Key, FocusLost } kind = Kind::Touch;
     int id = 0;  // finger or mouse button
     TouchPhase phase = TouchPhase::Began;
     bool down = true;  // mouse button, key
@@ -63,6 +66,9 @@ class Monkey {
   void planGesture();
   void planTap(int finger, Vec2 at, int hold);
   void planDrag(int finger, Vec2 from, Vec2 to, int steps, int frameStep);
+  // Two children at once (or both hands of one): `fingers` distinct fingers.
+  void planHands(int fingers);
+  std::vector<int> distinctFingers(int count);
   void schedule(int64_t inFrames, Action a);
   void inject(const Action& a);
   void releaseEverything();

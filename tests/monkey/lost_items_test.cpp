@@ -158,6 +158,20 @@ TEST(LostItems, EachPlaceAnItemMayOrMayNotRestIn) {
       {"a sprite left on the drag layer",
        [](Json& e, Json&) { find(e, "Toy")["spriteRenderers"][0]["sortingLayer"] = "Drag_Layer"; },
        "left on a drag layer"},
+      {"falling to the floor in a game left paused",
+       [](Json& e, Json&) {
+         e["timeScale"] = 0;
+         moveTo(e, {1, 1, 0});
+         find(e, "Toy")["spriteRenderers"][0]["sortingLayer"] = "Drag_Layer";
+       },
+       ""},
+      {"beyond the floor's end in a game left paused",
+       [](Json& e, Json&) {
+         e["timeScale"] = 0;
+         find(e, "Floor")["scale"] = {1, 1, 1};  // x -5 .. 5
+         moveTo(e, {7, 1, 0});
+       },
+       "no floor under it"},
       {"a child's sprite left on the pop-up drag layer",
        [](Json& e, Json&) {
          Json child = object("Toy/Wheel", "Toy", {1, -4, 0});

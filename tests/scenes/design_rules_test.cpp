@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "core/main_script.h"
 #include "core/names.h"
 #include "core/tap_activity.h"
 #include "core/touch_targets.h"
@@ -324,6 +325,28 @@ TEST_F(DesignRules, EverythingDraggedOrTappedIsAFingerWideOnThePhone) {
             << " units on each side)";
       }
     }
+  }
+}
+
+// Two children play a place together: every finger is its own hand there (the drag
+// controller and the touch dispatcher of a place, with multi-touch on). A minigame is made
+// for one finger and follows the first only.
+TEST_F(DesignRules, APlacePlaysWithEveryFingerAndAMinigameWithTheFirst) {
+  for (const std::string& name : scenes) {
+    LoadedScene scene(name, kScreens[1]);
+    if (!scene.loaded()) continue;
+    const bool place = !scene.engine().findObjectsOfType<CameraController>().empty();
+    const auto dispatchers = scene.engine().findObjectsOfType<MainScript>();
+    if (dispatchers.empty()) {
+      EXPECT_FALSE(place) << name << ": a place without the touch dispatcher";
+      continue;
+    }
+    const bool everyFinger =
+        tt::Input::multiTouchEnabled && dispatchers.front()->maxFingers == MainScript::kMaxFingers;
+    EXPECT_EQ(everyFinger, place)
+        << name
+        << (place ? ": a place must let every finger play (\"disableMutliTouch\": false)"
+                  : ": a minigame follows the first finger only (MainScript's \"maxFingers\": 1)");
   }
 }
 

@@ -14,7 +14,7 @@ def main():
     rings = []
     for i in range(RINGS):
         r = SIZE / 2 * (1 - i / RINGS)
-        rings.append('<circle cx="%d" cy="%d" r="%.1f" fill="#FFF2A8" fill-opacity="0.09"/>'
+        rings.append('<circle cx="%d" cy="%d" r="%.1f" fill="#FFD84A" fill-opacity="0.16"/>'
                      % (SIZE // 2, SIZE // 2, r))
     svg = ('<?xml version="1.0" encoding="UTF-8"?>\n'
            '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'

@@ -187,6 +187,11 @@ bool isRegisteredItemType(const std::string& typeName) {
 std::vector<Finding> findLostItems(const Json& end, const Json* start, ItemTypeTest isItemType) {
   std::vector<Finding> found;
   const Objects objects(end);
+  // A play that ends paused (the settings left open) holds every travel still: an item let go
+  // just before is still on its way (on the drag layer, over the floor it falls to) and gets
+  // there when the pause ends.
+  const bool frozen = end.contains("timeScale") && end["timeScale"].is_number() &&
+                      end["timeScale"].get<double>() == 0;
   const std::vector<Box> strips = floorStrips(objects);
   Box world{};
   const bool knowsWorld = worldBox(end, objects, world);
@@ -207,7 +212,7 @@ std::vector<Finding> findLostItems(const Json& end, const Json* start, ItemTypeT
       if (shownAtStart.count(path)) lost("hidden, though it was shown at the start");
       continue;
     }
-    if (anySpriteOnDragLayer(*o, objects, isItemType)) lost("left on a drag layer");
+    if (!frozen && anySpriteOnDragLayer(*o, objects, isItemType)) lost("left on a drag layer");
     const float x = at(member(*o, "position"), 0), y = at(member(*o, "position"), 1);
     const Json* parent = objects.parentOf(*o);
     // The character bar hangs below the view when closed: what waits in it (a child, and
@@ -227,7 +232,11 @@ std::vector<Finding> findLostItems(const Json& end, const Json* start, ItemTypeT
       const bool floorUnder = std::any_of(strips.begin(), strips.end(), [&](const Box& b) {
         return b.distanceTo(x, y) <= reach + kTolerance;
       });
-      if (!floorUnder && !(home == nullptr && restsWhereItStarted(*o, *item)))
+      const bool fallingToFloor =
+          frozen && std::any_of(strips.begin(), strips.end(), [&](const Box& b) {
+            return b.minX - kTolerance <= x && x <= b.maxX + kTolerance && b.maxY <= y;
+          });
+      if (!floorUnder && !fallingToFloor && !(home == nullptr && restsWhereItStarted(*o, *item)))
         lost("at the scene root with no floor under it, at (" + std::to_string(x) + ", " +
              std::to_string(y) + ")");
       continue;

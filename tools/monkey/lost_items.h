@@ -13,6 +13,10 @@
 // The play is also faulty when the drag state (ItemMover.selectedItem), a drag controller's
 // block (ItemMover.stop) or the pan lock (CameraController.stop) is left set.
 //
+// A play that ends paused (time scale 0: the settings left open) holds travels still: an item
+// on its way there (on a drag layer, or at the root above a floor strip it falls to) is not
+// lost; the drag state must still be clear.
+//
 // Items that are hidden both at the start and at the end (a dispenser's stock) are not
 // looked at. Without a start dump the first rule is skipped.
 #pragma once

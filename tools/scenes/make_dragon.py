@@ -231,7 +231,7 @@ def build():
         "crumbs": "Dragon/Flight/Head/Crumbs",
         "backButton": "Canvas/BackButton", "endPopUp": "Canvas/EndPopUp"}
     objects = [camera([
-        {"type": "MainScript", "bgTransform": "Background"},
+        {"type": "MainScript", "bgTransform": "Background", "maxFingers": 1},
         game,
         {"type": "EnableDisableItems", "hasCameraController": False, "dragObject": foods,
          "buttons": buttons}], color=(0.75, 0.89, 0.96, 1))]
