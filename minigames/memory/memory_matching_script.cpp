@@ -342,6 +342,8 @@ tt::Sequence MemoryMatchingScript::NextItem() {
                        [done](const tt::Ref<tt::GameObject>& b) { return b.get() == done; }),
         blocks.end());
     fadeAll(done, 0);
+    // A found pair is done: nothing (the hint hand included) takes it for a card to turn.
+    if (auto* collider = done->getComponent<tt::Collider2D>()) collider->setEnabled(false);
   }
   selectedItem.reset();
   pairItem.reset();

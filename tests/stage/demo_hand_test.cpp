@@ -10,6 +10,7 @@
 
 #include "platform/input/input.h"
 #include "platform/physics/collider_2d.h"
+#include "platform/render/camera.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/minigames/minigame_fixture.h"
@@ -84,6 +85,32 @@ TEST_F(DemoHandInScenes, TheWashroomsHandFollowsTheStages) {
   EXPECT_EQ(shownFrom(), "Tools/sponge");
   EXPECT_EQ(hand().to[static_cast<size_t>(hand().shown)]->path(), "Tools/SoapBottle")
       << "the dirt wants soap first";
+}
+
+// Memory's hand taps a card still in play, never one of a pair found.
+TEST_F(DemoHandInScenes, MemorysHandSkipsTheCardsOfAPairFound) {
+  load("10. Memory Matching Game");
+  seconds(3.6f);
+  tapUi("Canvas/StartPopUp/Panel/StartButton");
+  seconds(4);  // the cards shown, then turned
+  seconds(4.5f);
+  ASSERT_EQ(shownFrom(), "Cards/Block1");
+  const std::string tag = object("Cards/Block1").tag();
+  std::vector<std::string> pair;
+  for (int i = 1; i <= 12; ++i)
+    if (object("Cards/Block" + std::to_string(i)).tag() == tag)
+      pair.push_back("Cards/Block" + std::to_string(i));
+  ASSERT_EQ(pair.size(), 2u);
+  for (const std::string& card : pair) {
+    const tt::Vec3 at = object(card).transform().position();
+    tapPixel(tt::Camera::main()->WorldToScreenPoint(at).xy());
+  }
+  seconds(2);
+  EXPECT_FALSE(object("Cards/Block1").getComponent<tt::Collider2D>()->enabled());
+  seconds(4.5f);
+  EXPECT_NE(shownFrom(), "Cards/Block1");
+  EXPECT_NE(shownFrom(), pair[1]);
+  EXPECT_NE(shownFrom(), "") << "another card";
 }
 
 }  // namespace
