@@ -19,6 +19,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "stage/camera_controller.h"
+#include "stage/enable_disable_items.h"
 
 static const tt::Registration<CharacterBarController> kType(
     "CharacterBarController", [](tt::ComponentTable<CharacterBarController>& t) {
@@ -227,6 +228,15 @@ void CharacterBarController::PanelButtonFunction() {
     ClosePanel();
 }
 
+// The bar's button comes back after each move, but not while a pop-up has the room dead.
+void CharacterBarController::bringBackPanelButton() {
+  if (!characterPanelButton) return;
+  if (EnableDisableItems* items = EnableDisableItems::instance.get())
+    items->bringBackButton(characterPanelButton->gameObject());
+  else
+    characterPanelButton->interactable = true;
+}
+
 void CharacterBarController::OpenPanel() {
   if (characterPanelButton) characterPanelButton->interactable = false;
   CameraController::stop = true;
@@ -242,7 +252,7 @@ void CharacterBarController::OpenPanel() {
     self->setArrows();
     CameraController::stop = false;
     self->stop = false;
-    if (self->characterPanelButton) self->characterPanelButton->interactable = true;
+    self->bringBackPanelButton();
     self->isCharacterPanelOpen = true;
     self->setStandingCharactersDraggable(true);
   };
@@ -272,7 +282,7 @@ void CharacterBarController::ClosePanel() {
     CameraController::stop = false;
     if (!self) return;
     self->gameObject().setActive(false);
-    if (self->characterPanelButton) self->characterPanelButton->interactable = true;
+    self->bringBackPanelButton();
     self->isCharacterPanelOpen = false;
   };
   // Timed by the camera's motion; a scene without a camera is timed by the bar's own.

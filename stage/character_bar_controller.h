@@ -92,6 +92,7 @@ class CharacterBarController : public CharacterBar {
   void OnDisable() override;
 
  private:
+  void bringBackPanelButton();
   // The character standing on a point (its first child), nullptr when the point is free.
   tt::GameObject* occupantOf(int pointIndex) const;
   tt::Transform* pointAt(int pointIndex) const;

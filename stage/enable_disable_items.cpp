@@ -1,5 +1,7 @@
 #include "stage/enable_disable_items.h"
 
+#include <algorithm>
+
 #include "core/names.h"
 #include "items/interactable.h"
 #include "items/item_mover.h"
@@ -177,6 +179,18 @@ void EnableDisableItems::EnableInteractiveItems() {
   forEachEntry(buttons, [&](tt::GameObject& g, int) {
     if (g.compareTag(tag::kDropDownButton)) setImageColor(g, kOpaque);
   });
+}
+
+void EnableDisableItems::bringBackButton(tt::GameObject& button) {
+  int index = -1;
+  for (int i = 0; i < static_cast<int>(buttons.size()); ++i)
+    if (buttons[i].get() == &button) index = i;
+  if (switchOffs_.empty() || index < 0) {
+    if (auto* b = button.getComponent<tt::Button>()) b->interactable = true;
+    return;
+  }
+  std::vector<int>& first = switchOffs_.front().buttons;
+  if (std::find(first.begin(), first.end(), index) == first.end()) first.push_back(index);
 }
 
 void EnableDisableItems::switchEverythingOn() {

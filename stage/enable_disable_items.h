@@ -46,6 +46,10 @@ class EnableDisableItems : public tt::Component {
 
   void DisableInteractiveItems();
   void EnableInteractiveItems();
+  // Makes `button` (one of `buttons`) usable again, as a sequence of its own does when it
+  // ends (the character bar's button after the bar's move); while a switch-off is in force it
+  // stays dead and comes back with the last switch-on instead.
+  void bringBackButton(tt::GameObject& button);
   // True while a switch-off is not yet undone (a pop-up is still open).
   bool switchedOff() const { return !switchOffs_.empty(); }
   // Switch-offs not yet undone, the latest last.

@@ -123,7 +123,7 @@ void expectAllDead(const Registry& r) {
 struct Meeting {
   const char* name;
   const char* scene;
-  int firstOpens;    // the frame the first pop-up opens in
+  int reference;     // a frame of the run without them, the room settled, to end as
   Timeline both;     // with the second as well, up to the close of one of them
   int oneStillOpen;  // a frame after that close, the other pop-up still open
   Timeline rest;     // the rest of the run (the other's close)
@@ -134,7 +134,7 @@ class PopUpsMeeting : public ::testing::TestWithParam<Meeting> {};
 
 TEST_P(PopUpsMeeting, TheRoomStaysDeadUntilBothAreGoneAndThenIsAsBeforeTheFirst) {
   const Meeting& m = GetParam();
-  const Registry before = run(m.scene, {}, m.firstOpens);
+  const Registry before = run(m.scene, {}, m.reference);
   EXPECT_EQ(before.switchOffs, 0u);
   const Registry middle = run(m.scene, m.both, m.oneStillOpen);
   EXPECT_EQ(middle.switchOffs, 1u) << "one pop-up is still open";
@@ -153,8 +153,9 @@ const char* const kLater = "ShellCanvas/RateUsPopUp/Later";
 // The prompt opens 2 s after a place starts and pauses the game; the walk into the hut takes
 // about 3.5 s (a wait, the fade, 2 s inside before the room comes alive), so a hut tapped at
 // once is still under way when the prompt comes, and ends only once the prompt has gone (by
-// its "later", or by the back key, which closes the topmost pop-up). The hut is tapped once
-// the character bar has settled at the start (its button comes back by itself when it has).
+// its "later", or by the back key, which closes the topmost pop-up). Tapped in the first
+// moment, the walk starts while the character bar still settles: its button, which comes back
+// by itself after the bar's move, waits for the room.
 INSTANTIATE_TEST_SUITE_P(TwoAtOnce, PopUpsMeeting,
                          ::testing::Values(Meeting{"TheHutWalkAndTheRateUsPromptClosedByLater",
                                                    "3_island",
@@ -167,6 +168,13 @@ INSTANTIATE_TEST_SUITE_P(TwoAtOnce, PopUpsMeeting,
                                                    "3_island",
                                                    60,
                                                    kRateUsNow + tap(60, "Hut") + backKey(320),
+                                                   360,
+                                                   {},
+                                                   520},
+                                           Meeting{"TheHutWalkTappedAtOnceAndTheRateUsPrompt",
+                                                   "3_island",
+                                                   60,
+                                                   kRateUsNow + tap(10, "Hut") + tap(320, kLater),
                                                    360,
                                                    {},
                                                    520}),

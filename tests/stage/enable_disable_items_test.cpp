@@ -162,6 +162,24 @@ TEST_F(ItemSwitch, OnAndAtOnceOffAgainKeepsTheRecordsBalanced) {
   EXPECT_TRUE(recordsEmpty());
 }
 
+// The character bar's button comes back by itself after the bar's move: not while a switch-off
+// is in force, but with the last switch-on.
+TEST_F(ItemSwitch, AButtonBroughtBackWhileSwitchedOffWaitsForTheLastSwitchOn) {
+  tt::GameObject& moving = *items->buttons[1];  // not usable while it moves
+  items->DisableInteractiveItems();
+  items->DisableInteractiveItems();
+  items->bringBackButton(moving);
+  EXPECT_FALSE(moving.getComponent<tt::Button>()->interactable);
+  items->EnableInteractiveItems();
+  EXPECT_FALSE(moving.getComponent<tt::Button>()->interactable);
+  items->EnableInteractiveItems();
+  EXPECT_TRUE(moving.getComponent<tt::Button>()->interactable);
+  EXPECT_EQ(live(0), "TDCLBI");
+  moving.getComponent<tt::Button>()->interactable = false;
+  items->bringBackButton(moving);  // with nothing switched off, at once
+  EXPECT_TRUE(moving.getComponent<tt::Button>()->interactable);
+}
+
 TEST_F(ItemSwitch, SpecialButtons) {
   tt::GameObject* offer = button("RewardedVideoButton", true);
   tt::GameObject* usedOffer = button("RewardedVideoButton", false);
