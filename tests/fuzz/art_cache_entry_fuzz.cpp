@@ -47,7 +47,8 @@ struct Fixture {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static Fixture* f = new Fixture;
+  static Fixture fixture;  // its folder is removed at exit
+  Fixture* f = &fixture;
   std::vector<char> entry;
   if (size > 0 && (data[0] & 1)) {
     entry = f->soundEntry;

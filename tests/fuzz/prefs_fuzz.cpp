@@ -15,10 +15,13 @@
 #include "tests/platform/services/temp_directory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static tt::test::TempDirectory* dir = [] {
+  static const bool quiet = [] {
     tt::Log::setEcho(false);
-    return new tt::test::TempDirectory;
+    return true;
   }();
+  (void)quiet;
+  static const tt::test::TempDirectory folder;  // removed at exit
+  const tt::test::TempDirectory* dir = &folder;
   for (const auto& entry : std::filesystem::directory_iterator(dir->path()))
     std::filesystem::remove_all(entry.path());
   {
