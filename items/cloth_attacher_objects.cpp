@@ -39,12 +39,23 @@ static const tt::Registration<ClothAttacherObjects> kType(
     },
     "Interactable");
 
-void ClothAttacherObjects::Start() {
-  Interactable::Start();
+void ClothAttacherObjects::takeShelf() {
+  if (shelfTaken_) return;
+  shelfTaken_ = true;
   previousPosition = transform().position();
   tt::Transform* parent = transform().parent();
   parentObject = parent ? &parent->gameObject() : nullptr;
   childNum = transform().siblingIndex();
+}
+
+void ClothAttacherObjects::keepHome() {
+  Interactable::keepHome();
+  takeShelf();
+}
+
+void ClothAttacherObjects::Start() {
+  Interactable::Start();
+  takeShelf();
   mySpriteRenderer = gameObject().getComponent<tt::SpriteRenderer>();
 }
 

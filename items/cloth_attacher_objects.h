@@ -45,8 +45,11 @@ class ClothAttacherObjects : public Interactable {
   void DressSprite();
 
   void Start() override;
+  void keepHome() override;
 
  private:
+  void takeShelf();
+  bool shelfTaken_ = false;
   // Back onto the shelf at once, at scale 1 and its old sibling index.
   void goHome();
   void placeInAreaWithoutPoints(PlacingObjectData& area);

@@ -50,21 +50,38 @@ void haltTravels(tt::GameObject& g) {
 // Lifecycle
 
 void Interactable::Awake() {
+  takeStartPlace();
+  int layer = tt::Layers::NameToLayer(physicsLayer::kInteractableObject);
+  if (layer >= 0) gameObject().setLayer(layer);
+}
+
+void Interactable::takeStartPlace() {
+  if (startPlaceTaken_) return;
+  startPlaceTaken_ = true;
   originalScale = transform().localScale();
   originalPosition = transform().localPosition();
   initSortingOrder = 0;
   initAllowToDrag = isAllowToDrag;
   initIsOnGround = isOnGround;
-  int layer = tt::Layers::NameToLayer(physicsLayer::kInteractableObject);
-  if (layer >= 0) gameObject().setLayer(layer);
 }
 
-void Interactable::Start() {
+void Interactable::takeHomeParent() {
+  if (homeParentTaken_) return;
+  homeParentTaken_ = true;
   tt::Transform* parent = transform().parent();
   initParent = parent ? &parent->gameObject() : nullptr;
   originalRotation = transform().localRotation();
-  screenHeightFromCenter = static_cast<float>(tt::Screen::height()) * 0.5f;
   initSortingOrder = GetLowesetSortingOrder();
+}
+
+void Interactable::keepHome() {
+  takeStartPlace();
+  takeHomeParent();
+}
+
+void Interactable::Start() {
+  takeHomeParent();
+  screenHeightFromCenter = static_cast<float>(tt::Screen::height()) * 0.5f;
   if (auto* sprite = gameObject().getComponentInChildren<tt::SpriteRenderer>())
     boundsArea = sprite->bounds().size().x;
   if (isLoopType) {
@@ -579,6 +596,7 @@ static const tt::Registration<Interactable> kType(
       t.state("lastInteractedWithObject", &Interactable::lastInteractedWithObject);
       t.state("boundsArea", &Interactable::boundsArea);
       t.state("screenHeightFromCenter", &Interactable::screenHeightFromCenter);
+      t.setting("keepId", &Interactable::keepId);
       t.op("InteractedWith", &Interactable::InteractedWith);
       t.op("ResetMe", &Interactable::ResetMe);
       t.op("DetectNearestGround", &Interactable::DetectNearestGround);

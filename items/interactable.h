@@ -59,6 +59,9 @@ class Interactable : public tt::Component {
   tt::Ref<tt::GameObject> lastInteractedWithObject;
   float boundsArea = 0.25f;
   float screenHeightFromCenter = 0;
+  // The name a save knows the item by ("keepId"); the scene kit gives every item one. Empty:
+  // the item's path when the scene was built.
+  std::string keepId;
   tt::Event<> OnTouchDown;   // the item was picked up
   tt::Event<> OnTouchEnded;  // the item was released, before the drop is decided
 
@@ -66,6 +69,10 @@ class Interactable : public tt::Component {
   virtual void InteractedWith();
   // Puts the item back where it started (immediately, no tween).
   void ResetMe();
+  // Takes the item's home (start place, size, turn, draw order) from where it is now, as its
+  // wake-up and first frame would, unless they already did. A restored save calls it before
+  // moving an item that has not started yet, so that it still goes home to its scene place.
+  virtual void keepHome();
   // The same, seen: from where it is the item flies home over everything, growing back to
   // its size on the way (sent home by the basket).
   void FlyHome();
@@ -117,5 +124,9 @@ class Interactable : public tt::Component {
   bool dropAtReleasePoint();
   void dropBelow();
   void examineHitsBelow(const std::vector<tt::Collider2D*>& hits);
+  void takeStartPlace();
+  void takeHomeParent();
   int resetDepth_ = 0;
+  bool startPlaceTaken_ = false;
+  bool homeParentTaken_ = false;
 };

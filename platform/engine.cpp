@@ -364,6 +364,10 @@ void Engine::addSceneStartHook(std::function<void()> hook) {
 void Engine::endBuild() {
   if (!building_) return;
   for (auto& [t, sub] : subsystems_) sub->sceneUnloading();
+  if (active_) {
+    const std::string leaving = active_->name();
+    sceneUnloading.raise(leaving);
+  }
   sequences_->clear();
   unloadScene(*active_);
   for (const auto& hook : sceneStartHooks()) hook();
@@ -470,6 +474,7 @@ void Engine::step(float realDelta) {
       c->Start();
     }
   }
+  for (auto& [t, sub] : subsystems_) sub->started();
 
   // The one point of the frame where the ads SDK's answers reach the game.
   Ads::deliverCallbacks();
@@ -502,6 +507,10 @@ void Engine::step(float realDelta) {
     hasPendingLoad_ = false;
     doLoad(pendingLoad_, nullptr);
   }
+}
+
+void Engine::endRun() {
+  for (auto& [t, sub] : subsystems_) sub->runEnding();
 }
 
 void Engine::runFrames(int frames, const std::function<void(int64_t)>& beforeFrame) {

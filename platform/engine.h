@@ -5,7 +5,7 @@
 // Order inside one frame (Engine::step):
 //   1. time        frameCount + 1; deltaTime = min(real delta, 0.1) x timeScale
 //   2. input       Subsystem::beginFrame (touches, keys, the UI event system)
-//   3. start       Start for components that have not started
+//   3. start       Start for components that have not started, then Subsystem::started
 //      ads         the ads SDK's answers that are due, delivered (services/ads.h)
 //   4. physics     while 0.02 s of scaled time is owed: FixedUpdate on every component,
 //                  then Subsystem::physicsStep (collisions; trigger callbacks delivered after
@@ -52,6 +52,8 @@ class Subsystem {
  public:
   virtual ~Subsystem() = default;
   virtual void beginFrame() {}
+  // After the frame's Start calls (a scene's first frame: everything has started).
+  virtual void started() {}
   virtual void physicsStep(float dt) {}
   virtual void draw() {}
   virtual void gui(int pass) {}
@@ -59,6 +61,9 @@ class Subsystem {
   // The active scene is about to be replaced / has been replaced.
   virtual void sceneUnloading() {}
   virtual void sceneLoaded() {}
+  // The run is ending (the game quits or the runner stops) while the scene is still whole:
+  // the last moment to keep what must outlive the run.
+  virtual void runEnding() {}
 };
 
 class Engine;
@@ -155,9 +160,13 @@ class Engine {
   void abandonBuild();
   bool building() const { return building_ != nullptr; }
   Event<const std::string&> sceneLoaded;
+  // The active scene (named) is about to be replaced, after the subsystems heard of it.
+  Event<const std::string&> sceneUnloading;
 
   // The frame loop.
   void step(float realDelta);
+  // Tells every subsystem that the run ends (Subsystem::runEnding), the scene still whole.
+  void endRun();
   void runFrames(int frames, const std::function<void(int64_t frame)>& beforeFrame = {});
   int guiPass() const { return guiPass_; }
 

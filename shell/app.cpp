@@ -11,6 +11,7 @@
 #include "platform/scene_data/project_settings.h"
 #include "platform/scene_data/scene_loader.h"
 #include "platform/time.h"
+#include "stage/place_memory.h"
 
 namespace tt {
 
@@ -52,6 +53,7 @@ int runApp(const AppOptions& options) {
   hooks.startScene = startScene;
   // After the per-run reset; project.json may switch it on too.
   if (options.tapToLift) hooks.beforeStart = [] { ItemMover::tapToLift = true; };
+  hooks.engineMade = [](Engine& engine) { PlaceMemory::addTo(engine); };
   if (!options.monkey) return runProject(options, hooks);
 
   // Random play lasts as long as its events, unless a frame count is given.

@@ -120,8 +120,21 @@ const Table& table() {
        }},
       network(false),
       network(true),
-      text("--data-dir", "DIR", "keep preferences and analytics in DIR (headless: in memory)",
+      text("--data-dir", "DIR",
+           "keep preferences, analytics and the places' saves in DIR (headless: in memory)",
            &AppOptions::dataDir),
+      {"--revisit-every", "N",
+       "leave the scene and come back every N frames (the places are kept as they were left)",
+       [](AppOptions& o, const std::string& v, std::string& error) {
+         long long n = 0;
+         if (!readWholeNumber("--revisit-every", v, 1, 100000000, n, error)) return false;
+         o.revisitEvery = static_cast<int>(n);
+         return true;
+       }},
+      text("--revisit-dumps", "DIR",
+           "write the state dumps before and after each revisit to DIR (revisit-N.before.json, "
+           "revisit-N.after.json)",
+           &AppOptions::revisitDumps),
       {"--monkey", "SEED[:EVENTS]",
        "random play: EVENTS (default 10000) seeded taps, drags, keys and worse, then all "
        "released and 5 s to settle; the run ends there (the game's --seed is SEED unless given)",

@@ -82,6 +82,28 @@ tt::Sequence SwitcherObject::stopAfter(float seconds) {
   switchOffSound();
 }
 
+void SwitcherObject::switchOnQuietly() {
+  if (!touchCount) return;
+  if (isParticleSystemBased && !isParticleLoopBased) return;  // nothing stays on
+  if (audioSourceObject && loopingSound) {
+    audioSourceObject->clip = loopingSound;
+    audioSourceObject->Play();
+  }
+  if (turnOffBGMusic)
+    if (tt::AudioSource* music = backgroundMusic()) {
+      tmp = music->volume;
+      music->volume = 0;
+    }
+  if (isParticleSystemBased) {
+    for (auto& effect : arrayOfParticleSystems)
+      if (effect) effect->Play();
+  } else {
+    for (auto& target : arrayOfToTurnOn)
+      if (target) target->setActive(true);
+  }
+  touchCount = false;
+}
+
 void SwitcherObject::StartActivity() {
   if (stage::isTapBlockedByDragOrUi() || !enabled()) return;
   CameraController::stop = true;

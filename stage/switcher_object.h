@@ -32,6 +32,11 @@ class SwitcherObject : public TapActivity {
   void StartActivity() override;
   void StopActivity() override;
   int dispatchRank() const override { return kSwitcher; }
+  // Whether it is switched on (a loop of effects running, or its objects shown).
+  bool isOn() const { return !touchCount; }
+  // Switches on as a tap would, without the tap's sound: a restored place comes back lit,
+  // humming its loop.
+  void switchOnQuietly();
 
   void Start() override;
 

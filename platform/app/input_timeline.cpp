@@ -136,14 +136,14 @@ TimelineEvent parseEvent(const Json& j) {
     throw EventError{"\"frame\": expected a frame number 1 or more, got " + f.dump()};
   e.frame = f.get<long long>();
 
-  static const char* kKinds[] = {"touch", "mouse",  "key",     "call",
-                                 "set",   "resize", "network", "window"};
+  static const char* kKinds[] = {"touch",  "mouse",   "key",    "call",   "set",
+                                 "resize", "network", "window", "revisit"};
   int kinds = 0;
   for (const char* k : kKinds) kinds += j.contains(k);
   if (kinds != 1)
     throw EventError{
         "needs exactly one of \"touch\", \"mouse\", \"key\", \"call\", \"set\", \"resize\", "
-        "\"network\" or \"window\""};
+        "\"network\", \"window\" or \"revisit\""};
   std::vector<std::string> allowed = {"frame"};
   if (j.contains("key")) {
     e.kind = TimelineEvent::Kind::Key;
@@ -171,6 +171,10 @@ TimelineEvent parseEvent(const Json& j) {
     e.width = readSmallInt(r[0], "resize", 1, kMaxScreenSide);
     e.height = readSmallInt(r[1], "resize", 1, kMaxScreenSide);
     allowed.push_back("resize");
+  } else if (j.contains("revisit")) {
+    e.kind = TimelineEvent::Kind::Revisit;
+    if (j["revisit"] != true) throw EventError{"\"revisit\": expected true"};
+    allowed.push_back("revisit");
   } else if (j.contains("network")) {
     e.kind = TimelineEvent::Kind::Network;
     const Json& n = j["network"];
@@ -343,6 +347,14 @@ bool InputTimeline::load(const std::string& path, InputTimeline& out, std::strin
   return parseText(text, path, out, error);
 }
 
+bool InputTimeline::hasRevisit(int64_t frame) const {
+  auto it = std::lower_bound(events_.begin(), events_.end(), frame,
+                             [](const TimelineEvent& e, int64_t f) { return e.frame < f; });
+  for (; it != events_.end() && it->frame == frame; ++it)
+    if (it->kind == TimelineEvent::Kind::Revisit) return true;
+  return false;
+}
+
 void InputTimeline::apply(int64_t frame) const {
   auto it = std::lower_bound(events_.begin(), events_.end(), frame,
                              [](const TimelineEvent& e, int64_t f) { return e.frame < f; });
@@ -396,6 +408,8 @@ void InputTimeline::apply(int64_t frame) const {
         break;
       case TimelineEvent::Kind::FocusLost:
         Input::injectFocusLost();
+        break;
+      case TimelineEvent::Kind::Revisit:
         break;
     }
     if (!error.empty()) {

@@ -13,6 +13,7 @@
 //   {"frame": 40, "resize": [width, height]}
 //   {"frame": 50, "network": "online"|"offline"|"real"}
 //   {"frame": 60, "window": "focus-lost"}
+//   {"frame": 60, "revisit": true}   leave the scene and come back (the runner does it)
 // "pos" is screen pixels with y up from the bottom-left; "world" is world units, converted
 // through Camera::main() in the frame the entry is applied (the screen centre maps to the
 // camera's position when there is no camera: 108 pixels per unit at 1080 pixels height);
@@ -36,7 +37,7 @@
 namespace tt {
 
 struct TimelineEvent {
-  enum class Kind { Touch, Mouse, Key, Call, Set, Resize, Network, FocusLost };
+  enum class Kind { Touch, Mouse, Key, Call, Set, Resize, Network, FocusLost, Revisit };
   enum class Phase { Down, Move, Stationary, Up, Cancel };
   int64_t frame = 1;
   Kind kind = Kind::Touch;
@@ -63,8 +64,10 @@ class InputTimeline {
                         std::string& error);
   static bool load(const std::string& path, InputTimeline& out, std::string& error);
 
-  // Applies the entries of `frame` (call before running that frame).
+  // Applies the entries of `frame` (call before running that frame); revisits are left to
+  // the runner (hasRevisit).
   void apply(int64_t frame) const;
+  bool hasRevisit(int64_t frame) const;
   const std::vector<TimelineEvent>& events() const { return events_; }
   // Entries that could not be applied (their object was missing), one message each.
   const std::vector<std::string>& errors() const { return errors_; }

@@ -1,5 +1,7 @@
 #include "platform/app/runner.h"
 
+#include <filesystem>
+
 #include <SDL.h>
 
 #include <iostream>
@@ -36,6 +38,7 @@
 #include "platform/services/network.h"
 #include "platform/services/prefs.h"
 #include "platform/services/random.h"
+#include "platform/services/save_store.h"
 #include "platform/time.h"
 
 namespace tt {
@@ -86,6 +89,9 @@ class ProjectRun {
 
  private:
   void traceLine(int64_t frame);
+  // Revisits: asks for one, and writes its dumps.
+  void revisit();
+  void writeRevisitDump(const char* when);
   // After the game quit: true when it forgot the quit and opened the first scene again.
   bool reopen();
 
@@ -107,7 +113,29 @@ class ProjectRun {
   bool stopLogged_ = false;
   int status_ = 0;
   int64_t framesRun_ = 0;
+  bool revisiting_ = false;  // a revisit was asked for and the scene has not gone yet
+  int revisits_ = 0;         // revisits done, numbering their dumps
+  int afterFrames_ = 0;      // frames until the dump after a revisit
 };
+
+void ProjectRun::revisit() {
+  if (revisiting_) return;
+  revisiting_ = true;
+  engine_->loadScene(engine_->activeScene().name());
+}
+
+void ProjectRun::writeRevisitDump(const char* when) {
+  if (o_.revisitDumps.empty()) return;
+  std::error_code ec;
+  std::filesystem::create_directories(o_.revisitDumps, ec);
+  const std::string path = (std::filesystem::path(o_.revisitDumps) /
+                            ("revisit-" + std::to_string(revisits_) + "." + when + ".json"))
+                               .string();
+  if (!StateDump::write(StateDump::capture(*engine_), path, error_) && status_ == 0) {
+    std::cerr << prefix_ << error_ << "\n";
+    status_ = 1;
+  }
+}
 
 bool ProjectRun::start() {
   const std::string root = projectRoot();
@@ -149,6 +177,9 @@ bool ProjectRun::start() {
     // One copy owns the folder; a second one reads the child's progress and saves nothing.
     saving = DataFolderLock::claim(dataDir) != DataFolderLock::Claim::HeldElsewhere;
     Prefs::open(dataDir, saving ? Prefs::Access::ReadWrite : Prefs::Access::ReadOnly);
+    // The places' saves: read by both, written only by the copy that owns the folder.
+    SaveStore::open(dataDir);
+    SaveStore::setWritable(saving);
     if (saving) {
       Analytics::open(dataDir);
       // Rasterised art beside the preferences: a second start decodes instead of drawing.
@@ -175,6 +206,7 @@ bool ProjectRun::start() {
   if (!saving && renderer_->window()) renderer_->window()->setTitle(kNotSavingTitle);
   // After the InputSystem: a new one resets Input, axes included.
   settings_.apply();
+  if (hooks_.engineMade) hooks_.engineMade(engine);
 
   files_ = std::make_unique<SceneFiles>(root);
   for (const std::string& f : o_.sceneFiles) files_->add(sceneNameOfFile(f), f);
@@ -186,6 +218,16 @@ bool ProjectRun::start() {
     sceneLoads_.push_back({{"frame", Time::frameCount()}, {"scene", name}});
   });
   trace_.attach(engine);
+  engine.sceneUnloading.add(&revisits_, "run", [this](const std::string&) {
+    if (!revisiting_) return;
+    ++revisits_;
+    writeRevisitDump("before");
+  });
+  engine.sceneLoaded.add(&afterFrames_, "run", [this](const std::string&) {
+    if (!revisiting_) return;
+    revisiting_ = false;
+    afterFrames_ = 2;
+  });
 
   if (!engine.loadSceneNow(first_, &error_)) {
     std::cerr << prefix_ << "cannot start: " << error_ << "\n";
@@ -229,10 +271,13 @@ bool ProjectRun::reopen() {
 
 bool ProjectRun::frame(float dt) {
   trace_.watchNewComponents(*engine_);
-  timeline_.apply(Time::frameCount() + 1);
-  if (hooks_.beforeFrame) hooks_.beforeFrame(*engine_, Time::frameCount() + 1);
+  const int64_t next = Time::frameCount() + 1;
+  timeline_.apply(next);
+  if (hooks_.beforeFrame) hooks_.beforeFrame(*engine_, next);
+  if (timeline_.hasRevisit(next) || (o_.revisitEvery > 0 && next % o_.revisitEvery == 0)) revisit();
   engine_->step(dt);
   ++framesRun_;
+  if (afterFrames_ > 0 && --afterFrames_ == 0) writeRevisitDump("after");
   traceLine(Time::frameCount());
   return going();
 }
@@ -242,6 +287,7 @@ int ProjectRun::finish() {
   finished_ = true;
   if (started_) {
     Engine& engine = *engine_;
+    engine.endRun();
     for (const std::string& e : timeline_.errors()) {
       std::cerr << prefix_ << e << "\n";
       status_ = 1;
@@ -262,6 +308,8 @@ int ProjectRun::finish() {
   }
   if (engine_) {
     engine_->sceneLoaded.remove(&sceneLoads_, "run");
+    engine_->sceneLoaded.remove(&afterFrames_, "run");
+    engine_->sceneUnloading.remove(&revisits_, "run");
     if (!trace_.close(*engine_, error_)) {
       std::cerr << prefix_ << error_ << "\n";
       status_ = 1;
@@ -273,12 +321,13 @@ int ProjectRun::finish() {
   // Whatever has a thread or a queue ends here, in this order, before the program exits:
   // the ads SDK (its worker joined, its undelivered answers dropped), then the art workers
   // (a running job finishes its entry), then the files: analytics written, preferences
-  // closed. Nothing of it is left to the exit handlers.
+  // closed, the places' saves under way written. Nothing of it is left to the exit handlers.
   Ads::shutdown();
   ArtCache::get().stopWorkers();
   Network::force(std::nullopt);
   Analytics::close();
   Prefs::close();
+  SaveStore::close();
   ArtCache::get().setDiskFolder("");
   DataFolderLock::release();
   return status_;

@@ -24,15 +24,23 @@
 //   the ArtCache keeps its disk entries in its "art-cache" folder;
 //   headless without dataDir keeps prefs and analytics in memory only, so test runs never
 //   touch the player's data.
+// - Revisits (a timeline's "revisit" entry, or every `revisitEvery` frames): the active scene
+//   is loaded again at the end of that frame, as if the child left and came back. With
+//   `revisitDumps`, the state dump as the scene is left (after the game heard of the leave)
+//   is written to DIR/revisit-N.before.json, and the dump two frames after it is back (the
+//   game puts a place back in its first two frames) to DIR/revisit-N.after.json.
+// - Data also holds the saves (SaveStore, in its "world" folder), kept in memory only where
+//   prefs are.
 // - The run ends after its frames, when the game quits (Device::quitRequested(): the exit
 //   pop-up's yes, the window closed), or when asked from outside: SIGTERM or SIGINT
 //   (stop_signals.h), the browser's page closing (tt_web_page_closing(), from the page's
 //   pagehide; the run ends within that call). Every way ends the same, in order.
-// - On exit: trace closed, screenshot and dump written (when asked), the engine and its
-//   scenes gone; then whatever has a thread or a queue: Ads::shutdown(), the art workers
-//   stopped (ArtCache::stopWorkers()); then Analytics::close() and Prefs::close(). When
-//   runProject returns no worker runs and no advert answer waits, so the program's exit has
-//   nothing to tear down.
+// - On exit: Engine::endRun (the game keeps what it must, the scene still whole), trace
+//   closed, screenshot and dump written (when asked), the engine and its scenes gone; then
+//   whatever has a thread or a queue: Ads::shutdown(), the art workers stopped
+//   (ArtCache::stopWorkers()), the saves under way written (SaveStore::close()); then
+//   Analytics::close() and Prefs::close(). When runProject returns no worker runs and no
+//   advert answer waits, so the program's exit has nothing to tear down.
 // - Exit codes: 0 ok, 1 the run failed (no scene could be loaded, a file could not be
 //   written, a bad input file, RunHooks::afterRun said so).
 #pragma once
@@ -71,7 +79,9 @@ struct RunOptions {
   int height = 1080;
   std::optional<uint64_t> seed;    // tt::Random::seed
   std::optional<bool> online;      // tt::Network::force
-  std::string dataDir;             // where prefs and analytics are kept
+  std::string dataDir;             // where prefs, analytics and saves are kept
+  int revisitEvery = 0;            // > 0: leave the scene and come back every N frames
+  std::string revisitDumps;        // a folder for the dumps before and after each revisit
   AdsNetworkOverrides adsNetwork;  // the local ad network's behaviour (--ads-* options)
 
   // The frame count to run: `frames`, or 60 headless / -1 (until quit) in a window.
@@ -85,6 +95,9 @@ struct RunHooks {
   std::function<std::string(const SceneFiles&, const ProjectSettings&)> startScene;
   // Before the engine is made (services are already reset): the program's per-run state.
   std::function<void()> beforeStart;
+  // Once the engine and its subsystems are made, before the first scene loads: the
+  // program's own subsystems.
+  std::function<void(Engine&)> engineMade;
   // Before each frame, after the timeline's events of that frame were injected.
   std::function<void(Engine&, int64_t frame)> beforeFrame;
   // After each frame: true ends the run there (random play that has played its events).

@@ -12,6 +12,7 @@
 #include "platform/json.h"
 #include "platform/scene_data/project_settings.h"
 #include "platform/scene_data/scene_loader.h"
+#include "tools/monkey/kept_state.h"
 #include "tools/monkey/lost_items.h"
 
 namespace monkey {
@@ -148,7 +149,30 @@ CampaignFigures runCampaign(const CampaignOptions& o) {
           std::to_string(r.seed) + ":" + std::to_string(o.events),
           "--size",
           o.size};
-      Outcome first = play(o, args, work / name);
+      std::vector<std::string> firstArgs = args;
+      const fs::path revisitDir = work / (name + ".revisits");
+      if (o.revisitEvery > 0) {
+        fs::remove_all(revisitDir);
+        firstArgs.insert(firstArgs.end(), {"--revisit-every", std::to_string(o.revisitEvery),
+                                           "--revisit-dumps", revisitDir.string()});
+      }
+      Outcome first = play(o, firstArgs, work / name);
+      // Each return to a place against the place as it was left.
+      int revisits = 0;
+      std::vector<std::string> changed;
+      for (int n = 1; o.revisitEvery > 0; ++n) {
+        const fs::path before = revisitDir / ("revisit-" + std::to_string(n) + ".before.json");
+        const fs::path after = revisitDir / ("revisit-" + std::to_string(n) + ".after.json");
+        if (!fs::exists(before) || !fs::exists(after)) break;
+        ++revisits;
+        try {
+          for (const std::string& d : keptStateDifferences(tt::Json::parse(readFile(before)),
+                                                           tt::Json::parse(readFile(after))))
+            changed.push_back("revisit " + std::to_string(n) + ": " + d);
+        } catch (const tt::Json::exception&) {
+          changed.push_back("revisit " + std::to_string(n) + ": a dump that does not read");
+        }
+      }
       std::optional<Outcome> again;
       if (r.twice) again = play(o, args, work / (name + ".again"));
 
@@ -174,6 +198,8 @@ CampaignFigures runCampaign(const CampaignOptions& o) {
       figures.crashes += crashed;
       figures.sanitizerReports += sanitizer;
       figures.lostItems += static_cast<int>(lost.size());
+      figures.revisits += revisits;
+      figures.changedReturns += changed.empty() ? 0 : 1;
       bool same = true;
       if (again) {
         ++figures.repeats;
@@ -185,7 +211,8 @@ CampaignFigures runCampaign(const CampaignOptions& o) {
         ++figures.endedElsewhere;
         std::cout << ", ended in \"" << endScene << "\"";
       }
-      if (!crashed && !sanitizer && dumpRead && lost.empty() && same) {
+      if (revisits > 0) std::cout << ", " << revisits << " returns";
+      if (!crashed && !sanitizer && dumpRead && lost.empty() && same && changed.empty()) {
         std::cout << ", ok" << (again ? " (same dump twice)" : "") << "\n";
       } else {
         if (crashed) std::cout << ", exit " << first.exitCode;
@@ -193,8 +220,11 @@ CampaignFigures runCampaign(const CampaignOptions& o) {
         if (!dumpRead) std::cout << ", no dump";
         if (!same) std::cout << ", a second run gave another dump";
         if (!lost.empty()) std::cout << ", " << lost.size() << " lost";
+        if (!changed.empty()) std::cout << ", a place came back changed";
         std::cout << " (" << (work / name).string() << ".*)\n";
         for (const Finding& f : lost) std::cout << "    " << f.path << ": " << f.why << "\n";
+        for (size_t c = 0; c < changed.size() && c < 20; ++c)
+          std::cout << "    " << changed[c] << "\n";
       }
       std::cout.flush();
     }
@@ -208,7 +238,11 @@ CampaignFigures runCampaign(const CampaignOptions& o) {
             << figures.eventsRun << ", crashes " << figures.crashes << ", sanitizer reports "
             << figures.sanitizerReports << ", lost items " << figures.lostItems
             << ", same seed = same dump " << figures.sameDumps << "/" << figures.repeats
-            << "; runs that ended in another scene " << figures.endedElsewhere << "\n";
+            << "; runs that ended in another scene " << figures.endedElsewhere;
+  if (o.revisitEvery > 0)
+    std::cout << "; returns to a place " << figures.revisits << ", runs with a place changed "
+              << figures.changedReturns;
+  std::cout << "\n";
   if (setUp && figures.passed() && o.workDir.empty()) fs::remove_all(work);
   return figures;
 }

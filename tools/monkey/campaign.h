@@ -2,7 +2,8 @@
 // the scenes asked for), several seeds each, each run a separate `tinytrips --headless
 // --monkey SEED:EVENTS` process. A run fails when the game does not exit with 0 (a crash, a
 // sanitizer report), when its final dump shows a lost item or a drag left half done
-// (lost_items.h), or when a second run of the same seed gives another dump.
+// (lost_items.h), when a second run of the same seed gives another dump, or (with revisits)
+// when a place comes back otherwise than it was left (kept_state.h).
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,9 @@ struct CampaignOptions {
   std::string size = "780x360";  // a phone's 19.5:9, small to draw quickly
   enum class SameDump { None, First, All } sameDump = SameDump::First;  // seeds run twice
   std::string workDir;  // dumps and logs; "" = a new temporary folder
+  // > 0: every run leaves its scene and comes back every N frames, and each return must show
+  // the place as it was left (kept_state.h).
+  int revisitEvery = 0;
 };
 
 struct CampaignFigures {
@@ -32,9 +36,11 @@ struct CampaignFigures {
   int repeats = 0;           // seeds run twice
   int sameDumps = 0;         // of which gave the same dump
   int endedElsewhere = 0;    // runs whose play went on into another scene and ended there
+  int revisits = 0;          // returns to a place, over all runs
+  int changedReturns = 0;    // of which did not show the place as it was left
   bool passed() const {
     return runs > 0 && crashes == 0 && sanitizerReports == 0 && lostItems == 0 &&
-           sameDumps == repeats;
+           sameDumps == repeats && changedReturns == 0;
   }
 };
 

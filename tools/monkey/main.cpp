@@ -5,10 +5,14 @@
 //       exit 0 when there is none, 1 when there is, 2 on a bad file.
 //   tt_monkey campaign [--game PATH] [--scene NAME]... [--seeds N | --seeds A-B | --seed N...]
 //                      [--events N] [--jobs N] [--size WxH] [--same-dump first|all|none]
-//                      [--work-dir DIR]
+//                      [--work-dir DIR] [--revisit-every FRAMES]
 //       plays every scene of project.json that has a file (or the scenes named), each seed
 //       once (the first seed of each scene twice, by default), and prints the figures;
-//       exit 0 when no run crashed, reported, lost an item or differed from its twin.
+//       exit 0 when no run crashed, reported, lost an item or differed from its twin (and,
+//       with --revisit-every, every return to a place showed it as it was left).
+//   tt_monkey same-place BEFORE.json AFTER.json
+//       names every difference in what a place keeps between the dump as it was left and the
+//       dump as it came back; exit 0 when there is none.
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -17,6 +21,7 @@
 #include "platform/json.h"
 #include "platform/scene_data/text_file.h"
 #include "tools/monkey/campaign.h"
+#include "tools/monkey/kept_state.h"
 #include "tools/monkey/lost_items.h"
 
 #ifndef TT_GAME_PATH
@@ -60,6 +65,19 @@ int check(const std::vector<std::string>& args) {
   return lost.empty() ? 0 : 1;
 }
 
+int samePlace(const std::vector<std::string>& args) {
+  if (args.size() != 2) {
+    std::cerr << "usage: tt_monkey same-place BEFORE.json AFTER.json\n";
+    return 2;
+  }
+  tt::Json before, after;
+  if (!readDump(args[0], before) || !readDump(args[1], after)) return 2;
+  const std::vector<std::string> differences = monkey::keptStateDifferences(before, after);
+  for (const std::string& d : differences) std::cout << d << "\n";
+  std::cout << differences.size() << " differences\n";
+  return differences.empty() ? 0 : 1;
+}
+
 bool number(const std::string& text, long long min, long long max, long long& out) {
   char* end = nullptr;
   out = std::strtoll(text.c_str(), &end, 10);
@@ -100,6 +118,8 @@ int campaign(const std::vector<std::string>& args) {
       o.sameDump = v == "all"    ? monkey::CampaignOptions::SameDump::All
                    : v == "none" ? monkey::CampaignOptions::SameDump::None
                                  : monkey::CampaignOptions::SameDump::First;
+    } else if (opt == "--revisit-every" && number(v, 1, 100000000, n)) {
+      o.revisitEvery = static_cast<int>(n);
     } else if (opt == "--work-dir") {
       o.workDir = v;
     } else {
@@ -117,9 +137,12 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (!args.empty() && args[0] == "check") return check({args.begin() + 1, args.end()});
   if (!args.empty() && args[0] == "campaign") return campaign({args.begin() + 1, args.end()});
+  if (!args.empty() && args[0] == "same-place") return samePlace({args.begin() + 1, args.end()});
   std::cerr << "usage: tt_monkey check END.json [START.json]\n"
                "       tt_monkey campaign [--game PATH] [--scene NAME]... [--seeds N | A-B]\n"
                "                          [--seed N]... [--events N] [--jobs N] [--size WxH]\n"
-               "                          [--same-dump first|all|none] [--work-dir DIR]\n";
+               "                          [--same-dump first|all|none] [--work-dir DIR]\n"
+               "                          [--revisit-every FRAMES]\n"
+               "       tt_monkey same-place BEFORE.json AFTER.json\n";
   return 2;
 }

@@ -579,7 +579,8 @@ class Scene:
         comps = [sprite(picture, order if order is not None else 0, layer, **drawn),
                  touch_box(size[0] * k * 0.9, size[1] * k * 0.9),
                  {"type": "SortOrderScript"},
-                 dict({"type": "Interactable", "arrayOfAreasToCollideWith": self.item_areas,
+                 dict({"type": "Interactable", "keepId": name,
+                       "arrayOfAreasToCollideWith": self.item_areas,
                        "tappingSound": "audio/tap.wav", "arrayOfObjectPlacedSounds": PLACE_SOUNDS},
                       **settings)]
         o = obj(name, pos if pos is not None else (0, 0), comps, extra_children,
@@ -613,7 +614,8 @@ class Scene:
                  sprite(art, order, **drawn),
                  box(size[0], size[1]),
                  {"type": "SortOrderScript"},
-                 {"type": "ClothAttacherObjects", "arrayOfAreasToCollideWith": areas,
+                 {"type": "ClothAttacherObjects", "keepId": name,
+                  "arrayOfAreasToCollideWith": areas,
                   "currentIndexHolding": index, "targetObjectTag": "Character",
                   "tappingSound": "audio/tap.wav", "arrayOfObjectPlacedSounds": PLACE_SOUNDS,
                   "arrayOfFoldedTextures": folded}]}
@@ -631,7 +633,8 @@ class Scene:
         above the knot. With `held_lift`, held in a hand the picture flies that much higher,
         the string running from the anchor through the hand up to it (a kite)."""
         anchor_name = name + "Anchor"
-        tether = {"type": "AttacherObjects", "arrayOfAreasToCollideWith": self.hands,
+        tether = {"type": "AttacherObjects", "keepId": name,
+                  "arrayOfAreasToCollideWith": self.hands,
                   "startingStaticPoint": anchor_name, "endingMovingPoint": name,
                   "ThreadPrefab": "Templates/Thread", "threadColor": list(thread_color),
                   "threadWidth": 0.03, "minX": limits[0], "maxX": limits[1], "minY": limits[2],
@@ -672,6 +675,7 @@ class Scene:
             children.append(obj(spot, (spots[i], spot_y), children=[
                 {"template": "templates/%s.json" % name,
                  "overrides": {".": {"CharacterManager": {
+                     "keepId": name.capitalize(),
                      "arrayOfAreasToCollideWith": stand_areas}}}}]))
             for side in ("Left", "Right"):
                 self.hands.append("%s/Figure/%sArm_3/%sHand#CircleCollider2D" % (path, side, side))
@@ -684,7 +688,8 @@ class Scene:
         below), who can be moved about and given things like the children."""
         self.add({"template": template, "position": [r(pos[0]), r(pos[1]), 0],
                   "overrides": {".": {"CharacterManager": {
-                      "arrayOfAreasToCollideWith": stand_areas, "isOnGround": True}}}})
+                      "keepId": name, "arrayOfAreasToCollideWith": stand_areas,
+                      "isOnGround": True}}}})
         self.character_paths.append(name)
         hands = ["%s/Figure/%sArm_3/%sHand#CircleCollider2D" % (name, side, side)
                  for side in ("Left", "Right")]

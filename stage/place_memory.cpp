@@ -1,0 +1,104 @@
+#include "stage/place_memory.h"
+
+#include "items/interactable.h"
+#include "items/item_mover.h"
+#include "platform/services/log.h"
+#include "platform/services/save_store.h"
+#include "platform/time.h"
+#include "stage/character_bar_controller.h"
+#include "stage/place_state.h"
+
+PlaceMemory* PlaceMemory::addTo(tt::Engine& engine) {
+  if (PlaceMemory* existing = of(engine)) return existing;
+  return engine.addSubsystem(std::make_unique<PlaceMemory>());
+}
+
+void PlaceMemory::sceneLoaded() {
+  place_.clear();
+  restored_ = false;
+  again_ = nullptr;
+  last_ = nullptr;
+  sinceCheck_ = 0;
+  if (tt::Engine::current().findObjectOfType<CharacterBarController>(true))
+    place_ = tt::Engine::current().activeScene().name();
+}
+
+void PlaceMemory::started() {
+  if (!again_.is_null()) {
+    place_state::restore(again_);
+    again_ = nullptr;
+    last_ = place_state::capture(place_);
+    return;
+  }
+  if (place_.empty() || restored_) return;
+  restored_ = true;
+  place_state::nameItems();
+  const auto loaded = tt::SaveStore::read(place_);
+  if (!loaded) return;
+  tt::Json saved = loaded->contents;
+  const int version = saved.value("version", loaded->version);
+  std::string why;
+  if (version > place_state::kVersion || version < place_state::kOldestVersion ||
+      !place_state::upgrade(saved, version, why)) {
+    tt::Log::error("Saves: the save of \"" + place_ + "\" cannot be used (" +
+                   (why.empty() ? "contents of version " + std::to_string(version) : why) +
+                   "); the place starts as its scene says");
+    return;
+  }
+  place_state::restore(saved);
+  last_ = place_state::capture(place_);
+  again_ = std::move(saved);
+}
+
+bool PlaceMemory::settled() const {
+  if (ItemMover::selectedItem) return false;
+  if (ItemMover* mover = ItemMover::instance.get(); mover && mover->stop) return false;
+  const tt::Tweens& tweens = tt::Engine::current().tweens();
+  if (tweens.size() == 0) return true;
+  for (Interactable* item : tt::Engine::current().findObjectsOfType<Interactable>())
+    if (tweens.countOf(item->gameObject()) > 0) return false;
+  return true;
+}
+
+void PlaceMemory::save(tt::Json capture) {
+  if (capture == last_) return;
+  last_ = capture;
+  capture["version"] = place_state::kVersion;
+  tt::SaveStore::write(place_, std::move(capture));
+  ++saves_;
+}
+
+void PlaceMemory::saveNow() {
+  if (!keeping()) return;
+  // What the finger holds is let go where it is, and what travels arrives: the place is kept
+  // settled, never half-way.
+  if (tt::GameObject* held = ItemMover::selectedItem.get()) {
+    ItemMover::selectedItem = nullptr;
+    if (auto* item = held->getComponent<Interactable>()) item->InteractedWith();
+  }
+  tt::Tweens& tweens = tt::Engine::current().tweens();
+  for (int round = 0; round < 4 && !settled(); ++round)
+    for (Interactable* item : tt::Engine::current().findObjectsOfType<Interactable>(true))
+      if (tweens.countOf(item->gameObject()) > 0) tweens.killAll(item->gameObject(), true);
+  save(place_state::capture(place_));
+}
+
+void PlaceMemory::endFrame() {
+  if (!keeping()) return;
+  sinceCheck_ += tt::Time::unscaledDeltaTime();
+  if (sinceCheck_ < kCheckSeconds) return;
+  if (!settled()) return;
+  sinceCheck_ = 0;
+  save(place_state::capture(place_));
+}
+
+void PlaceMemory::sceneUnloading() {
+  saveNow();
+  place_.clear();
+  restored_ = false;
+  again_ = nullptr;
+}
+
+void PlaceMemory::runEnding() {
+  saveNow();
+}

@@ -1,0 +1,57 @@
+// Keeps every place as the child left it: the place is saved when she leaves it (any way: a
+// button, a minigame, the loading screen, the game quitting) and a little after each change
+// has settled, and put back when she comes again, in this run or a later one.
+//
+// Rules:
+// - A place is a scene with a character bar. Its save is the SaveStore entry named after the
+//   scene (place_state.h says what it holds); a place never saved starts as its scene says.
+// - The save is put back in the scene's first frame, right after its Start calls and before
+//   anything moves or is drawn, and once more after the second frame's Start calls: what the
+//   save shows again (a garment behind an opened door) starts only then, and its Start must
+//   not undo the save.
+// - While the child plays, the place is captured once a second when nothing is being dragged
+//   and no item is on its way somewhere; it is written only when it differs from the last
+//   save. Capturing takes the main thread about a millisecond; the file is written by the
+//   store's worker.
+// - Leaving (the scene unloads) and the run ending always save.
+// - Main thread only; one per engine (addTo).
+#pragma once
+
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/json.h"
+
+class PlaceMemory : public tt::Subsystem {
+ public:
+  // Seconds of real time between two looks for a settled change.
+  static constexpr float kCheckSeconds = 1.0f;
+
+  static PlaceMemory* addTo(tt::Engine& engine);
+  static PlaceMemory* of(tt::Engine& engine) { return engine.subsystem<PlaceMemory>(); }
+
+  // Saves the place now, settled or not (what moves is saved where it was going).
+  void saveNow();
+  // Whether the active scene is a place, restored and kept.
+  bool keeping() const { return !place_.empty() && restored_; }
+  const std::string& place() const { return place_; }
+  // Saves written since the engine started (tests).
+  int saves() const { return saves_; }
+
+  void sceneUnloading() override;
+  void sceneLoaded() override;
+  void started() override;
+  void endFrame() override;
+  void runEnding() override;
+
+ private:
+  bool settled() const;
+  void save(tt::Json capture);
+
+  std::string place_;  // the active scene when it is a place
+  bool restored_ = false;
+  tt::Json again_;  // the save, for its second putting back
+  float sinceCheck_ = 0;
+  tt::Json last_;  // the capture saved last
+  int saves_ = 0;
+};

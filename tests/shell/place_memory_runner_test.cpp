@@ -1,0 +1,156 @@
+// Every place keeps what a child changed there, by touch through the runner: its scripted
+// visit, then a leave and a return in the same run, then a second launch from the same data
+// folder. Each return shows the place as it was left (what it keeps: docs/saves.md).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/json.h"
+#include "platform/scene_data/text_file.h"
+#include "shell/app.h"
+#include "tests/common/test_paths.h"
+#include "tests/platform/services/temp_directory.h"
+#include "tools/monkey/kept_state.h"
+
+namespace {
+
+struct Place {
+  const char* scene;
+  const char* visit;          // tests/fixtures/input/<visit>.json
+  const char* tapAfter = "";  // an object tapped after the visit ("" none)
+};
+
+tt::Json readJson(const std::string& path) {
+  std::string text, error;
+  EXPECT_TRUE(tt::readTextFile(path, text, error)) << error;
+  return text.empty() ? tt::Json() : tt::Json::parse(text);
+}
+
+std::string describe(const std::vector<std::string>& differences) {
+  std::string out;
+  for (size_t i = 0; i < differences.size() && i < 10; ++i) out += "\n  " + differences[i];
+  return out;
+}
+
+class PlaceMemoryThroughTheRunner : public ::testing::TestWithParam<Place> {};
+
+TEST_P(PlaceMemoryThroughTheRunner, AVisitSurvivesLeavingComingBackAndARelaunch) {
+  const Place& place = GetParam();
+  tt::test::TempDirectory dir;
+  tt::Json timeline =
+      readJson(tt::testing::testDataDir() + "/fixtures/input/" + place.visit + ".json");
+  int last = 0;
+  for (const tt::Json& e : timeline) last = std::max(last, e["frame"].get<int>());
+  if (*place.tapAfter) {
+    timeline.push_back({{"frame", last + 20}, {"touch", "down"}, {"at", place.tapAfter}});
+    timeline.push_back({{"frame", last + 23}, {"touch", "up"}, {"at", place.tapAfter}});
+  }
+  timeline.push_back({{"frame", last + 90}, {"revisit", true}});
+  std::string error;
+  ASSERT_TRUE(tt::writeTextFile(dir.file("visit.json"), timeline.dump(), error)) << error;
+
+  tt::AppOptions o;
+  o.headless = true;
+  o.scene = place.scene;
+  o.frames = last + 150;
+  o.inputFile = dir.file("visit.json");
+  o.dataDir = dir.file("data");
+  o.revisitDumps = dir.file("revisits");
+  o.dump = dir.file("end.json");
+  ASSERT_EQ(tt::runApp(o), 0);
+  const tt::Json before = readJson(dir.file("revisits/revisit-1.before.json"));
+  const tt::Json after = readJson(dir.file("revisits/revisit-1.after.json"));
+  const tt::Json end = readJson(o.dump);
+  auto differences = monkey::keptStateDifferences(before, after);
+  EXPECT_TRUE(differences.empty()) << "back in the same run:" << describe(differences);
+
+  // A second launch from the same data folder.
+  tt::AppOptions again;
+  again.headless = true;
+  again.scene = place.scene;
+  again.frames = 2;
+  again.dataDir = o.dataDir;
+  again.dump = dir.file("relaunch.json");
+  ASSERT_EQ(tt::runApp(again), 0);
+  const tt::Json relaunch = readJson(again.dump);
+  differences = monkey::keptStateDifferences(end, relaunch);
+  EXPECT_TRUE(differences.empty()) << "after a relaunch:" << describe(differences);
+
+  // The visit did change the place: a fresh start (no data) is not what came back.
+  tt::AppOptions fresh = again;
+  fresh.dataDir.clear();
+  fresh.dump = dir.file("fresh.json");
+  ASSERT_EQ(tt::runApp(fresh), 0);
+  EXPECT_FALSE(monkey::keptStateDifferences(readJson(fresh.dump), relaunch).empty())
+      << "the visit changed nothing that is kept";
+}
+
+const tt::Json* objectAt(const tt::Json& dump, const std::string& path) {
+  for (const tt::Json& o : dump["objects"])
+    if (o["path"] == path) return &o;
+  return nullptr;
+}
+
+bool logged(const tt::Json& dump, const std::string& words) {
+  for (const tt::Json& l : dump["log"])
+    if (l["text"].get<std::string>().find(words) != std::string::npos) return true;
+  return false;
+}
+
+// A save of the format before this one, naming an item the bedroom no longer has and a shelf
+// it lost: what it can is put back, the rest is left out or put on the floor, each said.
+TEST(PlaceMemory, AnOlderSaveIsReadAndWhatTheSceneLostIsLeftOutOrPutOnTheFloor) {
+  tt::test::TempDirectory dir;
+  std::filesystem::create_directories(dir.file("data/world"));
+  std::filesystem::copy_file(tt::testing::testDataDir() + "/fixtures/saves/1_Bed_Chamber.v1.save",
+                             dir.file("data/world/1_Bed_Chamber.save"));
+  tt::AppOptions o;
+  o.headless = true;
+  o.scene = "1_Bed Chamber";
+  o.frames = 40;
+  o.dataDir = dir.file("data");
+  o.dump = dir.file("end.json");
+  ASSERT_EQ(tt::runApp(o), 0);
+  const tt::Json dump = readJson(o.dump);
+
+  EXPECT_TRUE(objectAt(dump, "DeskTop/P2/Teddy")) << "the teddy sits on the desk";
+  const tt::Json* cup = objectAt(dump, "Cup");
+  ASSERT_TRUE(cup) << "the cup whose shelf is gone is at the root";
+  EXPECT_LE((*cup)["position"][1].get<double>(), -1.9) << "on the floor, not in the air";
+  for (const tt::Json& c : (*cup)["components"]) {
+    if (c["type"] == "Interactable") {
+      EXPECT_EQ(c["isOnGround"], true);
+    }
+  }
+  EXPECT_TRUE(logged(dump, "\"Robot\" is no longer in the place"));
+  EXPECT_TRUE(logged(dump, "(GoneShelf/P1) is gone; it goes to the floor"));
+  const tt::Json* wardrobe = objectAt(dump, "Wardrobe");
+  ASSERT_TRUE(wardrobe);
+  for (const tt::Json& c : (*wardrobe)["components"]) {
+    if (c["type"] == "LockerObject") {
+      EXPECT_EQ(c["currentState"], "open");
+    }
+  }
+  // The run saved the place anew, in this format.
+  std::string text, error;
+  ASSERT_TRUE(tt::readTextFile(dir.file("data/world/1_Bed_Chamber.save"), text, error));
+  EXPECT_EQ(text.rfind("tinytrips-save 2 ", 0), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryPlace, PlaceMemoryThroughTheRunner,
+    ::testing::Values(Place{"1_Bed Chamber", "bedroom_play"},
+                      // The visit puts the disk back: the picture on the lounge's wall turns.
+                      Place{"1_kitchen & lounge", "kitchen_play", "Picture"},
+                      Place{"2_terminal", "terminal_play"}, Place{"3_island", "island_play"},
+                      Place{"4_beach", "beach_play"}, Place{"5-Sea port", "port_play"}),
+    [](const ::testing::TestParamInfo<Place>& info) {
+      std::string name;
+      for (const char* c = info.param.visit; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+      return name;
+    });
+
+}  // namespace
