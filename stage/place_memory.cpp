@@ -51,7 +51,7 @@ void PlaceMemory::started() {
 }
 
 bool PlaceMemory::settled() const {
-  if (ItemMover::selectedItem) return false;
+  if (ItemMover::selectedItem || ItemMover::holdsAnything(-1)) return false;
   if (ItemMover* mover = ItemMover::instance.get(); mover && mover->stop) return false;
   const tt::Tweens& tweens = tt::Engine::current().tweens();
   if (tweens.size() == 0) return true;
@@ -72,10 +72,7 @@ void PlaceMemory::saveNow() {
   if (!keeping()) return;
   // What the finger holds is let go where it is, and what travels arrives: the place is kept
   // settled, never half-way.
-  if (tt::GameObject* held = ItemMover::selectedItem.get()) {
-    ItemMover::selectedItem = nullptr;
-    if (auto* item = held->getComponent<Interactable>()) item->InteractedWith();
-  }
+  if (ItemMover* mover = ItemMover::instance.get()) mover->LetGoOfEverything();
   tt::Tweens& tweens = tt::Engine::current().tweens();
   for (int round = 0; round < 4 && !settled(); ++round)
     for (Interactable* item : tt::Engine::current().findObjectsOfType<Interactable>(true))

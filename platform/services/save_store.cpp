@@ -122,7 +122,7 @@ void stopWorker(Store& s) {
 std::optional<SaveStore::Loaded> readFile(const std::string& path) {
   std::string text, why;
   std::string reason;
-  switch (readSmallFile(path, SaveStore::kMaxFileBytes, text, why)) {
+  switch (readFile(path, FileKind::Save, text, why)) {
     case SmallFileRead::Missing:
       return std::nullopt;
     case SmallFileRead::NotRegular:

@@ -16,9 +16,9 @@
 //   before it, readable.
 // - Reading takes "<file>", else "<file>.prev". A file that cannot be used (empty, cut short,
 //   a wrong size or checksum, a newer format, not JSON, a directory, a FIFO, a device, larger
-//   than kMaxFileBytes, unreadable) is set aside as "<file>.<reason>-N" (the first free N),
-//   with a Log::error naming both paths; read() then answers from the previous copy, or with
-//   nothing (the place starts as its scene says). Only regular files are opened, so nothing
+//   than a save may be (small_file.h), unreadable) is set aside as "<file>.<reason>-N" (the first
+//   free N), with a Log::error naming both paths; read() then answers from the previous copy, or
+//   with nothing (the place starts as its scene says). Only regular files are opened, so nothing
 //   can hang the start.
 // - setWritable(false) keeps every save in memory only (a second copy of the game that does
 //   not own the data folder).
@@ -38,8 +38,6 @@ class SaveStore {
  public:
   static constexpr const char* kFolder = "world";
   static constexpr const char* kPreviousSuffix = ".prev";
-  // Far above the fullest place (tens of kilobytes); a larger file is not ours to read.
-  static constexpr size_t kMaxFileBytes = 4u << 20;
 
   struct Loaded {
     int version = 0;  // the format version it was written in

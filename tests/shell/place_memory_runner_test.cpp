@@ -24,7 +24,7 @@ struct Place {
 
 tt::Json readJson(const std::string& path) {
   std::string text, error;
-  EXPECT_TRUE(tt::readTextFile(path, text, error)) << error;
+  EXPECT_TRUE(tt::readTextFile(path, tt::FileKind::RunOutput, text, error)) << error;
   return text.empty() ? tt::Json() : tt::Json::parse(text);
 }
 
@@ -135,7 +135,8 @@ TEST(PlaceMemory, AnOlderSaveIsReadAndWhatTheSceneLostIsLeftOutOrPutOnTheFloor) 
   }
   // The run saved the place anew, in this format.
   std::string text, error;
-  ASSERT_TRUE(tt::readTextFile(dir.file("data/world/1_Bed_Chamber.save"), text, error));
+  ASSERT_TRUE(
+      tt::readTextFile(dir.file("data/world/1_Bed_Chamber.save"), tt::FileKind::Save, text, error));
   EXPECT_EQ(text.rfind("tinytrips-save 2 ", 0), 0u);
 }
 
