@@ -361,6 +361,17 @@ void Engine::addSceneStartHook(std::function<void()> hook) {
   sceneStartHooks().push_back(std::move(hook));
 }
 
+namespace {
+std::vector<std::function<void(Engine&, const std::string&)>>& sceneBuiltHooks() {
+  static std::vector<std::function<void(Engine&, const std::string&)>> hooks;
+  return hooks;
+}
+}  // namespace
+
+void Engine::addSceneBuiltHook(std::function<void(Engine&, const std::string& scene)> hook) {
+  sceneBuiltHooks().push_back(std::move(hook));
+}
+
 void Engine::endBuild() {
   if (!building_) return;
   for (auto& [t, sub] : subsystems_) sub->sceneUnloading();
@@ -396,6 +407,7 @@ bool Engine::doLoad(const std::string& name, std::string* error) {
       err = e.what();
     }
     if (ok) {
+      for (const auto& hook : sceneBuiltHooks()) hook(*this, name);
       endBuild();
       return true;
     }

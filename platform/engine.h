@@ -142,6 +142,10 @@ class Engine {
   // wakes (game code registers them once at program start, like component tables). They
   // put per-scene run state back, e.g. time running and no pause.
   static void addSceneStartHook(std::function<void()> hook);
+  // Hooks run once a scene's own objects are built and before anything of it wakes (by a
+  // load, not buildAside): game code may add objects to the build, e.g. with
+  // SceneLoader::buildFromJson (a toy a child carried in from another scene).
+  static void addSceneBuiltHook(std::function<void(Engine&, const std::string& scene)> hook);
   // Requests a single-mode load at the end of this frame. Unknown names are logged.
   void loadScene(const std::string& name);
   void loadScene(int number);

@@ -468,16 +468,14 @@ void CharacterBarController::takeBack(CharacterManager& character) {
     }
 
   character.StopLoopSound();
+  // She keeps what she holds: it waits with her hand, hidden, and goes where she goes next.
   for (size_t h = 0; h < character.arrayOfHands.size() && h < 2; ++h) {
     tt::GameObject* hand = character.arrayOfHands[h].get();
     if (!hand) continue;
     tt::Transform* handPoint = hand->transform().child(0);
     tt::Transform* held = handPoint ? handPoint->child(0) : nullptr;
     if (held)
-      if (auto* item = held->gameObject().getComponent<Interactable>()) {
-        item->StopLoopSound();
-        item->ResetMe();
-      }
+      if (auto* item = held->gameObject().getComponent<Interactable>()) item->StopLoopSound();
     hand->setActive(false);
   }
   if (auto* ownArea = g.getComponent<PlacingObjectData>()) ownArea->setEnabled(false);

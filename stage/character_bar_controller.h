@@ -1,8 +1,9 @@
 // The sliding panel at the bottom of a play scene that holds the cast. A button toggles it:
 // opening raises the bar into view and slides the scene up by the bar's height, closing puts
 // everything back. Characters are dragged out of the bar and can be dropped back onto it,
-// where they take the nearest free standing point; while one is dragged over the bar the
-// others step aside. A bar wider than the view scrolls sideways under a finger.
+// where they take the nearest free standing point, keeping what they hold (hidden with their
+// hands until they come out again, in this place or another); while one is dragged over the
+// bar the others step aside. A bar wider than the view scrolls sideways under a finger.
 //
 // Sits on the bar object itself (the one with the bar's sprite renderer). Standing points are
 // child transforms of the bar; a character in the bar is the first child of a point.

@@ -6,10 +6,19 @@
 #include "platform/services/save_store.h"
 #include "platform/time.h"
 #include "stage/character_bar_controller.h"
+#include "stage/children_memory.h"
 #include "stage/place_state.h"
 
 PlaceMemory* PlaceMemory::addTo(tt::Engine& engine) {
   if (PlaceMemory* existing = of(engine)) return existing;
+  // Toys carried in from other places are part of the place's build, so they wake with it.
+  static const bool kBuiltHook = [] {
+    tt::Engine::addSceneBuiltHook([](tt::Engine& e, const std::string& scene) {
+      if (of(e)) children_memory::addVisitors(e, scene);
+    });
+    return true;
+  }();
+  (void)kBuiltHook;
   return engine.addSubsystem(std::make_unique<PlaceMemory>());
 }
 
@@ -25,7 +34,8 @@ void PlaceMemory::sceneLoaded() {
 
 void PlaceMemory::started() {
   if (!again_.is_null()) {
-    place_state::restore(again_);
+    if (!again_.empty()) place_state::restore(again_);
+    children_memory::arrive(place_);
     again_ = nullptr;
     last_ = place_state::capture(place_);
     return;
@@ -34,7 +44,11 @@ void PlaceMemory::started() {
   restored_ = true;
   place_state::nameItems();
   const auto loaded = tt::SaveStore::read(place_);
-  if (!loaded) return;
+  if (!loaded) {
+    children_memory::arrive(place_);
+    again_ = tt::Json::object();  // what arrived starts in the next frame too
+    return;
+  }
   tt::Json saved = loaded->contents;
   const int version = saved.value("version", loaded->version);
   std::string why;
@@ -46,6 +60,7 @@ void PlaceMemory::started() {
     return;
   }
   place_state::restore(saved);
+  children_memory::arrive(place_);
   last_ = place_state::capture(place_);
   again_ = std::move(saved);
 }
@@ -61,6 +76,7 @@ bool PlaceMemory::settled() const {
 }
 
 void PlaceMemory::save(tt::Json capture) {
+  children_memory::keep(place_);
   if (capture == last_) return;
   last_ = capture;
   capture["version"] = place_state::kVersion;

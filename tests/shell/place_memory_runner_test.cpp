@@ -140,6 +140,85 @@ TEST(PlaceMemory, AnOlderSaveIsReadAndWhatTheSceneLostIsLeftOutOrPutOnTheFloor) 
   EXPECT_EQ(text.rfind("tinytrips-save 2 ", 0), 0u);
 }
 
+void tapAt(tt::Json& t, int frame, const std::string& path) {
+  t.push_back({{"frame", frame}, {"touch", "down"}, {"at", path}});
+  t.push_back({{"frame", frame + 3}, {"touch", "up"}, {"at", path}});
+}
+
+// Drags what stands at `path` into the room, by touch.
+void dragIntoTheRoom(tt::Json& t, int frame, const std::string& path) {
+  t.push_back({{"frame", frame}, {"touch", "down"}, {"at", path}});
+  for (int i = 1; i <= 10; ++i)
+    t.push_back({{"frame", frame + i}, {"touch", "move"}, {"pos", {300 + 40 * i, 150 + 30 * i}}});
+  t.push_back({{"frame", frame + 13}, {"touch", "up"}, {"pos", {700, 450}}});
+}
+
+int runPlace(const std::string& scene, const tt::Json& timeline, int frames,
+             const tt::test::TempDirectory& dir, const std::string& dump) {
+  std::string error;
+  EXPECT_TRUE(tt::writeTextFile(dir.file("t.json"), timeline.dump(), error)) << error;
+  tt::AppOptions o;
+  o.headless = true;
+  o.scene = scene;
+  o.frames = frames;
+  o.inputFile = dir.file("t.json");
+  o.dataDir = dir.file("data");
+  o.dump = dir.file(dump);
+  return tt::runApp(o);
+}
+
+// Lily, dressed and given the cup in the bedroom, goes back into the bar there; on the beach
+// she comes out of the bar in the same dress with the cup in her hand, and the bedroom no
+// longer has the cup (she is on the beach with it) nor Lily out in the room.
+TEST(ChildrenTravel, ADressedChildCarriedFromTheBedroomToTheBeachArrivesDressedHoldingHerToy) {
+  tt::test::TempDirectory dir;
+  tt::Json bedroom = readJson(tt::testing::testDataDir() + "/fixtures/input/bedroom_play.json");
+  int last = 0;
+  for (const tt::Json& e : bedroom) last = std::max(last, e["frame"].get<int>());
+  tapAt(bedroom, last + 30, "Canvas/CharacterButton");
+  bedroom.push_back({{"frame", last + 100}, {"touch", "down"}, {"at", "Lily"}});
+  for (int i = 1; i <= 10; ++i)
+    bedroom.push_back(
+        {{"frame", last + 100 + i}, {"touch", "move"}, {"at", "Main Camera/CharacterBar/Spot2"}});
+  bedroom.push_back(
+      {{"frame", last + 113}, {"touch", "up"}, {"at", "Main Camera/CharacterBar/Spot2"}});
+  ASSERT_EQ(runPlace("1_Bed Chamber", bedroom, last + 200, dir, "bedroom.json"), 0);
+  const tt::Json inTheBedroom = readJson(dir.file("bedroom.json"));
+  const tt::Json* lilyThere = objectAt(inTheBedroom, "Main Camera/CharacterBar/Spot2/Lily");
+  ASSERT_TRUE(lilyThere) << "Lily went back into the bar";
+  int dress = -1;
+  for (const tt::Json& c : (*lilyThere)["components"])
+    if (c["type"] == "CharacterManager") dress = c["currentDressNumber"];
+  ASSERT_NE(dress, 0) << "the visit dressed her";
+
+  tt::Json beach = tt::Json::array();
+  tapAt(beach, 70, "Canvas/CharacterButton");
+  dragIntoTheRoom(beach, 140, "Main Camera/CharacterBar/Spot1/Lily");
+  ASSERT_EQ(runPlace("4_beach", beach, 260, dir, "beach.json"), 0);
+  const tt::Json atTheBeach = readJson(dir.file("beach.json"));
+  const tt::Json* lily = objectAt(atTheBeach, "Lily");
+  ASSERT_TRUE(lily) << "Lily is out on the beach";
+  for (const tt::Json& c : (*lily)["components"]) {
+    if (c["type"] == "CharacterManager") {
+      EXPECT_EQ(c["currentDressNumber"], dress);
+    }
+  }
+  const tt::Json* cup =
+      objectAt(atTheBeach, "Lily/Figure/LeftArm_3/LeftHand/Grip/Cup from 1_Bed Chamber");
+  ASSERT_TRUE(cup) << "the bedroom's cup is in her hand";
+  EXPECT_TRUE((*cup)["activeInHierarchy"].get<bool>());
+
+  ASSERT_EQ(runPlace("1_Bed Chamber", tt::Json::array(), 3, dir, "back.json"), 0);
+  const tt::Json back = readJson(dir.file("back.json"));
+  for (const tt::Json& o : back["objects"]) {
+    EXPECT_NE(o["name"], "Cup") << "the cup is on the beach, at " << o["path"];
+    if (o["name"] == "Lily") {
+      EXPECT_NE(o["path"].get<std::string>().find("CharacterBar/"), std::string::npos)
+          << "Lily is out on the beach, so she waits in the bedroom's bar";
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EveryPlace, PlaceMemoryThroughTheRunner,
     ::testing::Values(Place{"1_Bed Chamber", "bedroom_play"},

@@ -144,7 +144,7 @@ TEST_F(CharacterBar, InAFullBarTheCastShiftsTowardsPointZeroAndTheDropFillsTheNe
   EXPECT_EQ(mia->transform().parent(), &standingPoint(2));
 }
 
-TEST_F(CharacterBar, ACharacterReleasedOverTheBarIsTakenBackWithItsHandsEmptied) {
+TEST_F(CharacterBar, ACharacterReleasedOverTheBarIsTakenBackKeepingWhatSheHoldsHidden) {
   makeBar(3);
   standIn(0, "Leo");
   Interactable* cup = makeItem("Cup", {5, 2, 0});
@@ -171,8 +171,8 @@ TEST_F(CharacterBar, ACharacterReleasedOverTheBarIsTakenBackWithItsHandsEmptied)
   EXPECT_FALSE(mia->arrayOfHands[0]->activeSelf());
   EXPECT_FALSE(mia->arrayOfHands[1]->activeSelf());
   EXPECT_FALSE(mia->gameObject().getComponent<PlacingObjectData>()->enabled());
-  EXPECT_EQ(cup->transform().parent(), nullptr);
-  EXPECT_NEAR(cup->transform().position().x, 5.0f, 1e-4);
+  EXPECT_EQ(cup->transform().parent(), mia->arrayOfHands[0]->transform().child(0));
+  EXPECT_FALSE(cup->gameObject().activeInHierarchy()) << "hidden with her hand";
 }
 
 TEST_F(CharacterBar, AnOtherItemReleasedOverTheBarIsSentBackButStaysTheDraggedItem) {

@@ -46,7 +46,8 @@ TEST(InputTimelineTest, BadEventsAreRefusedNamingTheEvent) {
        "event 0: \"frame\": expected a frame number 1 or more"},
       {R"([{"frame": 2, "key": "space"}, {"frame": 3, "tap": "down"}])",
        "event 1: needs exactly one of \"touch\", \"mouse\", \"key\", \"call\", \"set\", "
-       "\"resize\", \"network\" or \"window\""},
+       "\"resize\", \"network\", \"window\" or \"revisit\""},
+      {R"([{"frame": 2, "revisit": 1}])", "event 0: \"revisit\": expected true"},
       {R"([{"frame": 2, "window": "minimised"}])",
        "event 0: \"window\": expected \"focus-lost\", got \"minimised\""},
       {R"([{"frame": 2, "key": "space", "resize": [1, 1]}])", "event 0: needs exactly one of"},
