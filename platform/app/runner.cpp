@@ -178,8 +178,7 @@ bool ProjectRun::start() {
     saving = DataFolderLock::claim(dataDir) != DataFolderLock::Claim::HeldElsewhere;
     Prefs::open(dataDir, saving ? Prefs::Access::ReadWrite : Prefs::Access::ReadOnly);
     // The places' saves: read by both, written only by the copy that owns the folder.
-    SaveStore::open(dataDir);
-    SaveStore::setWritable(saving);
+    SaveStore::open(dataDir, saving);
     if (saving) {
       Analytics::open(dataDir);
       // Rasterised art beside the preferences: a second start decodes instead of drawing.

@@ -156,7 +156,7 @@ std::optional<SaveStore::Loaded> readFile(const std::string& path) {
 
 }  // namespace
 
-void SaveStore::open(const std::string& dataDirectory) {
+void SaveStore::open(const std::string& dataDirectory, bool writable) {
   close();
   Store& s = store();
   std::error_code ec;
@@ -166,8 +166,10 @@ void SaveStore::open(const std::string& dataDirectory) {
     Log::error("Saves: cannot use the folder " + folder.string() + "; saving in memory only");
     return;
   }
-  // Temporary files left by a crash hold nothing the saves need.
+  s.writable = writable;
+  // Temporary files left by a crash hold nothing the saves need (the owner's to remove).
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    if (!writable) break;
     const std::string file = entry.path().string();
     if (file.size() > 4 && file.compare(file.size() - 4, 4, ".tmp") == 0)
       std::filesystem::remove(entry.path(), ec);

@@ -44,7 +44,9 @@ class SaveStore {
     Json contents;
   };
 
-  static void open(const std::string& dataDirectory);
+  // `writable` false: a copy of the game that does not own the folder reads the saves and
+  // leaves every file as it is (setWritable).
+  static void open(const std::string& dataDirectory, bool writable = true);
   static void close();
   static bool onDisk();
   static void setWritable(bool writable);

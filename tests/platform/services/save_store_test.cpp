@@ -102,8 +102,10 @@ TEST_F(Saves, ClosingWritesWhatIsQueuedAndATemporaryFileIsCleanedUp) {
 }
 
 TEST_F(Saves, ASecondCopyThatDoesNotOwnTheFolderWritesNothing) {
-  SaveStore::open(dir.str());
-  SaveStore::setWritable(false);
+  std::filesystem::create_directories(folder());
+  writeText(folder() + "/room.save.tmp", "the owner's write under way");
+  SaveStore::open(dir.str(), /*writable=*/false);
+  EXPECT_TRUE(std::filesystem::exists(folder() + "/room.save.tmp")) << "not ours to remove";
   SaveStore::write("room", Json{{"n", 1}});
   EXPECT_TRUE(SaveStore::read("room"));  // this run still remembers it
   SaveStore::close();
