@@ -80,6 +80,7 @@ void Interactable::keepHome() {
 }
 
 void Interactable::Start() {
+  startRan_ = true;
   takeHomeParent();
   screenHeightFromCenter = static_cast<float>(tt::Screen::height()) * 0.5f;
   if (auto* sprite = gameObject().getComponentInChildren<tt::SpriteRenderer>())

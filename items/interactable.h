@@ -73,6 +73,8 @@ class Interactable : public tt::Component {
   // wake-up and first frame would, unless they already did. A restored save calls it before
   // moving an item that has not started yet, so that it still goes home to its scene place.
   virtual void keepHome();
+  // Whether its Start has run (a restored save is put back once more for those that had not).
+  bool hasStarted() const { return startRan_; }
   // The same, seen: from where it is the item flies home over everything, growing back to
   // its size on the way (sent home by the basket).
   void FlyHome();
@@ -129,4 +131,5 @@ class Interactable : public tt::Component {
   int resetDepth_ = 0;
   bool startPlaceTaken_ = false;
   bool homeParentTaken_ = false;
+  bool startRan_ = false;
 };

@@ -166,14 +166,16 @@ bool isChild(const CharacterManager& character) {
 }
 
 void addVisitors(tt::Engine& engine, const std::string& place) {
-  if (sceneFileText(place).find("\"CharacterBarController\"") == std::string::npos) return;
   const tt::Json files = loaded();
   tt::Json objects = tt::Json::array();
   for (const auto& [gid, toy] : files["toys"].items()) {
     if (text(toy, "home") == place || !toyIsIn(files, toy, place)) continue;
     if (toy.contains("object") && toy["object"].is_object()) objects.push_back(toy["object"]);
   }
-  if (objects.empty()) return;
+  // Only a place (a scene with a character bar) takes them in: not a minigame, not a menu.
+  if (objects.empty() ||
+      sceneFileText(place).find("\"CharacterBarController\"") == std::string::npos)
+    return;
   std::string error;
   if (!tt::SceneLoader::buildFromJson(engine, {{"objects", objects}}, "carried toys", error))
     tt::Log::error("Saves: the toys carried into \"" + place + "\" cannot be built (" + error +

@@ -26,6 +26,7 @@ void PlaceMemory::sceneLoaded() {
   place_.clear();
   restored_ = false;
   again_ = nullptr;
+  unstarted_.clear();
   last_ = nullptr;
   sinceCheck_ = 0;
   if (tt::Engine::current().findObjectOfType<CharacterBarController>(true))
@@ -34,9 +35,10 @@ void PlaceMemory::sceneLoaded() {
 
 void PlaceMemory::started() {
   if (!again_.is_null()) {
-    if (!again_.empty()) place_state::restore(again_);
+    if (!unstarted_.empty()) place_state::restore(again_, &unstarted_);
     children_memory::arrive(place_);
     again_ = nullptr;
+    unstarted_.clear();
     last_ = place_state::capture(place_);
     return;
   }
@@ -47,6 +49,7 @@ void PlaceMemory::started() {
   if (!loaded) {
     children_memory::arrive(place_);
     again_ = tt::Json::object();  // what arrived starts in the next frame too
+    unstarted_.clear();
     return;
   }
   tt::Json saved = loaded->contents;
@@ -59,9 +62,8 @@ void PlaceMemory::started() {
                    "); the place starts as its scene says");
     return;
   }
-  place_state::restore(saved);
+  unstarted_ = place_state::restore(saved);
   children_memory::arrive(place_);
-  last_ = place_state::capture(place_);
   again_ = std::move(saved);
 }
 

@@ -6,9 +6,9 @@
 // - A place is a scene with a character bar. Its save is the SaveStore entry named after the
 //   scene (place_state.h says what it holds); a place never saved starts as its scene says.
 // - The save is put back in the scene's first frame, right after its Start calls and before
-//   anything moves or is drawn, and once more after the second frame's Start calls: what the
-//   save shows again (a garment behind an opened door) starts only then, and its Start must
-//   not undo the save.
+//   anything moves or is drawn; the items it showed that had not started (a garment behind an
+//   opened door) start in the second frame, and are put back once more after that, so their
+//   Start does not undo the save.
 // - While the child plays, the place is captured once a second when nothing is being dragged
 //   and no item is on its way somewhere; it is written only when it differs from the last
 //   save. Capturing takes the main thread about a millisecond; the file is written by the
@@ -18,6 +18,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/json.h"
@@ -50,7 +51,8 @@ class PlaceMemory : public tt::Subsystem {
 
   std::string place_;  // the active scene when it is a place
   bool restored_ = false;
-  tt::Json again_;  // the save, for its second putting back
+  tt::Json again_;                      // the save, for its second putting back
+  std::vector<std::string> unstarted_;  // the items it is for
   float sinceCheck_ = 0;
   tt::Json last_;  // the capture saved last
   int saves_ = 0;

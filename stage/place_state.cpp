@@ -1,5 +1,6 @@
 #include "stage/place_state.h"
 
+#include <algorithm>
 #include <map>
 
 #include "items/character_manager.h"
@@ -60,8 +61,9 @@ void nameItems() {
     if (item->keepId.empty()) item->keepId = item->gameObject().path();
 }
 
-void restore(const tt::Json& saved) {
-  place_records::restore(saved);
+std::vector<std::string> restore(const tt::Json& saved, const std::vector<std::string>* onlyItems) {
+  if (!onlyItems) place_records::restore(saved);
+  std::vector<std::string> unstarted;
 
   std::map<std::string, Interactable*> byId;
   for (Interactable* item : sceneItems()) byId.emplace(idOf(*item), item);
@@ -75,6 +77,8 @@ void restore(const tt::Json& saved) {
   for (const tt::Json& record : items) {
     if (!record.is_object()) continue;
     const std::string id = record.value("id", std::string());
+    if (onlyItems && std::find(onlyItems->begin(), onlyItems->end(), id) == onlyItems->end())
+      continue;
     const auto it = byId.find(id);
     if (it == byId.end()) {
       tt::Log::info("Saves: \"" + id + "\" is no longer in the place; left out");
@@ -84,8 +88,9 @@ void restore(const tt::Json& saved) {
         .push_back({it->second, &record});
     byId.erase(it);
   }
-  for (const auto& [id, item] : byId)
-    tt::Log::info("Saves: \"" + id + "\" is new to the place; it starts as the scene has it");
+  if (!onlyItems)
+    for (const auto& [id, item] : byId)
+      tt::Log::info("Saves: \"" + id + "\" is new to the place; it starts as the scene has it");
 
   std::vector<Pending> placed;
   auto placeAll = [&](std::vector<Pending>& pending) {
@@ -100,6 +105,7 @@ void restore(const tt::Json& saved) {
           waiting.push_back(p);
           continue;
         }
+        if (!p.item->hasStarted()) unstarted.push_back(idOf(*p.item));
         item_record::restore(*p.item, *p.record, parent);
         placed.push_back(p);
         progress = true;
@@ -129,6 +135,7 @@ void restore(const tt::Json& saved) {
         p.item->transform().setLocalScale({f, f, f});
         p.item->isAllowToDrag = false;
       }
+  return unstarted;
 }
 
 bool upgrade(tt::Json& saved, int version, std::string& why) {

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/json.h"
 
@@ -32,7 +33,10 @@ std::string idOf(const Interactable& item);
 void nameItems();
 
 tt::Json capture(const std::string& place);
-void restore(const tt::Json& saved);
+// Puts everything back; with `onlyItems`, only the items named there (their records), nothing
+// else. Returns the ids of the items restored that had not started yet.
+std::vector<std::string> restore(const tt::Json& saved,
+                                 const std::vector<std::string>* onlyItems = nullptr);
 // False (with the reason) when `version` cannot be brought up to date.
 bool upgrade(tt::Json& saved, int version, std::string& why);
 
