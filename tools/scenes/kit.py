@@ -60,10 +60,10 @@ def svg_size(asset):
     return w / 100, h / 100
 
 
-# The character bar: its height, and the scale of the children standing in it (the bar's
-# children are at least 7.5 mm wide and 16 mm tall on the phone, a finger wide and more).
-BAR_HEIGHT = 2.6
-BAR_CHARACTER_SCALE = 0.8
+# The character bar: its height, and the scale of the children standing in it (on the phone
+# each child in the bar looks 10 mm wide and 21 mm tall, a finger wide).
+BAR_HEIGHT = 3.4
+BAR_CHARACTER_SCALE = 1.06
 
 
 # A folded garment too small for a finger is drawn this wide at most (two share a shelf), and

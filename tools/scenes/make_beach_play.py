@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from visit import BAR_BUTTON, Visit  # noqa: E402
+from visit import BAR_CHILD_Y, BAR_BUTTON, Visit  # noqa: E402
 
 SKY = 1000  # pixel height of the sky, clear of everything tappable
 v = Visit()
@@ -30,7 +30,7 @@ v.drag(300, (-4.6, 2.45), (-12.8, -2.17))        # the kite into the lifeguard's
 v.pan(360, SKY, 1800, 100)                       # over to the rack
 v.pan(400, SKY, 1800, 100)
 v.tap_pixel(450, BAR_BUTTON)                     # open the bar
-v.drag(510, (12.6, -5.92), (7.6, -1.54))         # Ravi onto the yellow towel
+v.drag(510, (12.6, BAR_CHILD_Y), (7.6, -1.54))         # Ravi onto the yellow towel
 v.drag(600, (12.0, -1.29), (7.6, -1.2))          # the trunks from the rack onto Ravi
 v.tap(680, (16.6, -0.35))                        # the beach shower runs
 v.write("beach_play.json")

@@ -10,6 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from kit import BAR_HEIGHT, PIXELS_PER_UNIT  # noqa: E402
+from visit import BAR_CHILD_Y  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 events = []
@@ -53,14 +54,14 @@ BAR_BUTTON = [1920 - 24 - 75, 24 + 75]
 BAR_BUTTON_RAISED = [BAR_BUTTON[0], BAR_BUTTON[1] + round(BAR_HEIGHT * PIXELS_PER_UNIT)]  # rides on the open bar
 tap_pixel(60, BAR_BUTTON)                                  # open the bar
 # Lily stands left of the screen buttons, which ride up with the open bar.
-drag_world(130, [-8.1, -5.92], [-2.0, -2.6])              # Lily out of the bar
-pan(180, [4.0, 1.0], (-3.6, -1.8), 8.6)                   # view to x = 5
+drag_world(130, [-8.1, BAR_CHILD_Y], [-2.0, -2.6])              # Lily out of the bar
+pan(180, [4.0, 1.0], (-3.6, -BAR_HEIGHT), 8.6)                # view to x = 5
 tap_world(215, [8.6, -1.0])                               # open the wardrobe
 drag_world(240, [9.05, 1.04], [-2.0, -2.0])               # the teal dress onto Lily
 drag_world(290, [5.2, 0.04], [-1.4, -3.1])                # the cup into Lily's right hand
 drag_world(340, [6.4, -2.95], [4.3, 0.3])                  # the toy car onto the desk
 # The pan starts on the wall left of the door (a finger on the door knocks instead).
-pan(390, [11.0, 0.0], (5, -1.8), 6.5)                     # view to the right edge
+pan(390, [11.0, 0.0], (5, -BAR_HEIGHT), 6.5)                  # view to the right edge
 drag_world(430, [18.3, -1.3], [15.6, -1.2])               # a toy from the dispenser, into the basket
 drag_world(480, [4.2, 0.04], [15.6, -1.0])                # the toy car into the basket
 tap_pixel(530, BAR_BUTTON_RAISED)                                # close the bar

@@ -8,7 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_island import HUT_BED_X, HUT_CHEST_X  # noqa: E402
-from visit import BAR_BUTTON, BAR_BUTTON_RAISED, Visit  # noqa: E402
+from visit import BAR_CHILD_Y, BAR_BUTTON, BAR_BUTTON_RAISED, Visit  # noqa: E402
 
 SKY = 950
 # The hut's back button: fourth from the right along the bottom edge (shell_ui.location_overlay).
@@ -28,7 +28,7 @@ v.tap(540, (28.55, -0.6))                       # the lantern lit
 v.tap(570, (HUT_CHEST_X, -1.6))                 # the chest opened
 v.drag(600, (HUT_CHEST_X - 0.4, -1.2), (25.4, 2.0))  # its map onto the shelf
 v.tap_pixel(640, BAR_BUTTON)                    # open the bar
-v.drag(700, (20.4, -5.92), (HUT_BED_X - 0.5, -0.45))  # Lily onto the bed
+v.drag(700, (20.4, BAR_CHILD_Y), (HUT_BED_X - 0.5, -0.45))  # Lily onto the bed
 v.tap_pixel(760, BAR_BUTTON_RAISED)             # close the bar
 v.tap_pixel(830, HUT_BACK)                      # out again, once the bar has closed
 v.tap(1070, (-1.9, 2.1))                        # a second coconut

@@ -9,7 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_port import ARROW_STEP, CONSOLE  # noqa: E402
-from visit import BAR_BUTTON, Visit  # noqa: E402
+from visit import BAR_CHILD_Y, BAR_BUTTON, Visit  # noqa: E402
 
 SKY = 950
 UP = (CONSOLE[0], round(CONSOLE[1] + ARROW_STEP, 3))
@@ -36,7 +36,7 @@ def visit(screen_height, name):
     v.tap(500, (-10.5, 1.0))                    # it lights up
     v.tap(560, (-13.4, -1.79))                  # a fish from the cool box, let go at once
     v.tap_pixel(640, BAR_BUTTON)                # open the bar
-    v.drag(700, (-15.611, -5.92), (-3.55, 1.3))  # Lily onto the boat (the view rose with the bar)
+    v.drag(700, (-15.611, BAR_CHILD_Y), (-3.55, 1.3))  # Lily onto the boat (the view rose with the bar)
     v.write(name)
 
 

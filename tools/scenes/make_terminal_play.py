@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from visit import BAR_BUTTON, Visit  # noqa: E402
+from visit import BAR_CHILD_Y, BAR_BUTTON, Visit  # noqa: E402
 
 WALL = 950
 v = Visit()
@@ -23,6 +23,6 @@ v.pan(1000, WALL, 1800, 100)
 v.drag(1040, (7.2, -2.9), (8.3, -0.5))          # the yellow bag onto the x-ray belt
 v.drag(1360, (4.2, -2.75), (8.3, -0.5))          # the backpack with scissors in it
 v.tap_pixel(1700, BAR_BUTTON)                   # open the bar
-v.drag(1760, (6.6, -5.92), (15.8, -0.6))        # Lily into the body scanner
+v.drag(1760, (6.6, BAR_CHILD_Y), (15.8, -0.6))        # Lily into the body scanner
 v.drag(1900, (15.8, -0.6), (14.0, -3.0))        # and out again
 v.write("terminal_play.json")

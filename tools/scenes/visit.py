@@ -11,6 +11,9 @@ from kit import BAR_HEIGHT, PIXELS_PER_UNIT  # noqa: E402
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BAR_BUTTON = [1920 - 24 - 75, 24 + 75]
 BAR_BUTTON_RAISED = [BAR_BUTTON[0], BAR_BUTTON[1] + round(BAR_HEIGHT * PIXELS_PER_UNIT)]  # rides on the open bar
+# Where a finger takes a child out of the open bar: at her middle (her pivot), which stands
+# at the bar's middle, just below the screen's bottom edge while the bar is closed.
+BAR_CHILD_Y = -5 - BAR_HEIGHT / 2 - 0.02
 
 
 class Visit:
