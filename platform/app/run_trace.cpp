@@ -83,6 +83,8 @@ void RunTrace::attach(Engine& engine) {
 
 void RunTrace::watchNewComponents(Engine& engine) {
   if (!attached_) return;
+  // Components that are gone are forgotten, so a long traced run does not pile them up.
+  std::erase_if(watched_, [](const auto& w) { return !w.second.component; });
   for (Component* c : engine.allComponents()) {
     auto it = watched_.find(c);
     // The same address may come back for a new component once the old one is gone.

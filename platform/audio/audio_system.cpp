@@ -65,8 +65,8 @@ AudioSystem& AudioSystem::ensure(Engine& engine) {
 }
 
 int AudioSystem::playCount(std::string_view clip) const {
-  return static_cast<int>(
-      std::count_if(playLog_.begin(), playLog_.end(), [&](auto& r) { return r.clip == clip; }));
+  auto it = playCounts_.find(clip);
+  return it == playCounts_.end() ? 0 : it->second;
 }
 
 int AudioSystem::voicesPlaying() const {
@@ -108,6 +108,8 @@ void AudioSystem::record(const AudioSource& s, const AudioClip& clip, bool oneSh
   r.oneShot = oneShot;
   r.volume = volume;
   r.pan = pan;
+  ++playCounts_[r.clip];
+  if (playLog_.size() >= kPlayLogLimit) playLog_.pop_front();
   playLog_.push_back(std::move(r));
 }
 

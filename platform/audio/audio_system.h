@@ -9,12 +9,14 @@
 //   (isPlaying, time, one-shots, the play log) exactly like the real one, advancing with the
 //   real frame delta, so tests and state dumps see what would play.
 // - Every sound started is written to playLog() (both backends), so a test can check that a
-//   clip was played once.
+//   clip was played once; the log keeps the last kPlayLogLimit sounds (a long session must
+//   not grow it without end), playCount() counts them all.
 // - The first AudioSource that wakes creates the system when the app did not add one
 //   (AudioSystem::ensure).
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -61,11 +63,16 @@ class AudioSystem : public Subsystem {
   // Why it is silent ("headless", or the device error); empty when it is not.
   const std::string& silentReason() const { return silentReason_; }
 
-  // Every sound started since the system was made (or the log was cleared), oldest first.
-  const std::vector<AudioPlayRecord>& playLog() const { return playLog_; }
-  // How many entries of the play log name this clip (asset path or clip name).
+  static constexpr size_t kPlayLogLimit = 1000;
+  // The last kPlayLogLimit sounds started since the system was made (or the log was
+  // cleared), oldest first.
+  const std::deque<AudioPlayRecord>& playLog() const { return playLog_; }
+  // How many times this clip (asset path or clip name) was started since then.
   int playCount(std::string_view clip) const;
-  void clearPlayLog() { playLog_.clear(); }
+  void clearPlayLog() {
+    playLog_.clear();
+    playCounts_.clear();
+  }
   // Voices sounding now over all sources (main clips and one-shots).
   int voicesPlaying() const;
 
@@ -92,7 +99,8 @@ class AudioSystem : public Subsystem {
   std::map<const AudioClip*, Mix_Chunk*> chunks_;
   std::vector<std::shared_ptr<const AudioClip>> chunkOwners_;  // keeps decoded clips alive
   std::vector<Ref<AudioSource>> sources_;                      // sources with something to play
-  std::vector<AudioPlayRecord> playLog_;
+  std::deque<AudioPlayRecord> playLog_;
+  std::map<std::string, int, std::less<>> playCounts_;
 };
 
 }  // namespace tt

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <deque>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <system_error>
@@ -18,7 +19,7 @@ namespace {
 constexpr const char* kFileName = "analytics.jsonl";
 
 bool enabled = true;
-std::vector<AnalyticsEvent> events;
+std::deque<AnalyticsEvent> events;  // the last kCaptureLimit
 int flushes = 0;
 int64_t sequence = 0;
 std::string openPath;
@@ -85,6 +86,7 @@ void writeQueued() {
 AnalyticsResult Analytics::customEvent(const std::string& name,
                                        const std::map<std::string, std::string>& parameters) {
   if (!enabled) return AnalyticsResult::NotInitialized;
+  if (events.size() >= Analytics::kCaptureLimit) events.pop_front();
   events.push_back(AnalyticsEvent{name, parameters});
   ++sequence;
   if (openPath.empty()) return AnalyticsResult::Ok;
@@ -172,7 +174,11 @@ bool Analytics::readFile(const std::string& path, std::vector<AnalyticsRecord>& 
 }
 
 std::vector<AnalyticsEvent> Analytics::captured() {
-  return events;
+  return {events.begin(), events.end()};
+}
+
+int64_t Analytics::eventCount() {
+  return sequence;
 }
 
 int Analytics::flushCount() {

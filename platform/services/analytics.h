@@ -1,7 +1,8 @@
 // Game analytics: named events with text parameters, kept on the device.
 //
 // Rules:
-// - customEvent records the event in the capture of this run and, when a directory is open,
+// - customEvent records the event in the capture of this run (the last kCaptureLimit events,
+//   so that a long session cannot grow it without end) and, when a directory is open,
 //   queues it for "analytics.jsonl" there: one JSON object per line,
 //   {"event": name, "parameters": {...}, "seq": n}, with n counting the events of the run
 //   from 1. Text that is not valid UTF-8 is written with replacement characters.
@@ -45,6 +46,8 @@ class Analytics {
  public:
   // Queued lines that trigger a write to the file without waiting for flush().
   static constexpr size_t kQueueLimit = 64;
+  // Events the capture keeps; older ones are forgotten (the file keeps them all).
+  static constexpr size_t kCaptureLimit = 1000;
 
   // Records one event. Callers may ignore the result.
   static AnalyticsResult customEvent(const std::string& name,
@@ -70,8 +73,12 @@ class Analytics {
   static bool readFile(const std::string& path, std::vector<AnalyticsRecord>& out, int* skipped,
                        std::string& error);
 
-  // The events recorded in this run (since the last clearCapture), oldest first.
+  // The last kCaptureLimit events recorded in this run (since the last clearCapture),
+  // oldest first.
   static std::vector<AnalyticsEvent> captured();
+  // How many events were recorded in this run (since the last clearCapture), the forgotten
+  // ones included.
+  static int64_t eventCount();
   // How many times flush() was called in this run (since the last clearCapture).
   static int flushCount();
   // Forgets the captured events, and restarts the flush count and the event numbering.

@@ -37,7 +37,10 @@ constexpr const char* kAndikaAsset = "fonts/Andika-Regular.ttf";
 constexpr const char* kAndikaSystem = "/usr/share/fonts/truetype/andika/Andika-Regular.ttf";
 constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr int kMaxFontPixels = 400;
+// Lines kept as textures: beyond either limit, those not drawn in the last frames go. A
+// line is a few kilobytes on a phone and a hundred at full HD, so the bytes decide.
 constexpr size_t kLineCacheLimit = 512;
+constexpr size_t kLineCacheBytes = 4u << 20;
 
 bool readable(const std::string& file) {
   if (file.empty()) return false;
@@ -166,29 +169,40 @@ struct CachedLine {
   Texture* texture = nullptr;
   uint64_t rendererSerial = 0;
   int64_t lastUsed = 0;
+  size_t bytes = 0;
 };
 
-std::unordered_map<std::string, CachedLine>& lineCache() {
-  static std::unordered_map<std::string, CachedLine> cache;
+struct LineCache {
+  std::unordered_map<std::string, CachedLine> lines;
+  size_t bytes = 0;  // of the lines' textures
+};
+
+LineCache& lineCache() {
+  static LineCache cache;
   return cache;
 }
 
 Texture* lineTexture(Renderer& renderer, TTF_Font* f, const std::string& file, int px,
                      const std::string& line) {
-  auto& cache = lineCache();
+  LineCache& cache = lineCache();
   std::string key = file + '\x1f' + std::to_string(px) + '\x1f' + line;
-  auto it = cache.find(key);
-  if (it != cache.end() && it->second.rendererSerial == renderer.serial()) {
+  auto it = cache.lines.find(key);
+  if (it != cache.lines.end() && it->second.rendererSerial == renderer.serial()) {
     it->second.lastUsed = Time::frameCount();
     return it->second.texture;
   }
-  if (cache.size() >= kLineCacheLimit) {
+  if (it != cache.lines.end()) {
+    cache.bytes -= it->second.bytes;  // its texture went with its renderer
+    cache.lines.erase(it);
+  }
+  if (cache.lines.size() >= kLineCacheLimit || cache.bytes >= kLineCacheBytes) {
     // Drop what was not drawn lately; textures of a gone renderer went with it.
-    for (auto i = cache.begin(); i != cache.end();) {
+    for (auto i = cache.lines.begin(); i != cache.lines.end();) {
       bool stale = i->second.rendererSerial != renderer.serial();
       if (stale || i->second.lastUsed < Time::frameCount() - 2) {
         if (!stale && i->second.texture) renderer.destroyTexture(i->second.texture);
-        i = cache.erase(i);
+        cache.bytes -= i->second.bytes;
+        i = cache.lines.erase(i);
       } else {
         ++i;
       }
@@ -196,8 +210,10 @@ Texture* lineTexture(Renderer& renderer, TTF_Font* f, const std::string& file, i
   }
   SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{255, 255, 255, 255});
   Texture* t = s ? renderer.createTexture(s) : nullptr;
+  const size_t bytes = t ? size_t(t->width()) * size_t(t->height()) * 4 : 0;
   if (s) SDL_FreeSurface(s);
-  cache[key] = CachedLine{t, renderer.serial(), Time::frameCount()};
+  cache.lines[key] = CachedLine{t, renderer.serial(), Time::frameCount(), bytes};
+  cache.bytes += bytes;
   return t;
 }
 

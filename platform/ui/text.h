@@ -12,6 +12,7 @@
 //   height apart. Text may overflow the rectangle; it is not clipped.
 // - Lines are rendered once to textures in white and tinted by the colour, cached by
 //   font, pixel size and line text, so colour fades and scale tweens cost nothing extra.
+//   The cache is bounded (lines and bytes): past it, lines not drawn lately are let go.
 // - raycastTarget is false by default for text.
 #pragma once
 

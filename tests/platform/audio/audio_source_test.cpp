@@ -172,6 +172,23 @@ TEST_F(AudioSourceTest, OneShotsOverlapWithoutTouchingTheMainClip) {
   EXPECT_EQ(sys->playLog()[1].object, "Speaker");
 }
 
+// A long session: the play log keeps the latest sounds only, the counts keep them all.
+TEST_F(AudioSourceTest, ThePlayLogKeepsTheLatestSoundsAndCountsThemAll) {
+  AudioSource* s = addSource(object, clipOf(0.01f, "music"));
+  auto pop = clipOf(0.01f, "pop");
+  engine.runFrames(1);
+  const size_t total = AudioSystem::kPlayLogLimit + 5;
+  for (size_t i = 0; i < total; ++i) s->PlayOneShot(pop);
+  s->Play();
+  AudioSystem* sys = engine.subsystem<AudioSystem>();
+  ASSERT_EQ(sys->playLog().size(), AudioSystem::kPlayLogLimit);
+  EXPECT_EQ(sys->playLog().back().clip, "music");
+  EXPECT_EQ(sys->playCount("pop"), int(total));
+  EXPECT_EQ(sys->playCount("music"), 1);
+  sys->clearPlayLog();
+  EXPECT_EQ(sys->playCount("pop"), 0);
+}
+
 TEST_F(AudioSourceTest, PauseHoldsTimeAndUnPauseGoesOn) {
   AudioSource* s = addSource(object, clipOf(1, "music"));
   s->Play();

@@ -50,6 +50,22 @@ TEST_F(AnalyticsEvents, CapturesEventsAndFlushesWithoutADirectory) {
   EXPECT_EQ(Analytics::flushCount(), 0);
 }
 
+// A long session keeps a bounded capture in memory; the file keeps every event, numbered.
+TEST_F(AnalyticsEvents, TheCaptureKeepsOnlyTheLatestEventsAndTheFileKeepsThemAll) {
+  Analytics::open(dir.str());
+  const size_t total = Analytics::kCaptureLimit + 5;
+  for (size_t i = 0; i < total; ++i) Analytics::customEvent("tap", {{"n", std::to_string(i)}});
+  Analytics::close();
+  const auto events = Analytics::captured();
+  ASSERT_EQ(events.size(), Analytics::kCaptureLimit);
+  EXPECT_EQ(events.front().parameters.at("n"), "5");
+  EXPECT_EQ(events.back().parameters.at("n"), std::to_string(total - 1));
+  EXPECT_EQ(Analytics::eventCount(), int64_t(total));
+  const auto lines = readLines(dir.file("analytics.jsonl"));
+  ASSERT_EQ(lines.size(), total);
+  EXPECT_EQ(nlohmann::json::parse(lines.back())["seq"], total);
+}
+
 TEST_F(AnalyticsEvents, TurnedOffRefusesAndRecordsNothing) {
   EXPECT_TRUE(Analytics::initializeOnStartup());
   Analytics::setInitializeOnStartup(false);
