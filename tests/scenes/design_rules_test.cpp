@@ -393,6 +393,12 @@ TEST_F(DesignRules, EverythingDraggedLooksAFingerWideOnThePhone) {
           << " mm on the phone (draw it at least "
           << touch::kMinTargetMillimetres - 2 * touch::kPickRadiusMillimetres
           << " mm on each side)";
+      // A child waiting in the character bar is the first thing a child drags: she looks a
+      // whole finger wide herself.
+      if (ridesWithView(*g)) {
+        EXPECT_GE(side + 0.01f, touch::kMinTargetMillimetres)
+            << scene.where(*g) << ": looks " << side << " mm wide in the character bar";
+      }
     }
   }
 }
