@@ -216,9 +216,15 @@ void Monkey::planDrag(int finger, Vec2 from, Vec2 to, int steps, int frameStep) 
 std::vector<int> Monkey::distinctFingers(int count) {
   std::vector<int> all(kFingers);
   for (int f = 0; f < kFingers; ++f) all[f] = f;
-  std::shuffle(all.begin(), all.end(), rng_);
+  for (int i = kFingers - 1; i > 0; --i) std::swap(all[i], all[between(0, i)]);
   all.resize(static_cast<size_t>(std::min(count, kFingers)));
   return all;
+}
+
+void Monkey::dragBetweenTargets(int finger, int steps, int frameStep) {
+  const Vec2 from = target();
+  const Vec2 to = target();
+  planDrag(finger, from, to, steps, frameStep);
 }
 
 void Monkey::planHands(int count) {
@@ -229,7 +235,8 @@ void Monkey::planHands(int count) {
     // Each finger carries something from a thing to a thing, starting and ending a little
     // apart, at its own pace.
     for (int f : fingers) {
-      planDrag(f, target(), target(), between(4, 40), between(1, 2));
+      const int steps = between(4, 40);
+      dragBetweenTargets(f, steps, between(1, 2));
       frame_ += between(0, 6);
     }
   } else if (kind < 8) {
@@ -244,17 +251,19 @@ void Monkey::planHands(int count) {
                    .at = held + Vec2{uniform(-6, 6), uniform(-6, 6)}});
     for (size_t i = 1; i < fingers.size(); ++i) {
       frame_ += between(2, 20);
-      planDrag(fingers[i], target(), held + Vec2{uniform(-30, 30), uniform(-30, 30)},
-               between(4, 30), 1);
+      const Vec2 from = target();
+      const Vec2 to = held + Vec2{uniform(-30, 30), uniform(-30, 30)};
+      planDrag(fingers[i], from, to, between(4, 30), 1);
     }
   } else {
     // A pan across the screen while the others land on things (and take them) mid-way.
     const float w = static_cast<float>(Screen::width());
     const Vec2 from = anyPoint();
-    planDrag(fingers[0], from, {w - from.x, from.y + uniform(-40, 40)}, between(20, 60), 1);
+    const Vec2 to{w - from.x, from.y + uniform(-40, 40)};
+    planDrag(fingers[0], from, to, between(20, 60), 1);
     for (size_t i = 1; i < fingers.size(); ++i) {
       frame_ += between(3, 25);
-      planDrag(fingers[i], target(), target(), between(2, 25), 1);
+      dragBetweenTargets(fingers[i], between(2, 25), 1);
     }
   }
   // Now and then the window loses the focus in the middle of it.
@@ -277,9 +286,11 @@ void Monkey::planGesture() {
   const int finger = chance(0.8f) ? 0 : between(1, kFingers - 1);
 
   if (pick < 20) {  // tap
-    planTap(finger, target(), between(1, 8));
+    const Vec2 at = target();
+    planTap(finger, at, between(1, 8));
   } else if (pick < 45) {  // drag, slow or quick
-    planDrag(finger, target(), target(), between(2, 40), between(1, 2));
+    const int steps = between(2, 40);
+    dragBetweenTargets(finger, steps, between(1, 2));
   } else if (pick < 50) {  // long press, trembling a little
     const Vec2 at = target();
     const int hold = between(40, 150);
@@ -290,23 +301,26 @@ void Monkey::planGesture() {
                    .phase = TouchPhase::Moved,
                    .at = at + Vec2{uniform(-3, 3), uniform(-3, 3)}});
   } else if (pick < 55) {  // flick: far, in a few frames
-    planDrag(finger, target(), anyPoint() * 2.0f - Vec2{uniform(0, 500), uniform(0, 500)},
-             between(1, 4), 1);
+    const Vec2 from = target();
+    const Vec2 far = anyPoint() * 2.0f;
+    const Vec2 to = far - Vec2{uniform(0, 500), uniform(0, 500)};
+    planDrag(finger, from, to, between(1, 4), 1);
   } else if (pick < 62) {  // two fingers, lifted in either order
-    planDrag(0, target(), target(), between(3, 20), 1);
+    dragBetweenTargets(0, between(3, 20), 1);
     frame_ += between(0, 5);
-    planDrag(1, target(), target(), between(3, 20), 1);
+    dragBetweenTargets(1, between(3, 20), 1);
   } else if (pick < 65) {  // a whole hand
     const int count = between(3, kFingers);
     for (int f = 0; f < count; ++f) {
-      planDrag(f, target(), target(), between(1, 15), 1);
+      dragBetweenTargets(f, between(1, 15), 1);
       frame_ += between(0, 2);
     }
   } else if (pick < 67) {  // the window loses the focus
     schedule(0, {.kind = K::FocusLost, .at = {}});
   } else if (pick < 70) {  // a press of a UI control
     Vec2 at;
-    planTap(finger, aimAtControl(at) ? at : target(), between(1, 6));
+    if (!aimAtControl(at)) at = target();
+    planTap(finger, at, between(1, 6));
   } else if (pick < 73) {  // a move with no finger down
     schedule(0, {.kind = K::Touch, .id = finger, .phase = TouchPhase::Moved, .at = target()});
   } else if (pick < 76) {  // a lift with no finger down
@@ -314,8 +328,8 @@ void Monkey::planGesture() {
   } else if (pick < 79) {  // the same finger down twice
     const Vec2 at = target();
     schedule(0, {.kind = K::Touch, .id = finger, .phase = TouchPhase::Began, .at = at});
-    schedule(between(0, 3),
-             {.kind = K::Touch, .id = finger, .phase = TouchPhase::Began, .at = target()});
+    const int again = between(0, 3);
+    schedule(again, {.kind = K::Touch, .id = finger, .phase = TouchPhase::Began, .at = target()});
     schedule(between(3, 10),
              {.kind = K::Touch, .id = finger, .phase = TouchPhase::Ended, .at = at});
   } else if (pick < 83) {  // down and up in one frame
@@ -324,9 +338,12 @@ void Monkey::planGesture() {
     const Vec2 a = target(), b = target();
     schedule(0, {.kind = K::MouseMove, .at = a});
     schedule(0, {.kind = K::Mouse, .id = 0, .down = true, .at = a});
-    planDrag(0, b, target(), between(2, 10), 1);
-    schedule(between(1, 8), {.kind = K::MouseMove, .at = target()});
-    schedule(between(2, 14), {.kind = K::Mouse, .id = 0, .down = false, .at = target()});
+    const Vec2 to = target();
+    planDrag(0, b, to, between(2, 10), 1);
+    const int moveAt = between(1, 8);
+    schedule(moveAt, {.kind = K::MouseMove, .at = target()});
+    const int upAt = between(2, 14);
+    schedule(upAt, {.kind = K::Mouse, .id = 0, .down = false, .at = target()});
   } else if (pick < 90) {  // the mouse alone, any button
     const int button = chance(0.7f) ? 0 : between(1, 2);
     const Vec2 a = target();

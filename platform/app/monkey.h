@@ -66,6 +66,9 @@ class Monkey {
   void planGesture();
   void planTap(int finger, Vec2 at, int hold);
   void planDrag(int finger, Vec2 from, Vec2 to, int steps, int frameStep);
+  // A drag from one target to another. Every random number is drawn in a statement of its
+  // own, never two in one call's arguments (whose order the compilers choose differently).
+  void dragBetweenTargets(int finger, int steps, int frameStep);
   // Two children at once (or both hands of one): `fingers` distinct fingers.
   void planHands(int fingers);
   std::vector<int> distinctFingers(int count);
@@ -78,8 +81,15 @@ class Monkey {
   bool aimAtCollider(Vec2& out);
   bool aimAtControl(Vec2& out);
 
-  float uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng_); }
-  int between(int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng_); }
+  // Our own conversions of the generator's output, not the standard library's distributions
+  // (libstdc++ and libc++ make different numbers of them): a seed plays the same everywhere.
+  float uniform(float a, float b) {
+    return a + (b - a) * static_cast<float>(rng_() >> 40) * 0x1p-24f;
+  }
+  int between(int a, int b) {
+    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(b) - a) + 1;
+    return static_cast<int>(a + static_cast<int64_t>(rng_() % span));
+  }
   bool chance(float p) { return uniform(0, 1) < p; }
 
   MonkeyPlan plan_;

@@ -112,5 +112,19 @@ TEST(MonkeyTest, SameSeedSameInputAndTheNastyGesturesAllCome) {
   EXPECT_GT(a.frames, 3000 / 4 + Monkey::kSettleFrames);
 }
 
+// FNV-1a: the same on every standard library, unlike std::hash.
+uint64_t fingerprint(const std::string& text) {
+  uint64_t h = 14695981039346656037ull;
+  for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+  return h;
+}
+
+TEST(MonkeyTest, ASeedPlaysTheSameWithEveryStandardLibrary) {
+  // The browser build and the Android build use libc++, the desktop libstdc++: a seed that a
+  // campaign reports must replay the same gestures on each.
+  EXPECT_EQ(fingerprint(play(11, 300).trace), 14602394646849933614u)
+      << "fingerprint of seed 11's first 300 events";
+}
+
 }  // namespace
 }  // namespace tt
