@@ -69,7 +69,9 @@ Seen play(uint64_t seed, int64_t events) {
   Monkey monkey({seed, events});
   Seen seen;
   std::ostringstream trace;
-  const Key keys[] = {Key::Escape, Key::Back, Key::Space, Key::Left, Key::Right, Key::Enter};
+  // Every key random play presses.
+  const Key keys[] = {Key::Escape, Key::Back, Key::Left, Key::Right, Key::Up, Key::Down, Key::Space,
+                      Key::Enter,  Key::A,    Key::D,    Key::W,     Key::S,  Key::F11};
   while (!monkey.finished()) {
     monkey.beforeFrame();
     engine.step(config.frameTime);
