@@ -10,7 +10,9 @@
 #include "platform/app/input_timeline.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/rect_transform.h"
 #include "stage/camera_controller.h"
+#include "stage/character_bar_controller.h"
 #include "tests/common/location_scene.h"
 
 namespace {
@@ -78,6 +80,27 @@ TEST_F(BedroomHands, ASecondFingerOnAHeldToyDoesNothing) {
   finger(0, TouchPhase::Ended, desk);
   frames(60);
   EXPECT_EQ(parentPath("DeskTop/P1/Ball"), "DeskTop/P1");
+}
+
+// A screen button answers a second finger while the first carries a toy: the character bar
+// opens, and the toy stays in the first hand.
+TEST_F(BedroomHands, AScreenButtonAnswersASecondFinger) {
+  load();
+  frames(60);
+  finger(0, TouchPhase::Began, at("Ball"));
+  frames(1);
+  ASSERT_EQ(ItemMover::instance->heldBy(0), &object("Ball"));
+  const tt::Vec2 button =
+      component<tt::RectTransform>("Canvas/CharacterButton").screenRect().center();
+  tt::Input::injectTouch(1, TouchPhase::Began, button);
+  frames(1);
+  tt::Input::injectTouch(1, TouchPhase::Ended, button);
+  frames(60);
+  EXPECT_TRUE(component<CharacterBarController>("Main Camera/CharacterBar").isCharacterPanelOpen);
+  EXPECT_EQ(ItemMover::instance->heldBy(0), &object("Ball"));
+  finger(0, TouchPhase::Ended, at("Ball"));
+  frames(60);
+  EXPECT_FALSE(ItemMover::selectedItem);
 }
 
 // The window loses the focus while two toys are held: both are let go where they are and
