@@ -26,8 +26,8 @@
 
 namespace {
 
-const char* const kPlaces[] = {"1_Bed Chamber", "1_kitchen & lounge", "2_terminal",
-                               "3_island",      "4_beach",            "5-Sea port"};
+const char* const kPlaces[] = {"1_Bed Chamber", "1_kitchen & lounge", "2_terminal", "3_island",
+                               "4_beach",       "5-Sea port"};
 
 struct Game {
   explicit Game(bool keepPlaces) {
