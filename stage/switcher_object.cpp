@@ -61,11 +61,15 @@ void SwitcherObject::switchOnSound() {
     audioSourceObject->clip = loopingSound;
     audioSourceObject->Play();
   }
-  if (turnOffBGMusic)
-    if (tt::AudioSource* music = backgroundMusic()) {
-      tmp = music->volume;
-      music->volume = 0;
-    }
+  silenceBackgroundMusic();
+}
+
+void SwitcherObject::silenceBackgroundMusic() {
+  if (!turnOffBGMusic) return;
+  if (tt::AudioSource* music = backgroundMusic()) {
+    tmp = music->volume;
+    music->volume = 0;
+  }
 }
 
 void SwitcherObject::switchOffSound() {
@@ -89,11 +93,7 @@ void SwitcherObject::switchOnQuietly() {
     audioSourceObject->clip = loopingSound;
     audioSourceObject->Play();
   }
-  if (turnOffBGMusic)
-    if (tt::AudioSource* music = backgroundMusic()) {
-      tmp = music->volume;
-      music->volume = 0;
-    }
+  silenceBackgroundMusic();
   if (isParticleSystemBased) {
     for (auto& effect : arrayOfParticleSystems)
       if (effect) effect->Play();

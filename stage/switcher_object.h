@@ -42,6 +42,8 @@ class SwitcherObject : public TapActivity {
 
  private:
   void switchOnSound();
+  // Turns the background music down while the switch plays, keeping its volume in tmp.
+  void silenceBackgroundMusic();
   void switchOffSound();
   tt::Sequence stopAfter(float seconds);
 };

@@ -8,14 +8,10 @@
 #include "platform/anim/animator_controller.h"
 #include "platform/scene_data/scene_loader.h"
 #include "platform/services/log.h"
+#include "tests/fuzz/fuzz_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool quiet = [] {
-    tt::Log::setEcho(false);
-    return true;
-  }();
-  (void)quiet;
-  const std::string text(reinterpret_cast<const char*>(data), size);
+  const std::string text = fuzzText(data, size);
   tt::Json json;
   std::string error;
   if (tt::SceneLoader::parseJson(text, "fuzz.controller.json", json, error)) {

@@ -12,14 +12,11 @@
 
 #include "platform/services/log.h"
 #include "platform/services/prefs.h"
+#include "tests/fuzz/fuzz_text.h"
 #include "tests/platform/services/temp_directory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool quiet = [] {
-    tt::Log::setEcho(false);
-    return true;
-  }();
-  (void)quiet;
+  quietFuzzLog();
   static const tt::test::TempDirectory folder;  // removed at exit
   const tt::test::TempDirectory* dir = &folder;
   for (const auto& entry : std::filesystem::directory_iterator(dir->path()))

@@ -7,14 +7,10 @@
 
 #include "platform/scene_data/project_settings.h"
 #include "platform/services/log.h"
+#include "tests/fuzz/fuzz_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool quiet = [] {
-    tt::Log::setEcho(false);
-    return true;
-  }();
-  (void)quiet;
-  const std::string text(reinterpret_cast<const char*>(data), size);
+  const std::string text = fuzzText(data, size);
   tt::ProjectSettings settings;
   std::string error;
   if (tt::ProjectSettings::parseText(text, "project.json", settings, error)) {

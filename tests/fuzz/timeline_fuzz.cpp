@@ -6,14 +6,10 @@
 
 #include "platform/app/input_timeline.h"
 #include "platform/services/log.h"
+#include "tests/fuzz/fuzz_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool quiet = [] {
-    tt::Log::setEcho(false);
-    return true;
-  }();
-  (void)quiet;
-  const std::string text(reinterpret_cast<const char*>(data), size);
+  const std::string text = fuzzText(data, size);
   tt::InputTimeline timeline;
   std::string error;
   const bool ok = tt::InputTimeline::parseText(text, "fuzz.input.json", timeline, error);
