@@ -76,8 +76,13 @@ void ItemMover::Start() {
 }
 
 void ItemMover::Update() {
-  // The pause takes the screen: what the hands carry is let go where it is.
-  if (GameManager::gamePaused && selectedItem) LetGoOfEverything();
+  // The pause takes the screen: what the hands carry is let go where it is, and a tap whose
+  // finger lifts during it ends (no touch reaches the place until the pause is over; one held
+  // through the pause goes on, as the crane's arrow does).
+  if (GameManager::gamePaused && !hands_.empty()) {
+    LetGoOfEverything();
+    endTaps();
+  }
   if (liftedItem) {
     const double shown = tt::Time::time() - liftedAt_;
     if (shown >= kLiftSeconds)
@@ -457,6 +462,28 @@ void ItemMover::LetGoOfEverything() {
       }
     release(serial);
   }
+}
+
+void ItemMover::endTaps() {
+  std::vector<int> serials;
+  for (const auto& h : hands_) {
+    tt::Touch touch;
+    const bool down =
+        tt::Input::findTouch(h->finger, touch) || (h->finger == 0 && tt::Input::GetMouseButton(0));
+    if (!h->item && !down) serials.push_back(h->serial);
+  }
+  for (int serial : serials) {
+    for (auto& h : hands_)
+      if (h->serial == serial && h->tapped) {
+        tt::GameObject* tapped = h->tapped.get();
+        h->tapped = nullptr;
+        if (tappedItem.get() == tapped) tappedItem = nullptr;
+        if (TapActivity* activity = firstActivityOf(*tapped)) activity->StopActivity();
+        break;
+      }
+    forget(serial);
+  }
+  if (!busy()) panLock = false;
 }
 
 void ItemMover::HandBack(tt::GameObject& item) {

@@ -135,6 +135,9 @@ class ItemMover : public tt::Component {
   void dropLifted(tt::GameObject& item);
   // Whether a hand or a lifted item is busy (the view holds still).
   bool busy() const { return !hands_.empty() || liftedItem; }
+  // Ends every hand that carries nothing and whose finger is up, stopping its tap as the
+  // finger's lift would have.
+  void endTaps();
   tt::Vec3 liftedFrom_{0, 0, 0};  // where the lifted item was picked up
   double liftedAt_ = 0;
   tt::Ref<tt::GameObject> glow_;

@@ -320,6 +320,28 @@ TEST_F(ItemMoverTest, ThePauseAndTheSwitchOffLetEveryHandGo) {
   }
 }
 
+// No touch reaches the place while it is paused, so a finger lifted then would leave its tap's
+// hand behind: the drag controller blocked and the view locked after the pause.
+TEST_F(ItemMoverTest, ATapHeldWhenThePauseComesEndsAsIfItsFingerLifted) {
+  auto* lamp = makeItem("Lamp", {-2, 0, 0});
+  addActivity(lamp->gameObject(), TapActivity::kStateChanger, "changer");
+  frames(1);
+  touchDown({-2, 0, 0});
+  ASSERT_EQ(journal, (std::vector<std::string>{"changer start"}));
+  GameManager::gamePaused = true;
+  frames(1);
+  EXPECT_EQ(journal.size(), 1u) << "a finger still down keeps its tap through the pause";
+  touchUp({-2, 0, 0});
+  frames(1);
+  EXPECT_EQ(journal, (std::vector<std::string>{"changer start", "changer stop"}));
+  EXPECT_FALSE(mover->stop);
+  EXPECT_FALSE(panLock);
+  GameManager::gamePaused = false;
+  frames(1);
+  EXPECT_FALSE(mover->stop);
+  EXPECT_EQ(journal.size(), 2u) << "the lift after the pause stops nothing twice";
+}
+
 TEST_F(ItemMoverTest, PickingAnItemUpDuringItsTravelSuppressesTheArrival) {
   auto* tray = makeArea("Tray", {3, 0, 0}, {2, 2}, 1);
   auto* cup = makeItem("Cup", {-3, 0, 0});
