@@ -93,7 +93,23 @@ Component* LoadContext::resolveComponent(const Json& reference, bool (*isType)(c
                                          const char* typeName) {
   Json objectRef = reference;
   int index = 0;
-  if (reference.is_object()) {
+  if (reference.is_string()) {
+    // Written as dumps write it: "Room/Shelf#AudioSource[1]" is the second AudioSource.
+    const std::string text = reference.get<std::string>();
+    if (auto hash = text.rfind('#'); hash != std::string::npos) {
+      objectRef = text.substr(0, hash);
+      const std::string type = text.substr(hash + 1);
+      if (auto open = type.find('['); open != std::string::npos) {
+        const auto close = type.find(']', open);
+        const std::string digits =
+            close == std::string::npos ? "" : type.substr(open + 1, close - open - 1);
+        if (digits.empty() || digits.size() > 4 || close + 1 != type.size() ||
+            digits.find_first_not_of("0123456789") != std::string::npos)
+          throw LoadError("bad component index in " + reference.dump());
+        index = std::stoi(digits);
+      }
+    }
+  } else if (reference.is_object()) {
     if (!reference.contains("object")) throw LoadError("component reference needs \"object\"");
     objectRef = reference["object"];
     if (reference.contains("index")) {

@@ -20,7 +20,8 @@ bool isOrDerivesFrom(const ComponentType* t, const ComponentType* wanted) {
 
 }  // namespace
 
-bool MemberPath::parse(const std::string& text, MemberPath& out, std::string& error) {
+bool MemberPath::parse(const std::string& text, MemberPath& out, std::string& error,
+                       bool objectEntries) {
   MemberPath p;
   std::string rest = text;
   if (auto hash = text.rfind('#'); hash != std::string::npos) {
@@ -48,6 +49,11 @@ bool MemberPath::parse(const std::string& text, MemberPath& out, std::string& er
     }
     p.index = static_cast<int>(n);
     p.typeName.resize(open);
+  }
+  if (objectEntries && !p.isStatic() && p.typeName == "GameObject" && p.index == 0) {
+    p.objectEntry = true;
+    out = std::move(p);
+    return true;
   }
   p.type = ComponentRegistry::get().find(p.typeName);
   if (!p.type) {

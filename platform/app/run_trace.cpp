@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/component_type.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/scene_data/state_dump.h"
 
 namespace tt {
 
@@ -32,11 +35,28 @@ bool RunTrace::open(const std::string& path, const std::vector<std::string>& fie
                     std::string& error) {
   for (const std::string& text : fields) {
     MemberPath p;
-    if (!MemberPath::parse(text, p, error)) {
+    if (!MemberPath::parse(text, p, error, true)) {
       error = "--trace-field " + error;
       return false;
     }
+    if (p.objectEntry) {
+      const auto& names = StateDump::objectHeaderNames();
+      if (std::find(names.begin(), names.end(), p.member) == names.end()) {
+        std::string known;
+        for (const std::string& n : names) known += (known.empty() ? "" : ", ") + n;
+        error = "--trace-field \"" + text + "\": an object has no entry \"" + p.member +
+                "\" (entries: " + known + ")";
+        return false;
+      }
+      fields_.emplace_back(text, std::move(p));
+      continue;
+    }
     const FieldInfo* f = p.type->field(p.member);
+    const bool componentOn = !f && p.member == "enabled" && !p.isStatic();
+    if (componentOn) {
+      fields_.emplace_back(text, std::move(p));
+      continue;
+    }
     if (!f || !f->dump) {
       error =
           "--trace-field \"" + text + "\": " + p.typeName + " has no field \"" + p.member + "\"";
@@ -108,8 +128,18 @@ bool RunTrace::writeLine(Engine& engine, int64_t frame, std::string& error) {
   DumpContext d;
   Component probe;
   for (auto& [text, p] : fields_) {
-    const FieldInfo* f = p.type->field(p.member);
     std::string ignored;
+    if (p.objectEntry) {
+      GameObject* g = findObjectByPath(engine, p.objectPath);
+      fields[text] = g ? StateDump::objectHeader(*g)[p.member] : Json(nullptr);
+      continue;
+    }
+    const FieldInfo* f = p.type->field(p.member);
+    if (!f) {  // "enabled": whether the component is on
+      Component* c = p.findComponent(engine, ignored);
+      fields[text] = c ? Json(c->enabled()) : Json(nullptr);
+      continue;
+    }
     if (p.isStatic()) {
       fields[text] = f->dump(probe, d);
     } else if (Component* c = p.findComponent(engine, ignored)) {

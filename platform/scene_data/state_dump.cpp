@@ -62,7 +62,7 @@ const char* levelName(LogLevel l) {
 
 }  // namespace
 
-Json StateDump::object(const GameObject& g) {
+Json StateDump::objectHeader(const GameObject& g) {
   const Transform& t = g.transform();
   Json o = Json::object();
   o["path"] = g.path();
@@ -79,6 +79,20 @@ Json StateDump::object(const GameObject& g) {
   o["localRotation"] = vec(t.localEulerAngles());
   o["scale"] = vec(t.localScale());
   o["parent"] = t.parent() ? Json(t.parent()->gameObject().path()) : Json(nullptr);
+  return o;
+}
+
+const std::vector<std::string>& StateDump::objectHeaderNames() {
+  // The keys objectHeader writes; a test holds the two together.
+  static const std::vector<std::string> names{
+      "path",     "name",          "tag",       "layer",    "activeSelf",    "activeInHierarchy",
+      "position", "localPosition", "rotationZ", "rotation", "localRotation", "scale",
+      "parent"};
+  return names;
+}
+
+Json StateDump::object(const GameObject& g) {
+  Json o = objectHeader(g);
   Json sprites = Json::array();
   for (SpriteRenderer* r : g.getComponents<SpriteRenderer>()) {
     Json s = Json::object();

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/json.h"
 
@@ -34,6 +35,10 @@ class StateDump {
   static Json capture(Engine& engine);
   // One object's entry (as in "objects" above).
   static Json object(const GameObject& g);
+  // The object's own entries (path, position, activeSelf, ...: "object" without its sprite
+  // renderers and components), which traces read one by one.
+  static Json objectHeader(const GameObject& g);
+  static const std::vector<std::string>& objectHeaderNames();
   // Writes capture() to a file, pretty-printed. False with a message on failure.
   static bool write(Engine& engine, const std::string& path, std::string& error);
   // Writes a captured dump (perhaps with entries added by the runner) the same way.

@@ -80,6 +80,18 @@ static const Registration<TouchCounter> kTouchCounterType(
       t.staticEvent("OnKey", &TouchCounter::OnKey);
     });
 
+// Lists counters, as areas list the colliders they take.
+class CounterList : public Component {
+ public:
+  std::vector<Ref<TouchCounter>> counters;
+};
+
+static const Registration<CounterList> kCounterListType("CounterList",
+                                                        [](ComponentTable<CounterList>& t) {
+                                                          t.setting("counters",
+                                                                    &CounterList::counters);
+                                                        });
+
 namespace {
 
 const std::string kFixtures = tt::testing::testDataDir() + "/fixtures";
@@ -242,10 +254,56 @@ TEST(HeadlessRunTest, TraceWritesEachFramesEventsAndFields) {
   EXPECT_TRUE(TouchCounter::OnKey.empty());
 }
 
+// A scene author reads an object's place and whether a component is on frame by frame, and
+// sets a list of component references as scene files write it.
+TEST(HeadlessRunTest, TraceReadsObjectEntriesAndTimelineSetsComponentReferenceLists) {
+  test::TempDirectory dir;
+  std::string error;
+  const std::string scene = dir.file("list.scene.json");
+  ASSERT_TRUE(writeTextFile(scene, R"({"scene": "list", "objects": [
+      {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+       "components": [{"type": "Camera", "orthographicSize": 5}]},
+      {"name": "A", "position": [1, 2, 0],
+       "components": [{"type": "TouchCounter"}, {"type": "TouchCounter"}]},
+      {"name": "List", "components": [{"type": "CounterList"}]}]})",
+                            error));
+  const std::string input = dir.file("list.input.json");
+  ASSERT_TRUE(writeTextFile(input, R"([
+      {"frame": 2, "set": "List#CounterList.counters", "value": ["A#TouchCounter[1]", "A"]},
+      {"frame": 3, "set": "A#TouchCounter[1].began", "value": 7}])",
+                            error));
+  RunOptions o;
+  o.headless = true;
+  o.frames = 3;
+  o.sceneFiles = {scene};
+  o.inputFile = input;
+  o.dump = dir.file("d.json");
+  o.trace = dir.file("t.jsonl");
+  o.traceFields = {"A#GameObject.position", "A#GameObject.activeSelf", "A#TouchCounter.enabled",
+                   "Nowhere#GameObject.position", "List#CounterList.counters"};
+  ASSERT_EQ(runProject(o), 0) << readJson(o.dump)["log"].dump();
+  std::vector<Json> lines = readLines(o.trace);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0]["fields"]["A#GameObject.position"], Json::parse("[1, 2, 0]"));
+  EXPECT_EQ(lines[0]["fields"]["A#GameObject.activeSelf"], true);
+  EXPECT_EQ(lines[0]["fields"]["A#TouchCounter.enabled"], true);
+  EXPECT_EQ(lines[0]["fields"]["Nowhere#GameObject.position"], nullptr);
+  EXPECT_EQ(lines[1]["fields"]["List#CounterList.counters"], Json::array());
+  // The second counter by its index, the first by the object alone.
+  EXPECT_EQ(lines[2]["fields"]["List#CounterList.counters"],
+            Json::parse(R"(["A#TouchCounter[1]", "A#TouchCounter"])"));
+  const Json dump = readJson(o.dump);
+  const Json& a = dump["objects"][1]["components"];
+  EXPECT_EQ(a[0]["began"], 0);
+  EXPECT_EQ(a[1]["began"], 7);
+}
+
 TEST(HeadlessRunTest, BadTraceFieldsAndTimelineEntriesFailTheRun) {
   test::TempDirectory dir;
-  for (const char* field : {"Counter#TouchCounter.nothing", "Counter#NoType.began",
-                            "TouchCounter.began", "Counter#TouchCounter"}) {
+  for (const char* field :
+       {"Counter#TouchCounter.nothing", "Counter#NoType.began", "TouchCounter.began",
+        "Counter#TouchCounter", "Counter#GameObject.nothing", "Counter#GameObject[1].position",
+        "GameObject.position", "TouchCounter.enabled"}) {
     SCOPED_TRACE(field);
     RunOptions o;
     o.headless = true;
