@@ -5,6 +5,7 @@
 #include "core/durations.h"
 #include "core/names.h"
 #include "items/drop_probe.h"
+#include "items/drop_rule.h"
 #include "items/placing_object_data.h"
 #include "items/thread_renderer.h"
 #include "platform/component_type.h"
@@ -93,49 +94,45 @@ void AttacherObjects::InteractedWith() {
   const float width = sprite ? sprite->bounds().size().x : boundsArea;
   const auto colliders =
       drop::underReleasePoint(transform().position().xy(), drop::releaseRadius(width));
+  // Tethered to its string, it never looks below.
+  if (!drop::walk(colliders, *this, drop::Look::AtReleasePoint).taken) ResetAttacherObject();
+}
 
-  for (size_t i = 0; i < colliders.size(); ++i) {
-    int listIndex = -1;
-    PlacingObjectData* area = colliders[i] ? listedArea(colliders[i], &listIndex, false) : nullptr;
-    if (!area) continue;
-    tt::Log::info("Attacher Object is dragged inside an area " + std::to_string(i));
+void AttacherObjects::sawArea(PlacingObjectData&, bool listed, size_t index, drop::Look) {
+  if (listed) tt::Log::info("Attacher Object is dragged inside an area " + std::to_string(index));
+}
 
-    if (!area->hasPoints()) {
-      transform().setParent(&area->transform(), true);
-      transform().setLocalScale(originalScale);
-      PlayARandomPlaceOrItemSound(area->arrayOfObjectPlacedSounds, area->isLoopType,
-                                  area->myAudioSource.get());
-      ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(),
-                                           sortingLayer::kDefaultLayer);
-      return;
-    }
-    const int pointIndex = FindNearestAvailableChildPointInArea(listIndex);
-    if (pointIndex < 0) continue;
-    tt::Transform* point = area->pointAt(pointIndex);
-    if (!point) continue;
-    PlayARandomPlaceOrItemSound(area->arrayOfObjectPlacedSounds, area->isLoopType,
-                                area->myAudioSource.get());
-    transform().setParent(point, true);
-    transform().setLocalScale(originalScale);
-    ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(),
-                                         sortingLayer::kDefaultLayer);
-    tt::Vec3 turn = kHangingEuler;
-    if (heldLift > 0 && area->character) {
-      // Upside down, turned towards the hand's side: its string leans out, clear of the face.
-      const bool right = point->position().x >= area->character->transform().position().x;
-      turn = {0, 0, 180 + (right ? -kHeldLeanDegrees : kHeldLeanDegrees)};
-    }
-    tt::tween::rotate(transform(), turn, duration::kTravelToPoint);
-    Lift(true);
-    tt::Ref<PlacingObjectData> areaRef(area);
-    tt::Ref<tt::GameObject> pointRef(&point->gameObject());
-    tt::tween::move(transform(), point->position(), duration::kTravelToPoint)
-        .onComplete([areaRef, pointRef] {
-          if (areaRef && pointRef) areaRef->PlayObjectPlacedEvent(&pointRef->transform());
-        });
-    return;
+void AttacherObjects::enterArea(PlacingObjectData& area, drop::Look) {
+  transform().setParent(&area.transform(), true);
+  transform().setLocalScale(originalScale);
+  PlayARandomPlaceOrItemSound(area.arrayOfObjectPlacedSounds, area.isLoopType,
+                              area.myAudioSource.get());
+  ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), sortingLayer::kDefaultLayer);
+}
+
+bool AttacherObjects::takePoint(PlacingObjectData& area, int pointIndex, drop::Look) {
+  tt::Transform* point = area.pointAt(pointIndex);
+  if (!point) return false;
+  PlayARandomPlaceOrItemSound(area.arrayOfObjectPlacedSounds, area.isLoopType,
+                              area.myAudioSource.get());
+  transform().setParent(point, true);
+  transform().setLocalScale(originalScale);
+  ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(), sortingLayer::kDefaultLayer);
+  tt::Vec3 turn = kHangingEuler;
+  if (heldLift > 0 && area.character) {
+    // Upside down, turned towards the hand's side: its string leans out, clear of the face.
+    const bool right = point->position().x >= area.character->transform().position().x;
+    turn = {0, 0, 180 + (right ? -kHeldLeanDegrees : kHeldLeanDegrees)};
   }
-  ResetAttacherObject();
+  tt::tween::rotate(transform(), turn, duration::kTravelToPoint);
+  Lift(true);
+  tt::Ref<PlacingObjectData> areaRef(&area);
+  tt::Ref<tt::GameObject> pointRef(&point->gameObject());
+  tt::tween::move(transform(), point->position(), duration::kTravelToPoint)
+      .onComplete([areaRef, pointRef] {
+        if (areaRef && pointRef) areaRef->PlayObjectPlacedEvent(&pointRef->transform());
+      });
+  return true;
 }
 
 void AttacherObjects::ResetAttacherObject() {

@@ -38,6 +38,13 @@ class AttacherObjects : public Interactable {
   bool lifted = false;              // state: the picture is up the string
 
   void InteractedWith() override;
+  // How a tethered toy follows the drop rule: areas count switched off too, the ground means
+  // nothing to it (it goes back along its string), and it hangs from the point it takes.
+  bool onlySwitchedOnAreas() const override { return false; }
+  void sawArea(PlacingObjectData& area, bool listed, size_t index, drop::Look look) override;
+  void enterArea(PlacingObjectData& area, drop::Look look) override;
+  bool takePoint(PlacingObjectData& area, int point, drop::Look look) override;
+  drop::Ground ground(drop::Look) override { return drop::Ground::Ignored; }
   // Glides back to the start in 0.25 s; the threads go back to "Default_Layer" on arrival.
   void ResetAttacherObject();
   // Raises the picture up the string (or brings it back down) and its collider with it.

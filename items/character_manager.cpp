@@ -10,6 +10,7 @@
 #include "core/sound_manager.h"
 #include "items/attacher_objects.h"
 #include "items/drop_probe.h"
+#include "items/drop_rule.h"
 #include "items/item_mover.h"
 #include "items/placing_object_data.h"
 #include "items/resting_place.h"
@@ -126,53 +127,55 @@ void CharacterManager::InteractedWith() {
     return;
   }
 
-  bool groundFound = false;
-  if (dropAtReleasePoint(groundFound)) return;
+  const tt::Vec2 here = flat(transform().position());
+  const drop::Walk atRelease =
+      drop::walk(drop::underReleasePoint(here, kReleaseRadius), *this, drop::Look::AtReleasePoint);
+  if (atRelease.taken) return;
   if (sitOnOverlappedSeat()) return;
-  if (groundFound) {
+  if (atRelease.groundSeen) {
     resting::settle(gameObject());
     ChangeMySortingOrderAccordingToWorld();
     return;
   }
-  groundFound = false;
-  if (dropBelow(groundFound)) return;
-  if (groundFound)
+  const drop::Walk below = drop::walk(drop::straightBelow(here), *this, drop::Look::Below);
+  if (below.taken) return;
+  if (below.groundSeen)
     DetectNearestGround(false);
   else
     ResetMyCharacter();
 }
 
-bool CharacterManager::dropAtReleasePoint(bool& groundFound) {
-  const auto colliders = drop::underReleasePoint(flat(transform().position()), kReleaseRadius);
-  for (tt::Collider2D* collider : colliders) {
-    if (!collider) continue;
-    auto* anyArea = collider->gameObject().getComponent<PlacingObjectData>();
-    if (!anyArea) {
-      if (drop::isGround(*collider)) {
-        isOnGround = true;
-        groundFound = true;
-      }
-      continue;
-    }
-    int listIndex = -1;
-    PlacingObjectData* area = listedArea(collider, &listIndex, false);
-    if (!area) continue;
-    tt::Log::info("Object is dragged inside an area");
-    isOnGround = false;
-    if (!area->hasPoints()) {
-      transform().setParent(&area->transform(), true);
-      transform().setLocalScale(originalScale);
-      ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(),
-                                           sortingLayer::kDefaultLayer);
-      lastInteractedWithObject = &area->gameObject();
-      return true;
-    }
-    int point = FindNearestAvailableChildPointInArea(listIndex);
-    if (point < 0) continue;  // full: the next collider may still take the character
-    travelToPoint(*area, point);
-    return true;
+void CharacterManager::sawArea(PlacingObjectData&, bool listed, size_t, drop::Look look) {
+  // Any area met below her, taken or not, ends her standing on the floor.
+  if (look == drop::Look::Below) isOnGround = false;
+  if (!listed) return;
+  tt::Log::info(areaMetLog(look));
+  isOnGround = false;
+}
+
+void CharacterManager::enterArea(PlacingObjectData& area, drop::Look look) {
+  transform().setParent(&area.transform(), true);
+  transform().setLocalScale(originalScale);
+  lastInteractedWithObject = &area.gameObject();
+  if (look == drop::Look::AtReleasePoint) {
+    ChangeMySortingOrderAccordingToPlace(area.getSortingOrderToPlace(),
+                                         sortingLayer::kDefaultLayer);
+    return;
   }
-  return false;
+  tt::Ref<CharacterManager> self(this);
+  tt::Ref<PlacingObjectData> areaRef(&area);
+  const tt::Vec3 here = transform().position();
+  tt::tween::move(transform(), {here.x, area.transform().position().y, 0}, duration::kTravelDown)
+      .onComplete([self, areaRef] {
+        if (self && areaRef)
+          self->ChangeMySortingOrderAccordingToPlace(areaRef->getSortingOrderToPlace(),
+                                                     sortingLayer::kDefaultLayer);
+      });
+}
+
+bool CharacterManager::takePoint(PlacingObjectData& area, int point, drop::Look) {
+  travelToPoint(area, point);
+  return true;
 }
 
 bool CharacterManager::sitOnOverlappedSeat() {
@@ -210,45 +213,6 @@ bool CharacterManager::sitOnOverlappedSeat() {
   isOnGround = false;
   travelToPoint(*best, bestPoint);
   return true;
-}
-
-bool CharacterManager::dropBelow(bool& groundFound) {
-  for (tt::Collider2D* collider : drop::straightBelow(flat(transform().position()))) {
-    if (!collider->gameObject().getComponent<PlacingObjectData>()) {
-      if (drop::isGround(*collider)) {
-        isOnGround = true;
-        groundFound = true;
-      }
-      continue;
-    }
-    int listIndex = -1;
-    PlacingObjectData* area =
-        arrayOfAreasToCollideWith.empty() ? nullptr : listedArea(collider, &listIndex, false);
-    isOnGround = false;
-    if (!area) continue;
-    tt::Log::info("We raycasted and get an area with points or nor..");
-    if (!area->hasPoints()) {
-      transform().setParent(&area->transform(), true);
-      transform().setLocalScale(originalScale);
-      tt::Ref<CharacterManager> self(this);
-      tt::Ref<PlacingObjectData> areaRef(area);
-      const tt::Vec3 here = transform().position();
-      tt::tween::move(transform(), {here.x, area->transform().position().y, 0},
-                      duration::kTravelDown)
-          .onComplete([self, areaRef] {
-            if (self && areaRef)
-              self->ChangeMySortingOrderAccordingToPlace(areaRef->getSortingOrderToPlace(),
-                                                         sortingLayer::kDefaultLayer);
-          });
-      lastInteractedWithObject = &area->gameObject();
-      return true;
-    }
-    int point = FindNearestAvailableChildPointInArea(listIndex);
-    if (point < 0) continue;
-    travelToPoint(*area, point);
-    return true;
-  }
-  return false;
 }
 
 void CharacterManager::travelToPoint(PlacingObjectData& area, int pointIndex) {

@@ -58,9 +58,12 @@ class CharacterManager : public Interactable {
   void Start() override;
 
  private:
-  // Drop stages; each returns true when it decided where the character goes.
-  bool dropAtReleasePoint(bool& groundFound);
-  bool dropBelow(bool& groundFound);
+  // How a character follows the drop rule: areas count switched off too, and one met below
+  // her ends her standing on the floor.
+  bool onlySwitchedOnAreas() const override { return false; }
+  void sawArea(PlacingObjectData& area, bool listed, size_t index, drop::Look look) override;
+  void enterArea(PlacingObjectData& area, drop::Look look) override;
+  bool takePoint(PlacingObjectData& area, int point, drop::Look look) override;
   // A seat the character's body overlaps takes her even when the release point (her middle)
   // is not over it: a finger let go on a chair's seat holds her in front of it.
   bool sitOnOverlappedSeat();

@@ -7,6 +7,7 @@
 #include "core/names.h"
 #include "items/character_manager.h"
 #include "items/drop_probe.h"
+#include "items/drop_rule.h"
 #include "items/placing_object_data.h"
 #include "platform/component_type.h"
 #include "platform/engine.h"
@@ -101,93 +102,66 @@ void ClothAttacherObjects::placeAtAreaPoint(PlacingObjectData& area, int pointIn
 
 void ClothAttacherObjects::InteractedWith() {
   const float width = mySpriteRenderer ? mySpriteRenderer->bounds().size().x : boundsArea;
-  const tt::Vec3 here = transform().position();
-  const auto colliders = drop::underReleasePoint(here.xy(), drop::releaseRadius(width));
-
-  // At the release point: a character to dress, an area to go into, or home.
-  for (size_t i = 0; i < colliders.size(); ++i) {
-    tt::Collider2D* collider = colliders[i];
-    if (!collider) continue;
-    tt::GameObject& other = collider->gameObject();
-    tt::Log::info(other.name() + " " + other.tag() + " " + targetObjectTag);
-
-    if (other.compareTag(targetObjectTag)) {
-      auto* character = other.getComponent<CharacterManager>();
-      if (!character) continue;
-      const bool fits = (gameObject().compareTag(tag::kMaleDress) && character->isMale) ||
-                        (gameObject().compareTag(tag::kFemaleDress) && character->isFemale);
-      if (!fits) continue;
-      character->currentDressNumber = currentIndexHolding;
-      tt::Log::info(std::to_string(character->currentDressNumber));
-      character->ChangeMyDressTo(character->currentDressNumber);
-      if (pantsIndexToWear >= 0) character->ChangeMyPantTo(pantsIndexToWear);
-      goHome();
-      return;
-    }
-
-    if (other.getComponent<PlacingObjectData>()) {
-      int listIndex = -1;
-      PlacingObjectData* area = listedArea(collider, &listIndex, false);
-      if (!area) continue;
-      tt::Log::info("Object is dragged inside an area");
-      if (!area->hasPoints()) {
-        placeInAreaWithoutPoints(*area);
-        return;
-      }
-      const int pointIndex = FindNearestAvailableChildPointInArea(listIndex);
-      if (pointIndex < 0) continue;
-      // The clip plays on the top of the garment's hierarchy, which is now the area's root.
-      tt::Transform* areaRoot = area->transform().root();
-      placeAtAreaPoint(*area, pointIndex, true, areaRoot ? areaRoot->gameObject() : gameObject());
-      return;
-    }
-
-    if (other.compareTag(tag::kGround)) {
-      tt::Log::info("Ground Hit Here");
-      goHome();
-      return;
-    }
-    if (i + 1 == colliders.size()) {
-      tt::Log::info("Reset From Area");
-      goHome();
-      return;
-    }
-  }
-
-  // Below the release point.
-  const auto hits = drop::straightBelow(here.xy());
-  for (size_t i = 0; i < hits.size(); ++i) {
-    tt::Collider2D* collider = hits[i];
-    if (!collider) continue;
-    tt::GameObject& other = collider->gameObject();
-    if (other.getComponent<PlacingObjectData>()) {
-      int listIndex = -1;
-      PlacingObjectData* area = listedArea(collider, &listIndex, false);
-      if (!area) continue;
-      tt::Log::info("We raycasted and get an area with points or nor..");
-      if (!area->hasPoints()) {
-        placeInAreaWithoutPoints(*area);
-        tt::tween::move(transform(), {here.x, area->transform().position().y, 0},
-                        duration::kTravelDown);
-        return;
-      }
-      const int pointIndex = FindNearestAvailableChildPointInArea(listIndex);
-      if (pointIndex < 0) continue;
-      placeAtAreaPoint(*area, pointIndex, false, gameObject());
-      return;
-    }
-    if (other.compareTag(tag::kGround)) {
-      tt::Log::info("Ground Hit There");
-      goHome();
-      return;
-    }
-    if (i + 1 == hits.size()) {
-      tt::Log::info("Reset From Nothing");
-      goHome();
-      return;
-    }
-  }
+  const tt::Vec2 here = transform().position().xy();
+  // At the release point: a character to dress, an area to go into, or home; then below.
+  if (drop::walk(drop::underReleasePoint(here, drop::releaseRadius(width)), *this,
+                 drop::Look::AtReleasePoint)
+          .taken)
+    return;
+  if (drop::walk(drop::straightBelow(here), *this, drop::Look::Below).taken) return;
   ResetMe();
+}
+
+drop::Word ClothAttacherObjects::firstLook(tt::Collider2D& collider, drop::Look look) {
+  if (look != drop::Look::AtReleasePoint) return drop::Word::Pass;
+  tt::GameObject& other = collider.gameObject();
+  tt::Log::info(other.name() + " " + other.tag() + " " + targetObjectTag);
+  if (!other.compareTag(targetObjectTag)) return drop::Word::Pass;
+  auto* character = other.getComponent<CharacterManager>();
+  if (!character) return drop::Word::Skip;
+  const bool fits = (gameObject().compareTag(tag::kMaleDress) && character->isMale) ||
+                    (gameObject().compareTag(tag::kFemaleDress) && character->isFemale);
+  if (!fits) return drop::Word::Skip;
+  character->currentDressNumber = currentIndexHolding;
+  tt::Log::info(std::to_string(character->currentDressNumber));
+  character->ChangeMyDressTo(character->currentDressNumber);
+  if (pantsIndexToWear >= 0) character->ChangeMyPantTo(pantsIndexToWear);
+  goHome();
+  return drop::Word::Taken;
+}
+
+void ClothAttacherObjects::sawArea(PlacingObjectData&, bool listed, size_t, drop::Look look) {
+  if (listed) tt::Log::info(areaMetLog(look));
+}
+
+void ClothAttacherObjects::enterArea(PlacingObjectData& area, drop::Look look) {
+  const tt::Vec3 here = transform().position();
+  placeInAreaWithoutPoints(area);
+  if (look == drop::Look::Below)
+    tt::tween::move(transform(), {here.x, area.transform().position().y, 0}, duration::kTravelDown);
+}
+
+bool ClothAttacherObjects::takePoint(PlacingObjectData& area, int point, drop::Look look) {
+  if (look == drop::Look::Below) {
+    placeAtAreaPoint(area, point, false, gameObject());
+    return true;
+  }
+  // The clip plays on the top of the garment's hierarchy, which is now the area's root.
+  tt::Transform* areaRoot = area.transform().root();
+  placeAtAreaPoint(area, point, true, areaRoot ? areaRoot->gameObject() : gameObject());
+  return true;
+}
+
+drop::Ground ClothAttacherObjects::ground(drop::Look look) {
+  tt::Log::info(look == drop::Look::AtReleasePoint ? "Ground Hit Here" : "Ground Hit There");
+  goHome();
+  return drop::Ground::Ends;
+}
+
+bool ClothAttacherObjects::endsOnLastOther(drop::Look look) {
+  tt::Log::info(look == drop::Look::AtReleasePoint ? "Reset From Area" : "Reset From Nothing");
+  goHome();
+  return true;
 }
 
 void ClothAttacherObjects::GoToGround() {

@@ -36,6 +36,16 @@ class ClothAttacherObjects : public Interactable {
   int childNum = 0;                      // sibling index on the shelf
 
   void InteractedWith() override;
+  // How a garment follows the drop rule: at the release point it first dresses a character it
+  // fits; areas count switched off too; the ground, or nothing it knows as the last thing
+  // under it, sends it home.
+  drop::Word firstLook(tt::Collider2D& collider, drop::Look look) override;
+  bool onlySwitchedOnAreas() const override { return false; }
+  void sawArea(PlacingObjectData& area, bool listed, size_t index, drop::Look look) override;
+  void enterArea(PlacingObjectData& area, drop::Look look) override;
+  bool takePoint(PlacingObjectData& area, int point, drop::Look look) override;
+  drop::Ground ground(drop::Look look) override;
+  bool endsOnLastOther(drop::Look look) override;
   // For animation events and scene bindings.
   void GoToGround();
   void resetDressSprite(tt::GameObject* startDress);

@@ -10,6 +10,7 @@
 #include "core/sound_manager.h"
 #include "items/character_manager.h"
 #include "items/drop_probe.h"
+#include "items/drop_rule.h"
 #include "items/placing_object_data.h"
 #include "items/resting_place.h"
 #include "items/sort_order_manager.h"
@@ -98,18 +99,21 @@ void Interactable::Start() {
 // ---------------------------------------------------------------------------------------
 // Drop decision
 
+int Interactable::listingOf(const tt::Collider2D& collider) const {
+  for (size_t i = 0; i < arrayOfAreasToCollideWith.size(); ++i)
+    if (arrayOfAreasToCollideWith[i].get() == &collider) return static_cast<int>(i);
+  return -1;
+}
+
 PlacingObjectData* Interactable::listedArea(tt::Collider2D* collider, int* index,
                                             bool mustBeEnabled) const {
   if (!collider) return nullptr;
   auto* area = collider->gameObject().getComponent<PlacingObjectData>();
   if (!area || (mustBeEnabled && !area->enabled())) return nullptr;
-  for (size_t i = 0; i < arrayOfAreasToCollideWith.size(); ++i) {
-    if (arrayOfAreasToCollideWith[i].get() == collider) {
-      if (index) *index = static_cast<int>(i);
-      return area;
-    }
-  }
-  return nullptr;
+  const int listing = listingOf(*collider);
+  if (listing < 0) return nullptr;
+  if (index) *index = listing;
+  return area;
 }
 
 void Interactable::InteractedWith() {
@@ -117,12 +121,10 @@ void Interactable::InteractedWith() {
   dropBelow();
 }
 
-// Stage 1: what lies under the item where it was let go. True when that decided the drop.
+// What lies under the item where it was let go. True when that decided the drop.
 bool Interactable::dropAtReleasePoint() {
-  tt::Vec2 position = flatPosition(transform());
   std::vector<tt::Collider2D*> colliders =
-      drop::underReleasePoint(position, drop::releaseRadius(boundsArea));
-
+      drop::underReleasePoint(flatPosition(transform()), drop::releaseRadius(boundsArea));
   if (DetectOnlyGroundWithinSomething) {
     for (tt::Collider2D* c : colliders) {
       if (drop::isGround(*c)) {
@@ -132,65 +134,15 @@ bool Interactable::dropAtReleasePoint() {
     }
     return false;
   }
-
-  bool groundFound = false;
-  for (tt::Collider2D* collider : colliders) {
-    auto* area = collider->gameObject().getComponent<PlacingObjectData>();
-    if (area && area->enabled()) {
-      for (size_t i = 0; i < arrayOfAreasToCollideWith.size(); ++i) {
-        if (arrayOfAreasToCollideWith[i].get() != collider) continue;
-        tt::Log::info("Object is dragged inside an area");
-        isOnGround = false;
-        if (!area->hasPoints()) {
-          enterAreaWithoutPoints(*area);
-          if (area->isToUseWorldSpace)
-            ChangeMySortingOrderAccordingToWorld();
-          else
-            ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(),
-                                                 sortingLayer::kDefaultLayer);
-          if (area->sortObjectAccordingToPlace) area->SortItemsAccordingToPlacingObject();
-          if (animationToTrigger) playClipOn(gameObject(), animationToTrigger);
-          lastInteractedWithObject = &area->gameObject();
-          return true;
-        }
-        int point = FindNearestAvailableChildPointInArea(static_cast<int>(i));
-        if (point == -1) continue;
-        placeAtPoint(*area, point);
-        if (area->isTouchedObjectReset) {
-          tt::Ref<Interactable> self(this);
-          tt::tween::scale(transform(), 0.0f, duration::kTravelToPoint).onComplete([self] {
-            if (self) self->FlyHome();
-          });
-          return true;
-        }
-        if (area->clipToPlay) {
-          playClipOn(gameObject(), area->clipToPlay);
-        } else if (animationToTrigger) {
-          // The item sits exactly on the point and the area plays the item's clip; the
-          // travel (and with it the placed event) does not run.
-          haltTravels(gameObject());
-          transform().setLocalPosition({0, 0, 0});
-          playClipOn(area->gameObject(), animationToTrigger);
-          if (auto* areaItem = area->gameObject().getComponent<Interactable>())
-            areaItem->isAllowToChangeAnimation = false;
-        }
-        lastInteractedWithObject = &area->gameObject();
-        return true;
-      }
-    } else if (collider->gameObject().compareTag(tag::kGround)) {
-      isOnGround = true;
-      groundFound = true;
-    }
-  }
-  if (groundFound) {
-    resting::settle(gameObject());
-    ChangeMySortingOrderAccordingToWorld();
-    return true;
-  }
-  return false;
+  const drop::Walk walk = drop::walk(colliders, *this, drop::Look::AtReleasePoint);
+  if (walk.taken) return true;
+  if (!walk.groundSeen) return false;
+  resting::settle(gameObject());
+  ChangeMySortingOrderAccordingToWorld();
+  return true;
 }
 
-// Stage 2: straight down from the item.
+// Straight down from the item.
 void Interactable::dropBelow() {
   if (!isCheckDownwards) {
     DetectNearestGround(false);
@@ -206,60 +158,84 @@ void Interactable::dropBelow() {
       ResetMe();
     return;
   }
-  examineHitsBelow(hits);
-}
-
-void Interactable::examineHitsBelow(const std::vector<tt::Collider2D*>& hits) {
-  bool groundFound = false;
-  for (tt::Collider2D* collider : hits) {
-    auto* area = collider->gameObject().getComponent<PlacingObjectData>();
-    if (area && area->enabled()) {
-      for (size_t i = 0; i < arrayOfAreasToCollideWith.size(); ++i) {
-        if (arrayOfAreasToCollideWith[i].get() != collider) continue;
-        tt::Log::info("We raycasted and get an area with points or nor..");
-        isOnGround = false;
-        if (!area->hasPoints()) {
-          enterAreaWithoutPoints(*area);
-          if (area->isToUseWorldSpace)
-            ChangeMySortingOrderAccordingToWorld();
-          else
-            ChangeMySortingOrderAccordingToPlace(area->getSortingOrderToPlace(),
-                                                 sortingLayer::kDragLayer);
-          tt::Ref<Interactable> self(this);
-          tt::Ref<PlacingObjectData> areaRef(area);
-          tt::Vec3 target(transform().position().x, area->transform().position().y, 0);
-          tt::tween::move(transform(), target, duration::kTravelDown).onComplete([self, areaRef] {
-            if (!self) return;
-            if (areaRef && areaRef->sortObjectAccordingToPlace)
-              areaRef->SortItemsAccordingToPlacingObject();
-            self->setActiveSpritesLayer(sortingLayer::kDefault);
-          });
-          if (animationToTrigger) playClipOn(gameObject(), animationToTrigger);
-          lastInteractedWithObject = &area->gameObject();
-          return;
-        }
-        int point = FindNearestAvailableChildPointInArea(static_cast<int>(i));
-        if (point == -1) continue;
-        placeAtPoint(*area, point);
-        if (area->isTouchedObjectReset) {
-          tt::Ref<Interactable> self(this);
-          tt::tween::scale(transform(), 0.0f, duration::kTravelToPoint).onComplete([self] {
-            if (self) self->FlyHome();
-          });
-        }
-        if (area->clipToPlay) playClipOn(gameObject(), area->clipToPlay);
-        lastInteractedWithObject = &area->gameObject();
-        return;
-      }
-    } else if (collider->gameObject().compareTag(tag::kGround)) {
-      isOnGround = true;
-      groundFound = true;
-    }
-  }
-  if (groundFound)
+  const drop::Walk walk = drop::walk(hits, *this, drop::Look::Below);
+  if (walk.taken) return;
+  if (walk.groundSeen)
     DetectNearestGround(false);
   else
     ResetMe();
+}
+
+const char* Interactable::areaMetLog(drop::Look look) {
+  return look == drop::Look::AtReleasePoint ? "Object is dragged inside an area"
+                                            : "We raycasted and get an area with points or nor..";
+}
+
+void Interactable::sawArea(PlacingObjectData&, bool listed, size_t, drop::Look look) {
+  if (!listed) return;
+  tt::Log::info(areaMetLog(look));
+  isOnGround = false;
+}
+
+void Interactable::enterArea(PlacingObjectData& area, drop::Look look) {
+  enterAreaWithoutPoints(area);
+  const bool below = look == drop::Look::Below;
+  if (area.isToUseWorldSpace)
+    ChangeMySortingOrderAccordingToWorld();
+  else
+    ChangeMySortingOrderAccordingToPlace(
+        area.getSortingOrderToPlace(),
+        below ? sortingLayer::kDragLayer : sortingLayer::kDefaultLayer);
+  if (below) {
+    // Down onto the area's line, drawn over everything until it lands.
+    tt::Ref<Interactable> self(this);
+    tt::Ref<PlacingObjectData> areaRef(&area);
+    tt::Vec3 target(transform().position().x, area.transform().position().y, 0);
+    tt::tween::move(transform(), target, duration::kTravelDown).onComplete([self, areaRef] {
+      if (!self) return;
+      if (areaRef && areaRef->sortObjectAccordingToPlace)
+        areaRef->SortItemsAccordingToPlacingObject();
+      self->setActiveSpritesLayer(sortingLayer::kDefault);
+    });
+  } else if (area.sortObjectAccordingToPlace) {
+    area.SortItemsAccordingToPlacingObject();
+  }
+  if (animationToTrigger) playClipOn(gameObject(), animationToTrigger);
+  lastInteractedWithObject = &area.gameObject();
+}
+
+int Interactable::freePoint(int listing) {
+  return FindNearestAvailableChildPointInArea(listing);
+}
+
+bool Interactable::takePoint(PlacingObjectData& area, int point, drop::Look look) {
+  placeAtPoint(area, point);
+  const bool atRelease = look == drop::Look::AtReleasePoint;
+  if (area.isTouchedObjectReset) {
+    tt::Ref<Interactable> self(this);
+    tt::tween::scale(transform(), 0.0f, duration::kTravelToPoint).onComplete([self] {
+      if (self) self->FlyHome();
+    });
+    if (atRelease) return true;
+  }
+  if (area.clipToPlay) {
+    playClipOn(gameObject(), area.clipToPlay);
+  } else if (animationToTrigger && atRelease) {
+    // The item sits exactly on the point and the area plays the item's clip; the travel
+    // (and with it the placed event) does not run.
+    haltTravels(gameObject());
+    transform().setLocalPosition({0, 0, 0});
+    playClipOn(area.gameObject(), animationToTrigger);
+    if (auto* areaItem = area.gameObject().getComponent<Interactable>())
+      areaItem->isAllowToChangeAnimation = false;
+  }
+  lastInteractedWithObject = &area.gameObject();
+  return true;
+}
+
+drop::Ground Interactable::ground(drop::Look) {
+  isOnGround = true;
+  return drop::Ground::Noted;
 }
 
 void Interactable::enterAreaWithoutPoints(PlacingObjectData& area) {

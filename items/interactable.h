@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "items/drop_rule.h"
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/game_object.h"
@@ -30,7 +31,7 @@ class PlacingObjectData;
 using OnTocuhStart = std::function<void()>;
 using OnTocuhEnded = std::function<void()>;
 
-class Interactable : public tt::Component {
+class Interactable : public tt::Component, public drop::Taker {
  public:
   // Settings and state, in the order the scene data lists them.
   std::vector<tt::Ref<tt::Collider2D>> arrayOfAreasToCollideWith;  // areas that accept the item
@@ -65,7 +66,7 @@ class Interactable : public tt::Component {
   tt::Event<> OnTouchDown;   // the item was picked up
   tt::Event<> OnTouchEnded;  // the item was released, before the drop is decided
 
-  // The drop decision. Derived items replace it.
+  // The drop decision (items/drop_rule.h). Derived items replace it.
   virtual void InteractedWith();
   // Puts the item back where it started (immediately, no tween).
   void ResetMe();
@@ -108,6 +109,17 @@ class Interactable : public tt::Component {
   // enabled PlacingObjectData (any one when !mustBeEnabled); the list index goes to *index.
   PlacingObjectData* listedArea(tt::Collider2D* collider, int* index = nullptr,
                                 bool mustBeEnabled = true) const;
+
+  // How a plain item follows the drop rule: it counts only switched-on areas, notes the
+  // ground, and is drawn from its area once taken.
+  int listingOf(const tt::Collider2D& collider) const override;
+  void sawArea(PlacingObjectData& area, bool listed, size_t index, drop::Look look) override;
+  void enterArea(PlacingObjectData& area, drop::Look look) override;
+  int freePoint(int listing) override;
+  bool takePoint(PlacingObjectData& area, int point, drop::Look look) override;
+  drop::Ground ground(drop::Look look) override;
+  // The log line of an area met at the release point or below it.
+  static const char* areaMetLog(drop::Look look);
   // Plays a clip by its name on the animator of `g`; nothing when either is missing.
   static void playClipOn(tt::GameObject& g, const std::shared_ptr<tt::AnimationClip>& clip);
   // Puts every active sprite renderer of the item (and its active children) on a layer.
@@ -125,7 +137,6 @@ class Interactable : public tt::Component {
  private:
   bool dropAtReleasePoint();
   void dropBelow();
-  void examineHitsBelow(const std::vector<tt::Collider2D*>& hits);
   void takeStartPlace();
   void takeHomeParent();
   int resetDepth_ = 0;
