@@ -166,6 +166,7 @@ bool ProjectRun::start() {
   // what happened in this run.
   opened_ = true;
   RunState::reset();
+  InputSystem::timelineOwnsFocus = !o_.headless && o_.fixedStep && !o_.inputFile.empty();
   Assets::setRoot(root + "/assets");
   std::string dataDir;
   bool saving = true;

@@ -6,10 +6,14 @@
 
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
+#include "platform/run_state.h"
 #include "platform/services/device.h"
 #include "platform/ui/event_system.h"
 
 namespace tt {
+
+static const RunStateReset kFocusReset("InputSystem.timelineOwnsFocus",
+                                       [] { InputSystem::timelineOwnsFocus = false; });
 
 namespace {
 
@@ -145,7 +149,7 @@ void InputSystem::pollSdl() {
       case SDL_WINDOWEVENT:
         if (ev.window.event == SDL_WINDOWEVENT_CLOSE) {
           if (!Device::quitRequested()) Device::quit();
-        } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !timelineOwnsFocus) {
           Input::injectFocusLost();
           fingerIds().clear();
         } else if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {

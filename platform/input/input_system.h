@@ -37,6 +37,11 @@ class InputSystem : public Subsystem {
 
   // Called on F11 in window mode; empty: nothing is done here.
   static inline std::function<void()> onToggleFullscreen;
+  // A scripted window run (an input timeline with fixed steps): the window losing the focus
+  // to another window on the desktop cancels no finger, so the run ends as a headless one
+  // does; the timeline's own "focus-lost" entries still do. Going to the background still
+  // does. Back to false at every per-run reset.
+  static inline bool timelineOwnsFocus = false;
 
   void beginFrame() override;
   void sceneUnloading() override;

@@ -2,6 +2,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -107,7 +109,18 @@ TEST(AppTest, AWindowRunWithFixedStepsEndsLikeTheHeadlessRun) {
     window = play(false, "window");
   }
   EXPECT_NE(window.find("contains On Close"), std::string::npos);  // the wardrobe opened
-  EXPECT_EQ(window, play(true, "headless"));
+  const std::string headless = play(true, "headless");
+  if (window == headless) return;
+  // Shows where the two runs part, not two whole dumps.
+  std::istringstream a(window), b(headless);
+  std::string lineA, lineB, before;
+  int line = 1;
+  while (std::getline(a, lineA) && std::getline(b, lineB) && lineA == lineB) {
+    before = lineA;
+    ++line;
+  }
+  ADD_FAILURE() << "the dumps part at line " << line << " (after \"" << before << "\"): window \""
+                << lineA << "\", headless \"" << lineB << "\"";
 }
 
 }  // namespace
