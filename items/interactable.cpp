@@ -544,43 +544,59 @@ void Interactable::EndAction() {
   OnTouchEnded.raise();
 }
 
-static const tt::Registration<Interactable> kType(
-    "Interactable", [](tt::ComponentTable<Interactable>& t) {
-      t.event("OnTouchDown", &Interactable::OnTouchDown);
-      t.event("OnTouchEnded", &Interactable::OnTouchEnded);
-      t.setting("arrayOfAreasToCollideWith", &Interactable::arrayOfAreasToCollideWith);
-      t.setting("isAllowToDrag", &Interactable::isAllowToDrag);
-      t.setting("isCheckDownwards", &Interactable::isCheckDownwards);
-      t.setting("isAllowToChangeAnimation", &Interactable::isAllowToChangeAnimation);
-      t.setting("animationToTrigger", &Interactable::animationToTrigger);
-      t.setting("isAllowToResetAnimationOnTouch", &Interactable::isAllowToResetAnimationOnTouch);
-      t.setting("tappingSound", &Interactable::tappingSound);
-      t.setting("loopingSound", &Interactable::loopingSound);
-      t.setting("arrayOfObjectPlacedSounds", &Interactable::arrayOfObjectPlacedSounds);
-      t.setting("isLoopType", &Interactable::isLoopType);
-      t.setting("ClipVolume", &Interactable::ClipVolume);
-      t.state("myAudioSource", &Interactable::myAudioSource);
-      t.state("originalScale", &Interactable::originalScale);
-      t.state("originalPosition", &Interactable::originalPosition);
-      t.state("initParent", &Interactable::initParent);
-      t.state("initSortingOrder", &Interactable::initSortingOrder);
-      t.state("initAllowToDrag", &Interactable::initAllowToDrag);
-      t.state("initIsOnGround", &Interactable::initIsOnGround);
-      t.setting("DetectOnlyGroundWithinSomething", &Interactable::DetectOnlyGroundWithinSomething);
-      t.setting("DetectOnlyGroundWithinNothing", &Interactable::DetectOnlyGroundWithinNothing);
-      t.setting("hasParticle", &Interactable::hasParticle);
-      t.setting("isOnGround", &Interactable::isOnGround);
-      t.state("lastInteractedWithObject", &Interactable::lastInteractedWithObject);
-      t.state("boundsArea", &Interactable::boundsArea);
-      t.state("screenHeightFromCenter", &Interactable::screenHeightFromCenter);
-      t.setting("keepId", &Interactable::keepId);
-      t.op("InteractedWith", &Interactable::InteractedWith);
-      t.op("ResetMe", &Interactable::ResetMe);
-      t.op("DetectNearestGround", &Interactable::DetectNearestGround);
-      t.op("ChangeMySortingOrderAccordingToWorld",
-           &Interactable::ChangeMySortingOrderAccordingToWorld);
-      t.op("StartAction", &Interactable::StartAction);
-      t.op("EndAction", &Interactable::EndAction);
-      t.op("PlayLoopSound", &Interactable::PlayLoopSound);
-      t.op("StopLoopSound", &Interactable::StopLoopSound);
-    });
+static const tt::Registration<Interactable> kType("Interactable", [](tt::ComponentTable<
+                                                                      Interactable>& t) {
+  t.event("OnTouchDown", &Interactable::OnTouchDown);
+  t.event("OnTouchEnded", &Interactable::OnTouchEnded);
+  t.setting("arrayOfAreasToCollideWith", &Interactable::arrayOfAreasToCollideWith,
+            "the areas (colliders with a PlacingObjectData) that take this item when it is let go "
+            "over them",
+            "colliders, nearest wins");
+  t.setting("isAllowToDrag", &Interactable::isAllowToDrag, "whether a finger can pick it up");
+  t.setting(
+      "isCheckDownwards", &Interactable::isCheckDownwards,
+      "when nothing takes it at the release point, look straight down for an area or the floor");
+  t.setting("isAllowToChangeAnimation", &Interactable::isAllowToChangeAnimation,
+            "picking it up sends its animator back to the first clip; off while an area plays a "
+            "clip on it");
+  t.setting("animationToTrigger", &Interactable::animationToTrigger,
+            "the clip it plays when it lands in an area (at a point the area plays it)");
+  t.setting("isAllowToResetAnimationOnTouch", &Interactable::isAllowToResetAnimationOnTouch,
+            "kept for scene data; no behaviour reads it");
+  t.setting("tappingSound", &Interactable::tappingSound, "played when it is tapped");
+  t.setting("loopingSound", &Interactable::loopingSound,
+            "played in a loop while it is held, when hasParticle is on");
+  t.setting("arrayOfObjectPlacedSounds", &Interactable::arrayOfObjectPlacedSounds,
+            "one of these is played when it lands, when the area has none of its own");
+  t.setting("isLoopType", &Interactable::isLoopType, "the landing sound loops");
+  t.setting("ClipVolume", &Interactable::ClipVolume, "volume of its sounds", "0..1");
+  t.state("myAudioSource", &Interactable::myAudioSource);
+  t.state("originalScale", &Interactable::originalScale);
+  t.state("originalPosition", &Interactable::originalPosition);
+  t.state("initParent", &Interactable::initParent);
+  t.state("initSortingOrder", &Interactable::initSortingOrder);
+  t.state("initAllowToDrag", &Interactable::initAllowToDrag);
+  t.state("initIsOnGround", &Interactable::initIsOnGround);
+  t.setting("DetectOnlyGroundWithinSomething", &Interactable::DetectOnlyGroundWithinSomething,
+            "at the release point only the floor counts, never an area");
+  t.setting("DetectOnlyGroundWithinNothing", &Interactable::DetectOnlyGroundWithinNothing,
+            "below the release point only the floor counts; nothing below sends it home");
+  t.setting("hasParticle", &Interactable::hasParticle,
+            "while it is held its particles play and its looping sound sounds");
+  t.setting("isOnGround", &Interactable::isOnGround,
+            "it starts standing on the floor (drawn by its height)");
+  t.state("lastInteractedWithObject", &Interactable::lastInteractedWithObject);
+  t.state("boundsArea", &Interactable::boundsArea);
+  t.state("screenHeightFromCenter", &Interactable::screenHeightFromCenter);
+  t.setting("keepId", &Interactable::keepId,
+            "the name a save knows it by; empty: its path when the scene was built",
+            "unique in the place");
+  t.op("InteractedWith", &Interactable::InteractedWith);
+  t.op("ResetMe", &Interactable::ResetMe);
+  t.op("DetectNearestGround", &Interactable::DetectNearestGround);
+  t.op("ChangeMySortingOrderAccordingToWorld", &Interactable::ChangeMySortingOrderAccordingToWorld);
+  t.op("StartAction", &Interactable::StartAction);
+  t.op("EndAction", &Interactable::EndAction);
+  t.op("PlayLoopSound", &Interactable::PlayLoopSound);
+  t.op("StopLoopSound", &Interactable::StopLoopSound);
+});

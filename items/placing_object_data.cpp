@@ -80,21 +80,37 @@ void PlacingObjectData::StopLoopSound() {
 static const tt::Registration<PlacingObjectData> kType(
     "PlacingObjectData", [](tt::ComponentTable<PlacingObjectData>& t) {
       t.event("OnObjectPlaced", &PlacingObjectData::OnObjectPlaced);
-      t.setting("isTouchedObjectReset", &PlacingObjectData::isTouchedObjectReset);
-      t.setting("sortObjectAccordingToPlace", &PlacingObjectData::sortObjectAccordingToPlace);
-      t.setting("isToUseWorldSpace", &PlacingObjectData::isToUseWorldSpace);
-      t.setting("isManualMode", &PlacingObjectData::isManualMode);
-      t.setting("objectForReference_SP", &PlacingObjectData::objectForReference_SP);
-      t.setting("sortingOrderOfPlacingObject", &PlacingObjectData::sortingOrderOfPlacingObject);
-      t.setting("character", &PlacingObjectData::character);
+      t.setting("isTouchedObjectReset", &PlacingObjectData::isTouchedObjectReset,
+                "an item that lands here shrinks away and flies home (a bin, a wash)");
+      t.setting("sortObjectAccordingToPlace", &PlacingObjectData::sortObjectAccordingToPlace,
+                "what it holds is drawn by height: lower items in front");
+      t.setting("isToUseWorldSpace", &PlacingObjectData::isToUseWorldSpace,
+                "items it holds are drawn by their height in the world, not by the area's order");
+      t.setting("isManualMode", &PlacingObjectData::isManualMode,
+                "the drawing order of what it holds comes from sortingOrderOfPlacingObject, not "
+                "from objectForReference_SP");
+      t.setting("objectForReference_SP", &PlacingObjectData::objectForReference_SP,
+                "what it holds is drawn just over this sprite (its order + 1, on its layer), "
+                "unless isManualMode");
+      t.setting(
+          "sortingOrderOfPlacingObject", &PlacingObjectData::sortingOrderOfPlacingObject,
+          "the order what it holds is drawn from, with isManualMode or without a reference sprite",
+          "any int");
+      t.setting("character", &PlacingObjectData::character,
+                "the child whose hand this area is (items in it travel with her)");
       t.setting("sortingLayerNameOfPlacingObject",
-                &PlacingObjectData::sortingLayerNameOfPlacingObject);
-      t.setting("isAutoGet", &PlacingObjectData::isAutoGet);
-      t.setting("arrayOfPoints", &PlacingObjectData::arrayOfPoints);
-      t.setting("clipToPlay", &PlacingObjectData::clipToPlay);
-      t.setting("arrayOfObjectPlacedSounds", &PlacingObjectData::arrayOfObjectPlacedSounds);
-      t.setting("isLoopType", &PlacingObjectData::isLoopType);
-      t.setting("ClipVolume", &PlacingObjectData::ClipVolume);
+                &PlacingObjectData::sortingLayerNameOfPlacingObject,
+                "the sorting layer of the items it holds", "a layer name");
+      t.setting("isAutoGet", &PlacingObjectData::isAutoGet,
+                "its points are its children, taken when it is switched on");
+      t.setting("arrayOfPoints", &PlacingObjectData::arrayOfPoints,
+                "where items stand inside it, one item a point", "transforms, nearest free wins");
+      t.setting("clipToPlay", &PlacingObjectData::clipToPlay, "played on an item that lands here");
+      t.setting("arrayOfObjectPlacedSounds", &PlacingObjectData::arrayOfObjectPlacedSounds,
+                "one of these plays when an item lands here");
+      t.setting("isLoopType", &PlacingObjectData::isLoopType, "the landing sound loops");
+      t.setting("ClipVolume", &PlacingObjectData::ClipVolume, "volume of its landing sounds",
+                "0..1");
       t.state("myAudioSource", &PlacingObjectData::myAudioSource);
       t.state("myCollider2D", &PlacingObjectData::myCollider2D);
       t.op("SortItemsAccordingToPlacingObject",

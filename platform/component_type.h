@@ -5,8 +5,10 @@
 // Declare a table once, beside the class, in its .cpp file:
 //
 //   static const tt::Registration<Lamp> kLampType("Lamp", [](tt::ComponentTable<Lamp>& t) {
-//     t.setting("onSprite", &Lamp::onSprite);     // read from scene data, default = the
-//     t.setting("hum", &Lamp::hum);               //   member's initial value
+//     t.setting("onSprite", &Lamp::onSprite,      // read from scene data, default = the
+//               "the picture while it is on");    //   member's initial value; a line that
+//     t.setting("brightness", &Lamp::brightness,  //   says what it does, and its unit or
+//               "how bright it shines", "0..1");  //   range where it has one
 //     t.state("isOn", &Lamp::isOn);               // written to dumps, never loaded
 //     t.op("Toggle", &Lamp::Toggle);              // void(), void(int), void(float),
 //     t.op("SetLevel", &Lamp::SetLevel);          //   void(bool) or void(std::string)
@@ -45,9 +47,11 @@ enum class OpArgKind { None, Int, Float, Bool, Text };
 struct FieldInfo {
   std::string name;
   std::string typeName;
-  bool isSetting = true;  // false: state, written to dumps but never loaded
-  bool isStatic = false;  // a class-level field: one value, not one per component
-  Json defaultValue;      // as written by a freshly made component
+  bool isSetting = true;    // false: state, written to dumps but never loaded
+  bool isStatic = false;    // a class-level field: one value, not one per component
+  Json defaultValue;        // as written by a freshly made component
+  std::string description;  // settings: what it does, in one line, for level designers
+  std::string unit;         // settings: its unit or range ("world units", "0..1", "s"), if any
   // Empty for read-only state and for static fields (those have loadStatic).
   std::function<void(Component&, const Json&, LoadContext&)> load;
   std::function<Json(const Component&, const DumpContext&)> dump;
@@ -147,6 +151,16 @@ class ComponentTable {
   template <class T>
   ComponentTable& setting(std::string name, T C::*member) {
     return field(std::move(name), member, true);
+  }
+  // A setting with what it does and its unit or range, shown by --list-components and the
+  // components page (docs/components.md).
+  template <class T>
+  ComponentTable& setting(std::string name, T C::*member, std::string description,
+                          std::string unit = "") {
+    field(std::move(name), member, true);
+    type_.fields_.back().description = std::move(description);
+    type_.fields_.back().unit = std::move(unit);
+    return *this;
   }
   template <class T>
   ComponentTable& state(std::string name, T C::*member) {

@@ -44,6 +44,10 @@ int runApp(int argc, char** argv) {
     std::cout << componentListing();
     return 0;
   }
+  if (options.componentsPage) {
+    std::cout << componentPage();
+    return 0;
+  }
   return runApp(options);
 }
 

@@ -174,6 +174,8 @@ const Table& table() {
            &AppOptions::tapToLift),
       flag("--list-components", "print every component with its settings and operations",
            &AppOptions::listComponents),
+      flag("--components-page", "print the components page for level designers (Markdown)",
+           &AppOptions::componentsPage),
       flag("--help", "print this text", &AppOptions::help, {"-h"}),
   });
   return t;

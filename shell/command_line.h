@@ -20,6 +20,7 @@ inline constexpr const char* kAdsDiagnosticsScene = "Ads Diagnostics";
 
 struct AppOptions : RunOptions {
   bool listComponents = false;  // --list-components: print the registry and exit
+  bool componentsPage = false;  // --components-page: print docs/components.md and exit
   bool help = false;            // --help
   bool adsDiagnostics = false;  // --ads-diagnostics: start in the ads diagnostics panel
   bool tapToLift = false;       // --tap-to-lift: a tap lifts a toy, the next puts it down

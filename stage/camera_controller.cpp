@@ -11,27 +11,33 @@
 #include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
 
-static const tt::Registration<CameraController> kType(
-    "CameraController", [](tt::ComponentTable<CameraController>& t) {
-      t.perRun("instance", &CameraController::instance);
-      t.setting("myCanvas", &CameraController::myCanvas);
-      t.setting("firstViewLeft", &CameraController::firstViewLeft);
-      t.state("minimum_CameraX", &CameraController::minimum_CameraX);
-      t.state("maximum_CameraX", &CameraController::maximum_CameraX);
-      t.state("myCamera", &CameraController::myCamera);
-      t.state("bgTransform", &CameraController::bgTransform);
-      t.state("TouchStartingPosition", &CameraController::TouchStartingPosition);
-      t.state("currentTouchPosition", &CameraController::currentTouchPosition);
-      t.state("CameraStartingPostion", &CameraController::CameraStartingPostion);
-      t.state("onTouchMove", &CameraController::onTouchMove);
-      t.state("isTouchEnabled", &CameraController::isTouchEnabled);
-      t.state("currentFingerID", &CameraController::currentFingerID);
-      t.staticState("stop", &CameraController::stop);
-      t.op("ChangeBg", &CameraController::ChangeBg);
-      t.op("SetCameraRelatedSettings", &CameraController::SetCameraRelatedSettings);
-      t.op("OnTouchMoved", &CameraController::OnTouchMoved);
-      t.op("OnTouchEnded", &CameraController::OnTouchEnded);
-    });
+static const tt::Registration<CameraController> kType("CameraController", [](tt::ComponentTable<
+                                                                              CameraController>&
+                                                                                 t) {
+  t.perRun("instance", &CameraController::instance);
+  t.setting("myCanvas", &CameraController::myCanvas,
+            "the place's canvas: a pan that starts on one of its buttons is no pan");
+  t.setting(
+      "firstViewLeft", &CameraController::firstViewLeft,
+      "the first view opens no further right than puts its left edge here, so a narrow screen "
+      "starts on what a wide one shows at its left; -1e9 leaves the view where the scene puts it",
+      "world x");
+  t.state("minimum_CameraX", &CameraController::minimum_CameraX);
+  t.state("maximum_CameraX", &CameraController::maximum_CameraX);
+  t.state("myCamera", &CameraController::myCamera);
+  t.state("bgTransform", &CameraController::bgTransform);
+  t.state("TouchStartingPosition", &CameraController::TouchStartingPosition);
+  t.state("currentTouchPosition", &CameraController::currentTouchPosition);
+  t.state("CameraStartingPostion", &CameraController::CameraStartingPostion);
+  t.state("onTouchMove", &CameraController::onTouchMove);
+  t.state("isTouchEnabled", &CameraController::isTouchEnabled);
+  t.state("currentFingerID", &CameraController::currentFingerID);
+  t.staticState("stop", &CameraController::stop);
+  t.op("ChangeBg", &CameraController::ChangeBg);
+  t.op("SetCameraRelatedSettings", &CameraController::SetCameraRelatedSettings);
+  t.op("OnTouchMoved", &CameraController::OnTouchMoved);
+  t.op("OnTouchEnded", &CameraController::OnTouchEnded);
+});
 
 void CameraController::Awake() {
   instance = this;

@@ -1,5 +1,6 @@
 // The text of --list-components: every registered component with its settings (name, type,
-// default), state fields, operations and events.
+// default, what it does and its unit), state fields, operations and events; and the same as
+// a Markdown page for level designers (--components-page, checked in as docs/components.md).
 #pragma once
 
 #include <string>
@@ -7,5 +8,6 @@
 namespace tt {
 
 std::string componentListing();
+std::string componentPage();
 
 }  // namespace tt

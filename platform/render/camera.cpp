@@ -17,8 +17,10 @@ std::vector<Camera*>& cameras() {
 }
 
 const Registration<Camera> kCameraType("Camera", [](ComponentTable<Camera>& t) {
-  t.setting("orthographicSize", &Camera::orthographicSize);
-  t.setting("backgroundColor", &Camera::backgroundColor);
+  t.setting("orthographicSize", &Camera::orthographicSize,
+            "half the height of what the camera shows", "world units, > 0");
+  t.setting("backgroundColor", &Camera::backgroundColor,
+            "what the screen is cleared to behind everything", "r, g, b, a each 0..1");
 });
 }  // namespace
 

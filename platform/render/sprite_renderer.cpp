@@ -10,21 +10,34 @@
 namespace tt {
 
 namespace {
-const Registration<SpriteRenderer> kSpriteRendererType(
-    "SpriteRenderer", [](ComponentTable<SpriteRenderer>& t) {
-      t.setting("sprite", &SpriteRenderer::sprite);
-      t.setting("color", &SpriteRenderer::color);
-      t.setting("flipX", &SpriteRenderer::flipX);
-      t.setting("flipY", &SpriteRenderer::flipY);
-      t.setting("sortingLayerName", &SpriteRenderer::sortingLayerName);
-      t.setting("sortingOrder", &SpriteRenderer::sortingOrder);
-      t.setting("drawMode", &SpriteRenderer::drawMode);
-      t.setting("size", &SpriteRenderer::size);
-      t.setting("foldTop", &SpriteRenderer::foldTop);
-      t.setting("foldBottom", &SpriteRenderer::foldBottom);
-      t.setting("foldKept", &SpriteRenderer::foldKept);
-      t.setting("foldCut", &SpriteRenderer::foldCut);
-    });
+const Registration<SpriteRenderer> kSpriteRendererType("SpriteRenderer", [](ComponentTable<
+                                                                             SpriteRenderer>& t) {
+  t.setting("sprite", &SpriteRenderer::sprite, "the picture drawn; nothing is drawn without one");
+  t.setting("color", &SpriteRenderer::color, "tint multiplied into the picture, alpha included",
+            "r, g, b, a each 0..1");
+  t.setting("flipX", &SpriteRenderer::flipX, "draws the picture mirrored left to right");
+  t.setting("flipY", &SpriteRenderer::flipY, "draws the picture upside down");
+  t.setting("sortingLayerName", &SpriteRenderer::sortingLayerName,
+            "the sorting layer it is drawn in (project.json lists them, back to front)",
+            "a layer name");
+  t.setting("sortingOrder", &SpriteRenderer::sortingOrder,
+            "order inside its sorting layer: higher is drawn in front", "any int");
+  t.setting(
+      "drawMode", &SpriteRenderer::drawMode,
+      "Simple: the picture at its own size; Sliced: drawn at `size` with its borders unstretched",
+      "Simple, Sliced");
+  t.setting("size", &SpriteRenderer::size, "the drawn size while Sliced", "world units");
+  t.setting("foldTop", &SpriteRenderer::foldTop,
+            "top of the band folded away (a seated child's thighs)",
+            "the sprite's units from its pivot");
+  t.setting("foldBottom", &SpriteRenderer::foldBottom,
+            "bottom of the folded band; no fold unless below foldTop",
+            "the sprite's units from its pivot");
+  t.setting("foldKept", &SpriteRenderer::foldKept,
+            "share of the band's height still drawn; 1 draws no fold", "0..1");
+  t.setting("foldCut", &SpriteRenderer::foldCut, "while folded, nothing under this height is drawn",
+            "the sprite's units from its pivot");
+});
 }  // namespace
 
 int SpriteRenderer::drawLayer() const {

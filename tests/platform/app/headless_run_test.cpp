@@ -362,11 +362,13 @@ TEST(HeadlessRunTest, ADirectoryGivenAsAFileIsNamedSo) {
   EXPECT_EQ(runProject(o), 1);
 }
 
-TEST(HeadlessRunTest, ComponentListingShowsSettingsWithTypesAndDefaults) {
+TEST(HeadlessRunTest, ComponentListingShowsSettingsWithTypesDefaultsAndWhatTheyDo) {
   std::string listing = componentListing();
   EXPECT_NE(listing.find("SceneHopper\n  settings:\n    next (text) = \"\"\n"), std::string::npos);
   EXPECT_NE(listing.find("SpriteRenderer\n  settings:\n"), std::string::npos);
-  EXPECT_NE(listing.find("    sortingOrder (int) = 0\n"), std::string::npos);
+  EXPECT_NE(listing.find("    sortingOrder (int) = 0  order inside its sorting layer: higher is "
+                         "drawn in front [any int]\n"),
+            std::string::npos);
   EXPECT_NE(listing.find("    sortingLayerName (text) = \"Default\"\n"), std::string::npos);
   EXPECT_NE(listing.find("TouchCounter\n  state:\n    began (int)\n"), std::string::npos);
   EXPECT_NE(listing.find("  events:\n    OnBegan\n    OnKey static\n"), std::string::npos);
