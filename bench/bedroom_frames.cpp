@@ -16,12 +16,12 @@
 #include "platform/audio/audio_system.h"
 #include "platform/engine.h"
 #include "platform/input/input_system.h"
+#include "platform/log.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/art_cache.h"
 #include "platform/render/renderer.h"
 #include "platform/scene_data/project_settings.h"
 #include "platform/scene_data/scene_loader.h"
-#include "platform/services/log.h"
 #include "platform/time.h"
 
 int main(int argc, char** argv) {

@@ -22,12 +22,12 @@
 #include "platform/input/input.h"
 #include "platform/input/input_system.h"
 #include "platform/layers.h"
+#include "platform/log.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/sorting_layers.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/services/log.h"
 
 namespace {
 

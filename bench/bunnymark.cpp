@@ -14,11 +14,11 @@
 
 #include "platform/component_type.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/services/log.h"
 
 namespace {
 

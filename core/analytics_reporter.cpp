@@ -1,7 +1,7 @@
 #include "core/analytics_reporter.h"
 
+#include "platform/log.h"
 #include "platform/services/analytics.h"
-#include "platform/services/log.h"
 
 namespace {
 template <class E>

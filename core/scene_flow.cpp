@@ -5,8 +5,8 @@
 #include "core/screen_fader.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "platform/run_state.h"
-#include "platform/services/log.h"
 #include "platform/time.h"
 
 namespace {

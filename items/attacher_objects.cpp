@@ -10,10 +10,10 @@
 #include "items/thread_renderer.h"
 #include "platform/component_type.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/services/log.h"
 #include "platform/tween.h"
 
 static const tt::Registration<AttacherObjects> kType(

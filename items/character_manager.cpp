@@ -19,11 +19,11 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/component_type.h"
 #include "platform/layers.h"
+#include "platform/log.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/physics/physics_2d.h"
 #include "platform/render/screen.h"
-#include "platform/services/log.h"
 #include "platform/tween.h"
 
 static const tt::Registration<CharacterManager> kType(

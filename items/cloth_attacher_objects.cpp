@@ -11,11 +11,11 @@
 #include "items/placing_object_data.h"
 #include "platform/component_type.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/physics/collider_2d.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/services/log.h"
 #include "platform/tween.h"
 
 static const tt::Registration<ClothAttacherObjects> kType(

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "platform/game_object.h"
-#include "platform/services/log.h"
+#include "platform/log.h"
 
 namespace tt {
 

@@ -3,7 +3,7 @@
 #include "platform/component.h"
 #include "platform/component_type.h"
 #include "platform/game_object.h"
-#include "platform/services/log.h"
+#include "platform/log.h"
 #include "platform/time.h"
 
 namespace tt {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/ads/ads.h"
 #include "platform/component_type.h"
+#include "platform/log.h"
 #include "platform/run_state.h"
-#include "platform/services/ads.h"
-#include "platform/services/log.h"
 
 namespace tt {
 

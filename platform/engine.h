@@ -6,7 +6,7 @@
 //   1. time        frameCount + 1; deltaTime = min(real delta, 0.1) x timeScale
 //   2. input       Subsystem::beginFrame (touches, keys, the UI event system)
 //   3. start       Start for components that have not started, then Subsystem::started
-//      ads         the ads SDK's answers that are due, delivered (services/ads.h)
+//      ads         the ads SDK's answers that are due, delivered (ads/ads.h)
 //   4. physics     while 0.02 s of scaled time is owed: FixedUpdate on every component,
 //                  then Subsystem::physicsStep (collisions; trigger callbacks delivered after
 //                  the step)

@@ -1,7 +1,7 @@
 #include "platform/operation_binding.h"
 
 #include "platform/game_object.h"
-#include "platform/services/log.h"
+#include "platform/log.h"
 
 namespace tt {
 

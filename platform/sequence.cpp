@@ -1,7 +1,7 @@
 #include "platform/sequence.h"
 
 #include "platform/engine.h"
-#include "platform/services/log.h"
+#include "platform/log.h"
 #include "platform/time.h"
 
 namespace tt {

@@ -4,7 +4,7 @@
 
 #include "platform/engine.h"
 #include "platform/game_object.h"
-#include "platform/services/log.h"
+#include "platform/log.h"
 
 namespace tt {
 

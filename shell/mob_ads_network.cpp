@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/names.h"
+#include "platform/ads/ads.h"
 #include "platform/component_type.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
-#include "platform/services/ads.h"
+#include "platform/log.h"
 #include "platform/services/device.h"
-#include "platform/services/log.h"
 #include "platform/services/network.h"
 #include "platform/services/prefs.h"
 #include "platform/time.h"

@@ -1,4 +1,4 @@
-// The ad layer: the one component that talks to the ads SDK (platform/services/ads_sdk.h).
+// The ad layer: the one component that talks to the ads SDK (platform/ads/ads_sdk.h).
 // It lives on an object that survives scene loads (the main menu carries it), exists once,
 // and keeps one banner, one interstitial and one rewarded advert loaded.
 //
@@ -29,9 +29,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/ads_sdk.h"
 #include "platform/component.h"
 #include "platform/ref.h"
-#include "platform/services/ads_sdk.h"
 
 class MobAdsNetwork : public tt::Component {
  public:

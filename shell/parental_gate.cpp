@@ -5,8 +5,8 @@
 
 #include "platform/component_type.h"
 #include "platform/game_object.h"
+#include "platform/log.h"
 #include "platform/services/device.h"
-#include "platform/services/log.h"
 #include "platform/services/random.h"
 #include "platform/time.h"
 #include "platform/ui/button.h"

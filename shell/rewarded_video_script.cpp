@@ -4,7 +4,7 @@
 #include "platform/component_type.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
-#include "platform/services/log.h"
+#include "platform/log.h"
 #include "platform/services/network.h"
 #include "platform/services/prefs.h"
 #include "platform/transform.h"

@@ -6,7 +6,7 @@
 #include "core/screen_fader.h"
 #include "platform/component_type.h"
 #include "platform/engine.h"
-#include "platform/services/log.h"
+#include "platform/log.h"
 #include "stage/camera_controller.h"
 #include "stage/enable_disable_items.h"
 

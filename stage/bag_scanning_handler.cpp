@@ -6,7 +6,7 @@
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/component_type.h"
-#include "platform/services/log.h"
+#include "platform/log.h"
 #include "platform/tween.h"
 #include "stage/station_picture.h"
 

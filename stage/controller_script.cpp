@@ -1,7 +1,7 @@
 #include "stage/controller_script.h"
 
 #include "platform/component_type.h"
-#include "platform/services/log.h"
+#include "platform/log.h"
 #include "stage/hook_controller_script.h"
 
 static const tt::Registration<ControllerScript> kType(

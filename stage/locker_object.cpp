@@ -5,10 +5,10 @@
 #include "items/placing_object_data.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/component_type.h"
+#include "platform/log.h"
 #include "platform/physics/box_collider_2d.h"
 #include "platform/render/sprite.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/services/log.h"
 #include "stage/camera_controller.h"
 #include "stage/tap_guard.h"
 

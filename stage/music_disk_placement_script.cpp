@@ -5,9 +5,9 @@
 #include "platform/audio/audio_source.h"
 #include "platform/component_type.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/services/log.h"
 #include "platform/services/prefs.h"
 
 static const tt::Registration<MusicDiskPlacementScript> kType(

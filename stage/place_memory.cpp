@@ -2,7 +2,7 @@
 
 #include "items/interactable.h"
 #include "items/item_mover.h"
-#include "platform/services/log.h"
+#include "platform/log.h"
 #include "platform/services/save_store.h"
 #include "platform/time.h"
 #include "stage/character_bar_controller.h"

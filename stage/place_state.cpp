@@ -8,7 +8,7 @@
 #include "items/item_record.h"
 #include "items/sort_order_manager.h"
 #include "platform/engine.h"
-#include "platform/services/log.h"
+#include "platform/log.h"
 #include "stage/character_bar_controller.h"
 #include "stage/place_records.h"
 

@@ -5,8 +5,8 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/component_type.h"
 #include "platform/game_object.h"
+#include "platform/log.h"
 #include "platform/physics/collider_2d.h"
-#include "platform/services/log.h"
 
 static const tt::Registration<playSound> kType("playSound", [](tt::ComponentTable<playSound>& t) {
   t.setting("mopping", &playSound::mopping);

@@ -4,7 +4,7 @@
 #include "items/placing_object_data.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/component_type.h"
-#include "platform/services/log.h"
+#include "platform/log.h"
 #include "stage/scale_needle.h"
 #include "stage/station_picture.h"
 

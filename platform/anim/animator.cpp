@@ -5,8 +5,8 @@
 
 #include "platform/component_type.h"
 #include "platform/game_object.h"
+#include "platform/log.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/services/log.h"
 #include "platform/time.h"
 
 namespace tt {

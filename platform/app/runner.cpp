@@ -11,6 +11,7 @@
 #include <emscripten.h>
 #endif
 
+#include "platform/ads/ads.h"
 #include "platform/app/input_timeline.h"
 #include "platform/app/run_trace.h"
 #include "platform/app/stop_signals.h"
@@ -19,6 +20,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/engine.h"
 #include "platform/input/input_system.h"
+#include "platform/log.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/art_cache.h"
 #include "platform/render/frame_pacer.h"
@@ -29,12 +31,10 @@
 #include "platform/scene_data/scene_loader.h"
 #include "platform/scene_data/state_dump.h"
 #include "platform/scene_data/text_file.h"
-#include "platform/services/ads.h"
 #include "platform/services/analytics.h"
 #include "platform/services/data_dir.h"
 #include "platform/services/data_folder_lock.h"
 #include "platform/services/device.h"
-#include "platform/services/log.h"
 #include "platform/services/network.h"
 #include "platform/services/prefs.h"
 #include "platform/services/random.h"

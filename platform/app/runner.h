@@ -51,8 +51,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/ads.h"
 #include "platform/render/screen.h"
-#include "platform/services/ads.h"
 
 namespace tt {
 

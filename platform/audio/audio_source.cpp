@@ -8,7 +8,7 @@
 #include "platform/component_type.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
-#include "platform/services/log.h"
+#include "platform/log.h"
 
 namespace tt {
 

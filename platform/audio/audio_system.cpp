@@ -11,8 +11,8 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/mix_limiter.h"
 #include "platform/game_object.h"
+#include "platform/log.h"
 #include "platform/run_state.h"
-#include "platform/services/log.h"
 #include "platform/time.h"
 
 namespace tt {

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/game_object.h"
+#include "platform/log.h"
 #include "platform/render/art_cache.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
@@ -17,7 +18,6 @@
 #include "platform/render/sprite.h"
 #include "platform/render/triangle_clip.h"
 #include "platform/render/window.h"
-#include "platform/services/log.h"
 
 namespace tt {
 

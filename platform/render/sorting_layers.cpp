@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "platform/log.h"
 #include "platform/run_state.h"
-#include "platform/services/log.h"
 
 namespace tt {
 

@@ -9,9 +9,9 @@
 #include <cstdlib>
 
 #include "platform/json.h"
+#include "platform/log.h"
 #include "platform/render/art_cache.h"
 #include "platform/render/renderer.h"
-#include "platform/services/log.h"
 #include "platform/services/small_file.h"
 
 namespace tt {

@@ -2,9 +2,9 @@
 
 #include <SDL.h>
 
+#include "platform/log.h"
 #include "platform/render/screen.h"
 #include "platform/services/device.h"
-#include "platform/services/log.h"
 
 namespace tt {
 

@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/ads/ads.h"
 #include "platform/build_paths.h"
 #include "platform/input/input.h"
 #include "platform/layers.h"
+#include "platform/log.h"
 #include "platform/render/sorting_layers.h"
 #include "platform/scene_data/scene_loader.h"
 #include "platform/scene_data/text_file.h"
-#include "platform/services/ads.h"
 #include "platform/services/device.h"
-#include "platform/services/log.h"
 
 namespace tt {
 

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ads/ads.h"
 #include "platform/json.h"
-#include "platform/services/ads.h"
 
 namespace tt {
 
@@ -38,7 +38,7 @@ struct ProjectSettings {
   // The addresses the game may open, by name ("store", "privacy"); nothing else opens.
   std::map<std::string, std::string> links;
   // Advertising: ad-unit identifiers, the store identifier, children first, and the local
-  // ad network's behaviour (platform/services/ads.h).
+  // ad network's behaviour (platform/ads/ads.h).
   AdsSettings ads;
   // The most the rasterised art kept on disk may take, in megabytes (art_cache.h).
   int artCacheMegabytes = 96;

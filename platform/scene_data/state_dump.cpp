@@ -4,10 +4,10 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/layers.h"
+#include "platform/log.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene_data/text_file.h"
 #include "platform/services/analytics.h"
-#include "platform/services/log.h"
 #include "platform/services/prefs.h"
 #include "platform/time.h"
 

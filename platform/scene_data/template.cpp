@@ -2,10 +2,10 @@
 
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/log.h"
 #include "platform/scene_data/scene_builder.h"
 #include "platform/scene_data/scene_loader.h"
 #include "platform/scene_data/text_file.h"
-#include "platform/services/log.h"
 
 namespace tt {
 

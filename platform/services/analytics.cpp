@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "platform/log.h"
 #include "platform/run_state.h"
 #include "platform/services/browser_storage.h"
-#include "platform/services/log.h"
 #include "platform/services/small_file.h"
 
 namespace tt {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/services/log.h"
+#include "platform/log.h"
 #include "platform/services/prefs.h"
 
 namespace tt {

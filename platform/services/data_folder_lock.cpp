@@ -4,7 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/services/log.h"
+#include "platform/log.h"
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten.h>

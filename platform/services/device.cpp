@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "platform/log.h"
 #include "platform/run_state.h"
-#include "platform/services/log.h"
 
 namespace tt {
 

@@ -8,9 +8,9 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/log.h"
 #include "platform/services/browser_storage.h"
 #include "platform/services/durable_file.h"
-#include "platform/services/log.h"
 #include "platform/services/small_file.h"
 
 namespace tt {

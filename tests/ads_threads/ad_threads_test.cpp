@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/services/ad_callback_queue.h"
-#include "platform/services/local_ad_network.h"
+#include "platform/ads/ad_callback_queue.h"
+#include "platform/ads/local_ad_network.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/anim/animator_controller.h"
+#include "platform/log.h"
 #include "platform/scene_data/scene_loader.h"
-#include "platform/services/log.h"
 #include "tests/fuzz/fuzz_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

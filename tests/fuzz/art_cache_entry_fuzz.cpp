@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/log.h"
 #include "platform/render/art_cache.h"
-#include "platform/services/log.h"
 #include "tests/platform/services/temp_directory.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/services/log.h"
+#include "platform/log.h"
 
 inline void quietFuzzLog() {
   static const bool quiet = [] {

@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "platform/services/log.h"
+#include "platform/log.h"
 #include "platform/services/prefs.h"
 #include "tests/fuzz/fuzz_text.h"
 #include "tests/platform/services/temp_directory.h"

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/log.h"
 #include "platform/scene_data/project_settings.h"
-#include "platform/services/log.h"
 #include "tests/fuzz/fuzz_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

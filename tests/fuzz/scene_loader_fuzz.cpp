@@ -6,9 +6,9 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "platform/scene_data/project_settings.h"
 #include "platform/scene_data/scene_loader.h"
-#include "platform/services/log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static tt::Engine* engine = [] {

@@ -18,9 +18,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "platform/log.h"
 #include "platform/render/art_cache.h"
 #include "platform/render/sprite.h"
-#include "platform/services/log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string leakOnPurpose = [] {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/app/input_timeline.h"
-#include "platform/services/log.h"
+#include "platform/log.h"
 #include "tests/fuzz/fuzz_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

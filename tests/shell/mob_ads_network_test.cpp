@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/ads.h"
+#include "platform/ads/local_ad_view.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/log.h"
 #include "platform/run_state.h"
-#include "platform/services/ads.h"
-#include "platform/services/local_ad_view.h"
-#include "platform/services/log.h"
 #include "platform/services/network.h"
 #include "platform/services/prefs.h"
 

@@ -12,9 +12,9 @@
 
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/log.h"
 #include "platform/run_state.h"
 #include "platform/services/device.h"
-#include "platform/services/log.h"
 #include "platform/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"

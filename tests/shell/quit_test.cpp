@@ -22,10 +22,10 @@
 #include <thread>
 #include <vector>
 
+#include "platform/ads/ads.h"
 #include "platform/app/runner.h"
+#include "platform/log.h"
 #include "platform/scene_data/text_file.h"
-#include "platform/services/ads.h"
-#include "platform/services/log.h"
 #include "tests/platform/services/temp_directory.h"
 
 extern char** environ;

@@ -6,8 +6,8 @@
 
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/log.h"
 #include "platform/run_state.h"
-#include "platform/services/log.h"
 #include "platform/services/network.h"
 #include "platform/services/prefs.h"
 #include "platform/ui/button.h"

@@ -10,7 +10,7 @@
 #include <random>
 #include <thread>
 
-#include "platform/services/log.h"
+#include "platform/log.h"
 #include "platform/services/prefs.h"
 #include "stage/play_drum_sound_script.h"
 #include "tests/platform/services/temp_directory.h"

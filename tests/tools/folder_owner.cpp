@@ -5,8 +5,8 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/log.h"
 #include "platform/services/data_folder_lock.h"
-#include "platform/services/log.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {

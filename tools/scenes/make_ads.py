@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the views of the local ad network's house adverts (assets/templates/ads/): the
 banner, the full-screen interstitial with its close button and the rewarded card with its
-countdown and close button. platform/services/local_ad_views.cpp puts copies on screen.
+countdown and close button. platform/ads/local_ad_views.cpp puts copies on screen.
 
 Sizes are reference pixels of a canvas 1080 high. The banner is 380 x 64 at the top centre
 (LocalAdViews::kBannerWidth/kBannerHeight): the design-rule check keeps screen buttons out

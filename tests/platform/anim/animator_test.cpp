@@ -11,9 +11,9 @@
 #include "platform/component_type.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/log.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene_data/text_file.h"
-#include "platform/services/log.h"
 #include "tests/common/test_paths.h"
 #include "tests/platform/services/temp_directory.h"
 

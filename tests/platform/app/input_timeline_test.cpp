@@ -7,9 +7,9 @@
 #include "platform/game_object.h"
 #include "platform/input/input.h"
 #include "platform/input/input_system.h"
+#include "platform/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
-#include "platform/services/log.h"
 #include "platform/services/network.h"
 
 namespace tt {

@@ -11,7 +11,7 @@
 #include "platform/audio/mix_limiter.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
-#include "platform/services/log.h"
+#include "platform/log.h"
 
 using namespace tt;
 

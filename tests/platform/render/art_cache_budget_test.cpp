@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "../services/temp_directory.h"
+#include "platform/log.h"
 #include "platform/render/art_cache.h"
-#include "platform/services/log.h"
 #include "platform/services/prefs.h"
 
 using namespace tt;

@@ -8,12 +8,12 @@
 
 #include "platform/assets.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "platform/render/art_cache.h"
 #include "platform/render/renderer.h"
 #include "platform/run_state.h"
 #include "platform/scene_data/project_settings.h"
 #include "platform/scene_data/scene_loader.h"
-#include "platform/services/log.h"
 #include "tests/common/test_paths.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "platform/log.h"
 #include "platform/render/sorting_layers.h"
-#include "platform/services/log.h"
 #include "render_fixture.h"
 
 using namespace tt;

@@ -8,10 +8,10 @@
 #include <fstream>
 
 #include "platform/assets.h"
+#include "platform/log.h"
 #include "platform/render/art_cache.h"
 #include "platform/render/screen.h"
 #include "platform/render/texture.h"
-#include "platform/services/log.h"
 #include "render_fixture.h"
 
 using namespace tt;

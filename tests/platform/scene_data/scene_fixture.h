@@ -9,9 +9,9 @@
 #include "platform/assets.h"
 #include "platform/engine.h"
 #include "platform/layers.h"
+#include "platform/log.h"
 #include "platform/scene_data/project_settings.h"
 #include "platform/scene_data/scene_loader.h"
-#include "platform/services/log.h"
 #include "tests/common/test_paths.h"
 #include "tests/platform/scene_data/scene_probe.h"
 
@@ -25,9 +25,7 @@ class SceneFixture : public ::testing::Test {
  protected:
   SceneFixture() {
     std::string error;
-    EXPECT_TRUE(
-        ProjectSettings::load(sourceRootDir() + "/project.json", settings, error))
-        << error;
+    EXPECT_TRUE(ProjectSettings::load(sourceRootDir() + "/project.json", settings, error)) << error;
     settings.apply();
     previousAssets_ = Assets::root();
     Assets::setRoot(fixtureDir() + "/assets");

@@ -9,8 +9,8 @@
 #include <random>
 #include <thread>
 
+#include "platform/log.h"
 #include "platform/services/analytics.h"
-#include "platform/services/log.h"
 #include "temp_directory.h"
 #include "writer_process.h"
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "platform/services/log.h"
+#include "platform/log.h"
 #include "temp_directory.h"
 
 namespace tt {

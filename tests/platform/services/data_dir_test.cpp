@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "platform/services/log.h"
+#include "platform/log.h"
 #include "temp_directory.h"
 
 namespace tt {

@@ -11,9 +11,9 @@
 #endif
 
 #include "platform/app/runner.h"
+#include "platform/log.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
-#include "platform/services/log.h"
 #include "temp_directory.h"
 #include "tests/common/test_paths.h"
 #include "writer_process.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/log.h"
+#include "platform/log.h"
 
 namespace tt {
 namespace {

@@ -6,7 +6,7 @@
 #include <random>
 #include <thread>
 
-#include "platform/services/log.h"
+#include "platform/log.h"
 #include "platform/services/prefs.h"
 #include "temp_directory.h"
 #include "writer_process.h"

@@ -9,8 +9,8 @@
 #include <functional>
 #include <sstream>
 
+#include "platform/log.h"
 #include "platform/services/durable_file.h"
-#include "platform/services/log.h"
 #include "temp_directory.h"
 
 namespace tt {

@@ -8,7 +8,7 @@
 #include <random>
 #include <thread>
 
-#include "platform/services/log.h"
+#include "platform/log.h"
 #include "platform/services/save_store.h"
 #include "temp_directory.h"
 #include "writer_process.h"

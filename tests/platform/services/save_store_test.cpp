@@ -9,7 +9,7 @@
 #include <functional>
 #include <sstream>
 
-#include "platform/services/log.h"
+#include "platform/log.h"
 #include "platform/services/save_file_format.h"
 #include "temp_directory.h"
 

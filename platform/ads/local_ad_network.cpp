@@ -1,4 +1,4 @@
-#include "platform/services/local_ad_network.h"
+#include "platform/ads/local_ad_network.h"
 
 #include <algorithm>
 

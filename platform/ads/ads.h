@@ -27,9 +27,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/ad_callback_queue.h"
-#include "platform/services/ads_sdk.h"
-#include "platform/services/local_ad_network.h"
+#include "platform/ads/ad_callback_queue.h"
+#include "platform/ads/ads_sdk.h"
+#include "platform/ads/local_ad_network.h"
 
 namespace tt {
 

@@ -1,4 +1,4 @@
-#include "platform/services/ad_callback_queue.h"
+#include "platform/ads/ad_callback_queue.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/services/log.h"
+#include "platform/log.h"
 
 #include "platform/run_state.h"
 

@@ -38,8 +38,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/services/ad_callback_queue.h"
-#include "platform/services/ads_sdk.h"
+#include "platform/ads/ad_callback_queue.h"
+#include "platform/ads/ads_sdk.h"
 
 namespace tt::ads {
 

@@ -1,8 +1,8 @@
-#include "platform/services/ads.h"
+#include "platform/ads/ads.h"
 
+#include "platform/ads/local_ad_views.h"
 #include "platform/engine.h"
 #include "platform/run_state.h"
-#include "platform/services/local_ad_views.h"
 #include "platform/services/network.h"
 #include "platform/time.h"
 

@@ -1,17 +1,17 @@
-#include "platform/services/local_ad_views.h"
+#include "platform/ads/local_ad_views.h"
 
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 
+#include "platform/ads/local_ad_network.h"
+#include "platform/ads/local_ad_view.h"
 #include "platform/assets.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/log.h"
 #include "platform/scene_data/template.h"
-#include "platform/services/local_ad_network.h"
-#include "platform/services/local_ad_view.h"
-#include "platform/services/log.h"
 #include "platform/time.h"
 
 namespace tt {

@@ -1,11 +1,11 @@
-#include "platform/services/local_ad_view.h"
+#include "platform/ads/local_ad_view.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ads/local_ad_network.h"
 #include "platform/component_type.h"
 #include "platform/game_object.h"
-#include "platform/services/local_ad_network.h"
 #include "platform/time.h"
 #include "platform/transform.h"
 #include "platform/ui/image.h"
