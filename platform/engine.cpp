@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cassert>
 
-#include "platform/ads/ads.h"
 #include "platform/component_type.h"
 #include "platform/log.h"
 #include "platform/run_state.h"
@@ -372,6 +371,17 @@ void Engine::addSceneBuiltHook(std::function<void(Engine&, const std::string& sc
   sceneBuiltHooks().push_back(std::move(hook));
 }
 
+namespace {
+std::vector<std::function<void()>>& afterStartHooks() {
+  static std::vector<std::function<void()>> hooks;
+  return hooks;
+}
+}  // namespace
+
+void Engine::addAfterStartHook(std::function<void()> hook) {
+  afterStartHooks().push_back(std::move(hook));
+}
+
 void Engine::endBuild() {
   if (!building_) return;
   for (auto& [t, sub] : subsystems_) sub->sceneUnloading();
@@ -488,8 +498,7 @@ void Engine::step(float realDelta) {
   }
   for (auto& [t, sub] : subsystems_) sub->started();
 
-  // The one point of the frame where the ads SDK's answers reach the game.
-  Ads::deliverCallbacks();
+  for (const auto& hook : afterStartHooks()) hook();
 
   fixedAccumulator_ += delta;
   while (fixedAccumulator_ >= Time::kFixedDeltaTime - 1e-6) {

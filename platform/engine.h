@@ -146,6 +146,10 @@ class Engine {
   // load, not buildAside): game code may add objects to the build, e.g. with
   // SceneLoader::buildFromJson (a toy a child carried in from another scene).
   static void addSceneBuiltHook(std::function<void(Engine&, const std::string& scene)> hook);
+  // Hooks run every frame after the Start calls and Subsystem::started, before physics, in
+  // the order added: the point where services living outside the scene (the ads SDK) hand
+  // what happened meanwhile to the game. Registered once at program start.
+  static void addAfterStartHook(std::function<void()> hook);
   // Requests a single-mode load at the end of this frame. Unknown names are logged.
   void loadScene(const std::string& name);
   void loadScene(int number);

@@ -73,7 +73,16 @@ ads::AdCallbackQueue& Ads::callbacks() {
   return queue();
 }
 
+namespace {
+// The one point of the frame where the SDK's answers reach the game: right after Start.
+const bool kDeliveredEveryFrame = [] {
+  Engine::addAfterStartHook(&Ads::deliverCallbacks);
+  return true;
+}();
+}  // namespace
+
 void Ads::deliverCallbacks() {
+  (void)kDeliveredEveryFrame;
   if (state().local) state().local->settle();
   queue().drain(Time::frameCount());
 }

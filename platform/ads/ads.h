@@ -7,7 +7,7 @@
 //   made at first use from settings(): with the frame clock in headless runs and without
 //   an engine, with the real clock in a window; its adverts are drawn by LocalAdViews and it
 //   asks Network whether the device is online.
-// - deliverCallbacks() is called by the engine once per frame, right after Start (engine.h):
+// - deliverCallbacks() runs once per frame as the engine's after-start hook (engine.h):
 //   it lets the local network settle (headless: every request so far answered) and then
 //   delivers the answers that are due. It is the one point of the frame where SDK events
 //   reach the game.
