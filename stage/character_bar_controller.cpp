@@ -70,16 +70,15 @@ namespace {
 constexpr float kTakenDistance = 100;
 
 // The toggle button's height in its parent: the UI rectangle's anchored y when it has one.
-void moveButtonY(tt::GameObject& button, float y) {
+void moveButtonY(tt::GameObject& button, float y, float seconds) {
   if (auto* rect = button.getComponent<tt::RectTransform>()) {
     tt::Ref<tt::RectTransform> target(rect);
-    tt::tween::value(*rect, rect->anchoredPosition.y, y, CharacterBarController::kMotionSeconds,
-                     [target](float v) {
-                       if (target) target->anchoredPosition.y = v;
-                     });
+    tt::tween::value(*rect, rect->anchoredPosition.y, y, seconds, [target](float v) {
+      if (target) target->anchoredPosition.y = v;
+    });
     return;
   }
-  tt::tween::moveLocalY(button.transform(), y, CharacterBarController::kMotionSeconds);
+  tt::tween::moveLocalY(button.transform(), y, seconds);
 }
 
 void setActiveIfAny(const tt::Ref<tt::GameObject>& g, bool on) {
@@ -144,7 +143,9 @@ void CharacterBarController::Start() {
     if (characterPanelButton)
       characterPanelButton->onClick.add(this, &CharacterBarController::PanelButtonFunction);
   }
-  ClosePanel();
+  // The bar starts where it closes to: closed at once, so nothing waits for a motion nobody
+  // sees (the back key would take the bar for open and do nothing).
+  closeOver(0);
 }
 
 void CharacterBarController::SetPanelRelatedSettings() {
@@ -244,7 +245,7 @@ void CharacterBarController::OpenPanel() {
   ScaleUpCharacter();
 
   if (characterPanelTransform)
-    moveButtonY(*characterPanelTransform, ButtonYPositionWithShowingPanel);
+    moveButtonY(*characterPanelTransform, ButtonYPositionWithShowingPanel, kMotionSeconds);
   tt::tween::moveLocalY(transform(), originalPositionY + panelHeight, kMotionSeconds);
   tt::Ref<CharacterBarController> self(this);
   auto opened = [self] {
@@ -264,19 +265,23 @@ void CharacterBarController::OpenPanel() {
 }
 
 void CharacterBarController::ClosePanel() {
+  closeOver(kMotionSeconds);
+}
+
+void CharacterBarController::closeOver(float seconds) {
   if (characterPanelButton) characterPanelButton->interactable = false;
   CameraController::stop = true;
   stop = true;
   setStandingCharactersDraggable(false);
   for (AttacherObjects* tethered : gameObject().getComponentsInChildren<AttacherObjects>(false))
     tethered->ResetAttacherObject();
-  ScaleDownCharacter();
+  scaleDownOver(seconds);
 
   if (characterPanelTransform)
-    moveButtonY(*characterPanelTransform, ButtonYPositionWithHiddenPanel);
+    moveButtonY(*characterPanelTransform, ButtonYPositionWithHiddenPanel, seconds);
   setActiveIfAny(leftButton, false);
   setActiveIfAny(rightButton, false);
-  tt::tween::moveLocalY(transform(), originalPositionY, kMotionSeconds);
+  tt::tween::moveLocalY(transform(), originalPositionY, seconds);
   tt::Ref<CharacterBarController> self(this);
   auto closed = [self] {
     CameraController::stop = false;
@@ -287,9 +292,9 @@ void CharacterBarController::ClosePanel() {
   };
   // Timed by the camera's motion; a scene without a camera is timed by the bar's own.
   if (myCamera)
-    tt::tween::moveY(myCamera->transform(), cameraInitPositionY, kMotionSeconds).onComplete(closed);
+    tt::tween::moveY(myCamera->transform(), cameraInitPositionY, seconds).onComplete(closed);
   else
-    tt::tween::value(gameObject(), 0, 1, kMotionSeconds, [](float) {}).onComplete(closed);
+    tt::tween::value(gameObject(), 0, 1, seconds, [](float) {}).onComplete(closed);
 }
 
 void CharacterBarController::ScaleUpCharacter() {
@@ -305,9 +310,13 @@ void CharacterBarController::ScaleUpCharacter() {
 }
 
 void CharacterBarController::ScaleDownCharacter() {
+  scaleDownOver(kMotionSeconds);
+}
+
+void CharacterBarController::scaleDownOver(float seconds) {
   for (int i = 0; i < static_cast<int>(arrayOfStandingPoints.size()); ++i)
     if (tt::GameObject* standing = occupantOf(i))
-      tt::tween::scale(standing->transform(), CharacterScalingDownFactor, kMotionSeconds);
+      tt::tween::scale(standing->transform(), CharacterScalingDownFactor, seconds);
 }
 
 int CharacterBarController::FindTheNearestChildPoint(tt::Transform& objectDragged) {

@@ -94,6 +94,9 @@ class CharacterBarController : public CharacterBar {
 
  private:
   void bringBackPanelButton();
+  // ClosePanel's motions over `seconds` (0: at once, in this frame's tween phase).
+  void closeOver(float seconds);
+  void scaleDownOver(float seconds);
   // The character standing on a point (its first child), nullptr when the point is free.
   tt::GameObject* occupantOf(int pointIndex) const;
   tt::Transform* pointAt(int pointIndex) const;

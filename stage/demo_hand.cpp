@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/child_progress.h"
+#include "core/demo_move.h"
 #include "core/game_manager.h"
 #include "core/scene_flow.h"
 #include "platform/component_type.h"
@@ -31,11 +33,18 @@ constexpr float kPress = 0.35f, kRelease = 0.35f, kGap = 0.6f;
 
 }  // namespace
 
-int DemoHand::route() const {
+DemoHand::Move DemoHand::move() const {
   const size_t n = std::min({whenShown.size(), from.size(), to.size()});
-  for (size_t i = 0; i < n; ++i)
-    if (onScreen(whenShown[i].get()) && from[i] && to[i]) return static_cast<int>(i);
-  return -1;
+  for (size_t i = 0; i < n; ++i) {
+    if (!onScreen(whenShown[i].get()) || !from[i] || !to[i]) continue;
+    Move m{static_cast<int>(i), from[i].get(), to[i].get()};
+    if (const auto* game = m.from->getComponent<DemoMove>()) {
+      m.from = m.to = nullptr;
+      if (!game->demoMove(m.from, m.to) || !m.from || !m.to) continue;
+    }
+    return m;
+  }
+  return {};
 }
 
 tt::Vec2 DemoHand::screenPoint(tt::GameObject* g) {
@@ -51,31 +60,48 @@ void DemoHand::Start() {
 
 void DemoHand::hide() {
   shown = -1;
+  takes = letsGoAt = {};
+  round = 0;
   if (auto* image = gameObject().getComponent<tt::Image>()) image->setEnabled(false);
 }
 
 void DemoHand::Update() {
-  const bool touched = tt::Input::touchCount() > 0 || tt::Input::GetMouseButton(0);
-  if (touched || GameManager::gamePaused || SceneFlow::leaving()) {
+  if (GameManager::gamePaused || SceneFlow::leaving()) {
     idle = 0;
     hide();
     return;
   }
+  const Move m = move();
+  // Progress: what the games report, or a move that was not there before (a stage done).
+  bool progress = ChildProgress::count() != progressSeen_;
+  progressSeen_ = ChildProgress::count();
+  if (m.from && (m.from != lastFrom_.get() || m.to != lastTo_.get())) {
+    progress = true;
+    lastFrom_ = m.from;
+    lastTo_ = m.to;
+  }
+  if (progress) idle = 0;
   idle += tt::Time::unscaledDeltaTime();
-  const int i = idle >= idleSeconds ? route() : -1;
+
+  const bool touched = tt::Input::touchCount() > 0 || tt::Input::GetMouseButton(0);
   auto* image = gameObject().getComponent<tt::Image>();
   auto* rect = gameObject().getComponent<tt::RectTransform>();
-  if (i < 0 || !image || !rect || !image->canvas()) {
+  if (touched || idle < idleSeconds || !m.from || !image || !rect || !image->canvas()) {
     hide();
     return;
   }
-  if (i != shown) idle = idleSeconds;  // a new move starts from its beginning
-  shown = i;
-  const auto at = static_cast<size_t>(i);
-  const bool tap = from[at].get() == to[at].get();
+  if (m.entry != shown || m.from != takes.get() || m.to != letsGoAt.get()) {
+    round = 0;  // a new move starts from its beginning
+  } else {
+    round += tt::Time::unscaledDeltaTime();
+  }
+  shown = m.entry;
+  takes = m.from;
+  letsGoAt = m.to;
+  const bool tap = m.from == m.to;
   const float carry = tap ? 0 : moveSeconds;
-  const float t = std::fmod(idle - idleSeconds, kPress + carry + kRelease + kGap);
-  const tt::Vec2 a = screenPoint(from[at].get()), b = screenPoint(to[at].get());
+  const float t = std::fmod(round, kPress + carry + kRelease + kGap);
+  const tt::Vec2 a = screenPoint(m.from), b = screenPoint(m.to);
   float along = 0, press = 0;
   if (t < kPress) {
     press = t / kPress;
@@ -99,11 +125,23 @@ void DemoHand::Update() {
 }
 
 static const tt::Registration<DemoHand> kType("DemoHand", [](tt::ComponentTable<DemoHand>& t) {
-  t.setting("whenShown", &DemoHand::whenShown);
-  t.setting("from", &DemoHand::from);
-  t.setting("to", &DemoHand::to);
-  t.setting("idleSeconds", &DemoHand::idleSeconds);
-  t.setting("moveSeconds", &DemoHand::moveSeconds);
+  t.setting("whenShown", &DemoHand::whenShown,
+            "entry i is the move shown while this object is on screen; the first entry wins");
+  t.setting("from", &DemoHand::from,
+            "what entry i takes or taps (a game's object with a DemoMove: the game names it)");
+  t.setting("to", &DemoHand::to, "where entry i lets go (the same as from: a tap)");
+  t.setting("idleSeconds", &DemoHand::idleSeconds,
+            "how long without progress before the hand shows the move", "seconds");
+  t.setting("moveSeconds", &DemoHand::moveSeconds, "how long the hand takes to carry a thing",
+            "seconds");
   t.state("idle", &DemoHand::idle);
   t.state("shown", &DemoHand::shown);
+  t.state("takes", &DemoHand::takes);
+  t.state("letsGoAt", &DemoHand::letsGoAt);
+  t.state("round", &DemoHand::round);
+  // The move that applies now, shown or not: what it takes and where it lets go (paths).
+  t.readOnly("nextMove", [](const DemoHand& h) {
+    const DemoHand::Move m = h.move();
+    return m.from ? tt::Json::array({m.from->path(), m.to->path()}) : tt::Json();
+  });
 });

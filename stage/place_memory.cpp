@@ -25,6 +25,7 @@ PlaceMemory* PlaceMemory::addTo(tt::Engine& engine) {
 void PlaceMemory::sceneLoaded() {
   place_.clear();
   restored_ = false;
+  upgraded_ = false;
   again_ = nullptr;
   unstarted_.clear();
   last_ = nullptr;
@@ -39,7 +40,8 @@ void PlaceMemory::started() {
     children_memory::arrive(place_);
     again_ = nullptr;
     unstarted_.clear();
-    last_ = place_state::capture(place_);
+    // A save of an older format is written anew at the next look, changed or not.
+    last_ = upgraded_ ? tt::Json() : place_state::capture(place_);
     return;
   }
   if (place_.empty() || restored_) return;
@@ -64,6 +66,7 @@ void PlaceMemory::started() {
   }
   unstarted_ = place_state::restore(saved);
   children_memory::arrive(place_);
+  upgraded_ = version < place_state::kVersion;
   again_ = std::move(saved);
 }
 

@@ -51,6 +51,7 @@ class PlaceMemory : public tt::Subsystem {
 
   std::string place_;  // the active scene when it is a place
   bool restored_ = false;
+  bool upgraded_ = false;               // the save read was of an older format
   tt::Json again_;                      // the save, for its second putting back
   std::vector<std::string> unstarted_;  // the items it is for
   float sinceCheck_ = 0;

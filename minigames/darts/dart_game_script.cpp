@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/analytics_reporter.h"
+#include "core/child_progress.h"
 #include "core/game_manager.h"
 #include "core/scene_flow.h"
 #include "core/sound_manager.h"
@@ -165,6 +166,7 @@ void DartGameScript::Aim() {
 void DartGameScript::HitBoard() {
   if (resetActive || hitPressed || arrow.empty() || !arrow.front()) return;
   hitPressed = true;
+  ChildProgress::made();
   throwDart = false;
   SetHitButton(false);
   previousPosition = arrow.front()->transform().position();

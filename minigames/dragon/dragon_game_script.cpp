@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/analytics_reporter.h"
+#include "core/child_progress.h"
 #include "core/game_manager.h"
 #include "core/scene_flow.h"
 #include "core/sound_manager.h"
@@ -370,6 +371,17 @@ void DragonGameScript::Accept(DragonFood&) {
   SetFoodsDraggable(false);
 }
 
+bool DragonGameScript::demoMove(tt::GameObject*& from, tt::GameObject*& to) const {
+  if (state != DragonState::Wishing || !mouth) return false;
+  for (const auto& f : foods)
+    if (f && f->isAllowToDrag && Wants(*f)) {
+      from = &f->gameObject();
+      to = &mouth->gameObject();
+      return true;
+    }
+  return false;
+}
+
 void DragonGameScript::Refuse(DragonFood&) {
   if (state != DragonState::Wishing) return;
   ++refusals;
@@ -405,6 +417,7 @@ tt::Sequence DragonGameScript::Munch(tt::Ref<DragonFood> food) {
   }
   if (food) tt::tween::scale(food->transform(), 0.0f, kShrinkSeconds);
   co_await tt::Wait(kShrinkSeconds);
+  ChildProgress::made();
   ++fedCount;
   ++feeds;
   UpdateDots();

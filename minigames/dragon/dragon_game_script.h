@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "core/demo_move.h"
 #include "platform/component.h"
 #include "platform/field_codec.h"
 #include "platform/math.h"
@@ -53,7 +54,7 @@ struct tt::EnumNames<DragonState> {
                                                     "Celebrating", "Finished", "Leaving"};
 };
 
-class DragonGameScript : public tt::Component {
+class DragonGameScript : public tt::Component, public DemoMove {
  public:
   // Settings: the dragon.
   tt::Ref<tt::GameObject> dragon;  // grows with every right food (its scale, from its feet)
@@ -129,6 +130,10 @@ class DragonGameScript : public tt::Component {
   bool Accepts(const DragonFood& food) const;
   void Accept(DragonFood& food);
   void Refuse(DragonFood& food);
+
+  // The demo hand's move while the dragon waits: a food it wants, from the basket into its
+  // mouth.
+  bool demoMove(tt::GameObject*& from, tt::GameObject*& to) const override;
 
   // Bound to UI buttons.
   void BackButtonPressed();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/analytics_reporter.h"
+#include "core/child_progress.h"
 #include "core/game_manager.h"
 #include "core/names.h"
 #include "core/scene_flow.h"
@@ -249,6 +250,19 @@ void HangmanScript::StartGame() {
   });
 }
 
+bool HangmanScript::demoMove(tt::GameObject*& from, tt::GameObject*& to) const {
+  if (wordFound || gameFailed) return false;
+  for (const std::string& letter : arrayOfLetters)
+    for (const auto& b : arrayOfAlphabets) {
+      if (!b || b->name() != letter) continue;
+      const auto* button = b->getComponent<tt::Button>();
+      if (!button || !button->IsInteractable()) return false;  // not started, or a pop-up
+      from = to = b.get();
+      return true;
+    }
+  return false;
+}
+
 void HangmanScript::ShowHint() {
   setActive(hintButton, false);
   hintShown = true;
@@ -288,6 +302,7 @@ void HangmanScript::AlphabetButtonPressed(std::string letter) {
   arrayOfAlphabets.erase(it);
 
   if (hit) {
+    ChildProgress::made();
     PlayEffect(correctSound);
     if (markImage) markImage->sprite = tickSprite;
     if (count == wordLength) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/demo_move.h"
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/ref.h"
@@ -27,7 +28,7 @@ class ParticleSystem;
 class Sprite;
 }  // namespace tt
 
-class HangmanScript : public tt::Component {
+class HangmanScript : public tt::Component, public DemoMove {
  public:
   // Settings.
   tt::Ref<tt::GameObject> alphabet;
@@ -76,6 +77,8 @@ class HangmanScript : public tt::Component {
   void BackButtonPressed();
   void GameoverPopUpButtonPressed(bool pressed);
   void ShowHint();
+  // The demo hand's move while the letters can be pressed: a letter of the word not found yet.
+  bool demoMove(tt::GameObject*& from, tt::GameObject*& to) const override;
   // The end of the chick's help animation (through AnimationScriptHangMan).
   void ShowPopUp();
   // Scheduled by name one second after the start.

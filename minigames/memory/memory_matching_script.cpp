@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/analytics_reporter.h"
+#include "core/child_progress.h"
 #include "core/game_manager.h"
 #include "core/names.h"
 #include "core/pointer.h"
@@ -177,6 +178,16 @@ void MemoryMatchingScript::StartGame() {
   });
 }
 
+bool MemoryMatchingScript::demoMove(tt::GameObject*& from, tt::GameObject*& to) const {
+  if (stop || gameFailed || blocks.empty()) return false;
+  for (const auto& b : blocks)
+    if (b && (!selectedItem || (b != selectedItem && b->tag() == selectedItem->tag()))) {
+      from = to = b.get();
+      return true;
+    }
+  return false;
+}
+
 void MemoryMatchingScript::ShuffleBlocks() {
   const int n = static_cast<int>(blocks.size());
   for (int i = 0; i < n; ++i) {
@@ -274,6 +285,7 @@ void MemoryMatchingScript::OnTouchBegin() {
     if (sound) PlayEffect(sound->buttonClick);
     selectedItem = block;
     turn(block, true);
+    ChildProgress::made();
     stop = false;
     return;
   }
@@ -285,6 +297,7 @@ void MemoryMatchingScript::OnTouchBegin() {
   if (sound) PlayEffect(sound->buttonClick);
   pairItem = block;
   turn(block, true);
+  ChildProgress::made();
   if (selectedItem && selectedItem->tag() == pairItem->tag())
     MatchPair();
   else

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/demo_move.h"
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/ref.h"
@@ -25,7 +26,7 @@ class GameObject;
 class ParticleSystem;
 }  // namespace tt
 
-class MemoryMatchingScript : public tt::Component {
+class MemoryMatchingScript : public tt::Component, public DemoMove {
  public:
   // Settings.
   std::vector<tt::Ref<tt::GameObject>> blocks;
@@ -51,6 +52,9 @@ class MemoryMatchingScript : public tt::Component {
 
   // Bound to UI buttons.
   void StartGame();
+  // The demo hand's move while the cards can be turned (not while they are shown to be
+  // remembered): the pair of the card turned up, else a card still in play.
+  bool demoMove(tt::GameObject*& from, tt::GameObject*& to) const override;
   void BackButtonPressed();
   void GameoverPopUpButtonPressed(bool pressed);
   // Scheduled by name after a wrong pair has wobbled: turns both back.

@@ -1,7 +1,9 @@
 #include "minigames/washroom/platform_game.h"
 
+#include <cmath>
 #include <cstdio>
 
+#include "core/child_progress.h"
 #include "core/sound_manager.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_clip.h"
@@ -68,6 +70,7 @@ static const tt::Registration<PlatformGame> kType(
       t.state("firstTime", &PlatformGame::firstTime);
       t.state("stop", &PlatformGame::stop);
       t.state("gameOverButtonsLocked", &PlatformGame::gameOverButtonsLocked);
+      t.state("left", &PlatformGame::left);
       t.state("germPosition", &PlatformGame::germPosition);
       t.state("powerMushroomPosition", &PlatformGame::powerMushroomPosition);
       t.state("gameOverScreenPosition", &PlatformGame::gameOverScreenPosition);
@@ -76,6 +79,7 @@ static const tt::Registration<PlatformGame> kType(
       t.op("Open", &PlatformGame::Open);
       t.op("OnClickRestart", &PlatformGame::OnClickRestart);
       t.op("OnClickExit", &PlatformGame::OnClickExit);
+      t.op("LeaveNow", &PlatformGame::LeaveNow);
     });
 
 namespace {
@@ -202,6 +206,7 @@ tt::Sequence PlatformGame::DisableDialogueBox() {
 void PlatformGame::Update() {
   if (!minigameStart) return;
   dirX = tt::Input::GetAxis("Horizontal");
+  if (dirX != 0) ChildProgress::made();  // the germ walks
   if (tt::Input::GetButtonDown("Jump")) DoJump();
   CollectMushroom();
   // Once a check has stopped the run, the later ones of this frame test nothing: two
@@ -242,6 +247,7 @@ void PlatformGame::DoJump() {
   // Only from standing: on a platform the body rests with no vertical speed.
   if (!rb || rb->velocity.y != 0) return;
   PlayEffect(jumpSound);
+  ChildProgress::made();
   rb->velocity = {0, jumpForce};
 }
 
@@ -251,6 +257,7 @@ void PlatformGame::CollectMushroom() {
     if (!touches(mushroom, germ.get())) continue;
     mushroom->setActive(false);
     mushrooms.erase(mushrooms.begin() + static_cast<long>(i));
+    ChildProgress::made();
     PlayEffect(itemSound);
     if (mushrooms.empty() && door) {
       if (doorPS) doorPS->Play();
@@ -400,7 +407,45 @@ void PlatformGame::CheckDoor() {
 }
 
 void PlatformGame::Leave() {
+  left = true;
   OnLeave.raise();
+}
+
+bool PlatformGame::demoMove(tt::GameObject*& from, tt::GameObject*& to) const {
+  if (left) return false;
+  if (!gameOverButtonsLocked && !gameOverButtons.empty() && gameOverButtons.front()) {
+    from = to = gameOverButtons.front().get();
+    return true;
+  }
+  if (!minigameStart || stop || !germ || controlButtons.size() < 2) return false;
+  const float x = germ->transform().position().x;
+  float nearest = 0;
+  bool any = false;
+  for (const auto& m : mushrooms)
+    if (m && m->activeInHierarchy()) {
+      const float dx = m->transform().position().x - x;
+      if (!any || std::abs(dx) < std::abs(nearest)) nearest = dx;
+      any = true;
+    }
+  if (!any && door) nearest = door->transform().position().x - x;  // the way out
+  from = to = controlButtons[nearest < 0 ? 0 : 1].get();
+  return from != nullptr;
+}
+
+void PlatformGame::LeaveNow() {
+  if (left) return;
+  // A fall or the game-over panel's slide under way would bring the run back before the
+  // pop-up closes; the game-over tune (played with the last life lost) stops with them.
+  StopAllSequences();
+  if (health.empty() && SoundManager::instance) SoundManager::instance->StopLoop();
+  stop = true;
+  minigameStart = false;
+  dirX = 0;
+  SetControlButtons(false);
+  SetGameOverButtons(false);
+  gameOverButtonsLocked = true;
+  StopGerm();
+  Leave();
 }
 
 void PlatformGame::SetGermPicture(const std::vector<std::shared_ptr<tt::Sprite>>& sprites) {
@@ -625,6 +670,7 @@ bool PlatformGame::Close() {
   }
   setActive(dialogueBox.get(), false);
   tt::Input::multiTouchEnabled = false;
+  left = false;
   const bool first = !firstTime;
   firstTime = true;
   return first;

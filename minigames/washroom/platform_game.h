@@ -3,7 +3,7 @@
 // "Horizontal" and the button "Jump"), collects every mushroom, keeps clear of obstacles and
 // enemies, may pick up a power mushroom that knocks enemies out for a while, and leaves by
 // the door that shows once the last mushroom is collected. Each bump costs a life; with none
-// left a game-over panel offers restart and exit.
+// left a game-over panel offers restart and exit. The back key leaves at any moment.
 //
 // The component sits on the pop-up's root, so it runs only while the room shows the pop-up;
 // it meets the room as a PopUpGame (pop_up_game.h): Open() shows the control buttons and the
@@ -16,7 +16,8 @@
 // run (a hit, the power mushroom, the door), the later contacts of that frame are not tested,
 // so two hazards touched together cost one life.
 //
-// Layouts the game expects: the germ has five picture children (0 to 4) with sprite
+// Layouts the game expects: the control buttons are left, right and jump, in this order; the
+// germ has five picture children (0 to 4) with sprite
 // renderers; `germSprite` and `germSpriteR` hold one sprite per child (powered up, normal).
 // The door has a sprite renderer and a child 0 with one. Each life icon has the filled heart
 // at child 0. The timer's child 0 is a text. The game-over panel is a UI element (it slides
@@ -28,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "core/demo_move.h"
 #include "minigames/washroom/pop_up_game.h"
 #include "platform/math.h"
 #include "platform/ref.h"
@@ -41,7 +43,7 @@ class Rigidbody2D;
 class Sprite;
 }  // namespace tt
 
-class PlatformGame : public PopUpGame {
+class PlatformGame : public PopUpGame, public DemoMove {
  public:
   // Settings.
   tt::Ref<tt::GameObject> dialogueBox;
@@ -80,6 +82,7 @@ class PlatformGame : public PopUpGame {
   // Set by the first press of Restart or Exit on the game-over panel; both buttons do
   // nothing more until the panel comes in again.
   bool gameOverButtonsLocked = false;
+  bool left = false;  // left (by the door, Exit or the back key) and not closed yet
   tt::Vec3 germPosition, powerMushroomPosition, gameOverScreenPosition;
   std::vector<tt::Vec3> enemiesRotation;
 
@@ -91,6 +94,12 @@ class PlatformGame : public PopUpGame {
   // Bound to the game-over panel's buttons.
   void OnClickRestart();
   void OnClickExit();
+  // The back key: leaves the game wherever it is (the dialogue, a run, a fall, the game-over
+  // panel), as Exit does at its end; nothing once it has been left.
+  void LeaveNow();
+  // The demo hand's move: during a run, the arrow towards the nearest mushroom left; at the
+  // end, restart.
+  bool demoMove(tt::GameObject*& from, tt::GameObject*& to) const override;
 
   void Awake() override;
   void Update() override;

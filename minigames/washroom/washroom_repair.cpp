@@ -3,6 +3,7 @@
 // plug in the two transmitter wires (each into its own socket), watch the voltage count up,
 // open the valves again. Only the valves, the broken joint's collider, `plugWires` and
 // `stop` keep the order; the scene keeps the other pieces out of reach until their step.
+#include "core/child_progress.h"
 #include "core/sound_manager.h"
 #include "minigames/washroom/washroom_objects.h"
 #include "minigames/washroom/washroom_script.h"
@@ -51,6 +52,7 @@ void WashroomScript::BeginInRepairPopUp() {
   if (brokenJoint && colliderEnabled(brokenJoint.get()) &&
       containsPoint(brokenJoint.get(), location)) {
     PlayEffect(buttonClick());
+    ChildProgress::made();
     stop = true;
     setActive(at(repairingIndicators, 0), false);
     tt::Transform& joint = brokenJoint->transform();
@@ -87,7 +89,36 @@ void WashroomScript::BeginInRepairPopUp() {
   }
 }
 
+// The steps in their order: the valves closed, the broken joint out, the new joint in, the
+// cable up to its socket, each transmitter wire's plug into its socket, the valves opened.
+bool WashroomScript::repairMove(tt::GameObject*& from, tt::GameObject*& to) const {
+  auto tap = [&](tt::GameObject* g) {
+    from = to = g;
+    return g != nullptr;
+  };
+  if (!openValve && brokenJoint && !valve.empty()) return tap(valve.front().get());
+  if (brokenJoint) return colliderEnabled(brokenJoint.get()) && tap(brokenJoint.get());
+  if (newJoint) {
+    from = newJoint.get();
+    to = newJointArea.get();
+    return to != nullptr;
+  }
+  if (wire) {
+    from = wireCollider ? wireCollider.get() : wire.get();
+    to = wireJoint.get();
+    return to != nullptr;
+  }
+  if (plugWires) {
+    if (transmitterWireCollider.empty() || wireArea.empty()) return false;
+    from = transmitterWireCollider.front().get();
+    to = wireArea.front().get();
+    return from && to;
+  }
+  return openValve && !valve.empty() && tap(valve.front().get());
+}
+
 void WashroomScript::TurnValve(tt::GameObject* v) {
+  ChildProgress::made();
   setAllActive(valveIndicators, false);
   PlayEffect(valveSound);
   stop = true;
@@ -126,6 +157,7 @@ tt::Sequence WashroomScript::halt1() {
 bool WashroomScript::FitNewJoint() {
   if (!newJoint || !touching(newJoint.get(), newJointArea.get())) return false;
   selectedItem = {};
+  ChildProgress::made();
   setActive(at(repairingIndicators, 0), false);
   tt::Ref<tt::GameObject> joint = newJoint;
   newJoint = {};
@@ -143,6 +175,7 @@ bool WashroomScript::FitNewJoint() {
 
 bool WashroomScript::ConnectCable() {
   if (!touching(wireCollider.get(), wireJoint.get())) return false;
+  ChildProgress::made();
   setActive(wire.get(), false);
   setActive(leftWire.get(), false);
   wire = {};
@@ -174,6 +207,7 @@ bool WashroomScript::PlugTransmitterWire(tt::GameObject* item) {
   tt::GameObject* socket = at(wireArea, i);
   if (!touching(at(transmitterWireCollider, i), socket)) return false;
   selectedItem = {};
+  ChildProgress::made();
   setActive(at(wireIndicators, i), false);
   const tt::Vec3 s = socket->transform().position();
   tt::tween::move(item->transform(), {s.x, s.y - 0.8f, 0}, 1.0f)

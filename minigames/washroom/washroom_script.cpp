@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/analytics_reporter.h"
+#include "core/child_progress.h"
 #include "core/game_manager.h"
 #include "core/pointer.h"
 #include "core/scene_flow.h"
@@ -288,6 +289,22 @@ void WashroomScript::OnTouchBegin() {
     OpenMinigamePopUp();
 }
 
+bool WashroomScript::demoMove(tt::GameObject*& from, tt::GameObject*& to) const {
+  if (stop || exit) return false;
+  if (popUp) return repairPopUp && popUp.get() == repairPopUp.get() && repairMove(from, to);
+  if (!placeObject || objectsToPlace.empty() || !objectsToPlace.front()) return false;
+  for (const auto& place : areaToPlaceObjects) {
+    if (!place) continue;
+    for (tt::Transform* point : place->transform().children())
+      if (point->childCount() == 0) {
+        from = objectsToPlace.front().get();
+        to = &point->gameObject();
+        return true;
+      }
+  }
+  return false;
+}
+
 void WashroomScript::OpenRepairPopUp() {
   setActive(repairObjectIndicator.get(), false);
   PlayEffect(SoundManager::instance ? SoundManager::instance->buttonClick : nullptr);
@@ -403,6 +420,7 @@ bool WashroomScript::Scrub(Objects& group, Objects& indicators, tt::GameObject* 
     if (group.empty()) return true;
   }
   if (scrubbed) {
+    ChildProgress::made();
     framesSinceScrub = 0;
     if (!scrubLoopOn && SoundManager::instance) {
       const std::string& name = selectedItem ? selectedItem->name() : std::string();
@@ -456,6 +474,7 @@ void WashroomScript::activateRepairIndicator() {
 }
 
 void WashroomScript::SoapSponge() {
+  ChildProgress::made();
   tt::GameObject* s = sponge.get();
   tt::GameObject* bottle = soapBottle.get();
   setActive(soapBottleIndicator.get(), false);
@@ -501,6 +520,7 @@ bool WashroomScript::Tidy(tt::GameObject* item) {
     if (!point) continue;
 
     selectedItem = {};
+    ChildProgress::made();
     setAllActive(placingIndicators, false);
     item->transform().setRotation(tt::Quat::identity());
     tt::tween::scale(item->transform(), 0.8f, 1.0f);

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "core/demo_move.h"
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/ref.h"
@@ -37,7 +38,7 @@ class ParticleSystem;
 }  // namespace tt
 class PopUpGame;
 
-class WashroomScript : public tt::Component {
+class WashroomScript : public tt::Component, public DemoMove {
  public:
   using Objects = std::vector<tt::Ref<tt::GameObject>>;
 
@@ -112,6 +113,11 @@ class WashroomScript : public tt::Component {
   // Bound to the level-complete button: the washroom again from dirty.
   void PlayAgain();
 
+  // The demo hand's move of the repair (the next step in the close-up) and of the tidying (a
+  // loose thing onto a free point); none while anything moves by itself, and none in the
+  // other stages, which the scene's hand entries show.
+  bool demoMove(tt::GameObject*& from, tt::GameObject*& to) const override;
+
   void Start() override;
   void Update() override;
   void OnDestroy() override;
@@ -140,6 +146,7 @@ class WashroomScript : public tt::Component {
   bool ConnectCable();
   bool PlugTransmitterWire(tt::GameObject* item);
   void TurnValve(tt::GameObject* v);
+  bool repairMove(tt::GameObject*& from, tt::GameObject*& to) const;
   void resetValue();
 
   void TaskComplete();

@@ -15,6 +15,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/services/prefs.h"
 #include "platform/ui/text.h"
+#include "stage/demo_hand.h"
 #include "tests/minigames/minigame_fixture.h"
 
 namespace minigame_test {
@@ -30,6 +31,11 @@ class Washroom : public MinigameScene {
     frames(2);
   }
   WashroomScript& game() { return component<WashroomScript>("Washroom"); }
+  // The demo hand's move now, "what it takes > where it lets go"; "" for none.
+  std::string handMove() {
+    const DemoHand::Move m = component<DemoHand>("HintCanvas/Hand").move();
+    return m.from ? m.from->path() + " > " + m.to->path() : "";
+  }
 
   tt::Vec3 at(const std::string& path) { return object(path).transform().position(); }
   static tt::Vec2 screen(tt::Vec3 world) {
@@ -424,6 +430,34 @@ TEST_F(WashroomRepair, ThePopUpWorksThroughItsStepsInOrderAndClosesIntoTidying) 
   EXPECT_FALSE(game().popUp) << "the heater is done with";
 }
 
+// The hand shows the repair's next step in turn, as the washroom names it, and nothing while
+// a piece moves by itself.
+TEST_F(WashroomRepair, TheHandShowsEachStepOfTheRepairInTurn) {
+  auto tapOf = [](const std::string& p) { return kPop + p + " > " + kPop + p; };
+  EXPECT_EQ(handMove(), tapOf("Valve1"));
+  tap(at(kPop + "Valve1"));
+  EXPECT_EQ(handMove(), "") << "the valve turning";
+  seconds(1.1f);
+  EXPECT_EQ(handMove(), tapOf("Valve2"));
+  tap(at(kPop + "Valve2"));
+  seconds(2.2f);
+  EXPECT_EQ(handMove(), tapOf("BrokenJoint"));
+  tap(at(kPop + "BrokenJoint"));
+  seconds(3.2f);
+  EXPECT_EQ(handMove(), kPop + "new joint > " + kPop + "NewJointArea");
+  drag(kPop + "new joint", at(kPop + "NewJointArea"));
+  seconds(1.2f);
+  EXPECT_EQ(handMove(), kPop + "wire/Tip > " + kPop + "WireJoint");
+  drag(kPop + "wire", at(kPop + "WireJoint") - tt::Vec3{0, 0.5f, 0});
+  seconds(1.2f);
+  EXPECT_EQ(handMove(), kPop + "TWire1/Plug > " + kPop + "Socket1");
+  plugWire(1);
+  EXPECT_EQ(handMove(), kPop + "TWire2/Plug > " + kPop + "Socket2");
+  plugWire(2);
+  seconds(3.0f);
+  EXPECT_EQ(handMove(), tapOf("Valve1")) << "the valves opened again";
+}
+
 TEST_F(WashroomRepair, AWireInTheWrongSocketGoesBackAndHidesItsHint) {
   repairUpToTheWires();
   const tt::Vec3 home = at(kPop + "TWire1");
@@ -503,6 +537,44 @@ class WashroomTidying : public WashroomRepair {
     ASSERT_TRUE(game().placeObject);
   }
 };
+
+// Tidying, the hand carries a loose thing onto a free point; doing what it shows puts
+// everything away, and then it taps the console and plays the germ game.
+TEST_F(WashroomTidying, DoingWhatTheHandShowsTidiesUpAndThenItShowsTheGermGame) {
+  for (int n = 0; n < 5; ++n) {
+    const DemoHand::Move m = component<DemoHand>("HintCanvas/Hand").move();
+    ASSERT_TRUE(m.from);
+    ASSERT_EQ(m.from->path().rfind("Things/", 0), 0u) << handMove();
+    drag(m.from->path(), m.to->transform().position());
+    seconds(1.1f);
+  }
+  EXPECT_TRUE(game().objectsToPlace.empty());
+  EXPECT_EQ(handMove(), "Room/Console > Room/Console");
+  tap(at("Room/Console"));
+  EXPECT_EQ(handMove(), "") << "the game's opening words";
+  seconds(5.5f);
+  const std::string arrow = handMove();
+  EXPECT_TRUE(arrow == "GamePopUp/Canvas/RightButton > GamePopUp/Canvas/RightButton" ||
+              arrow == "GamePopUp/Canvas/LeftButton > GamePopUp/Canvas/LeftButton")
+      << arrow;
+}
+
+// The back key leaves the germ game in the middle of a run, as its home button leaves it at
+// the end: pressed twice, one close, and the run does not come back to life.
+TEST_F(WashroomTidying, TheBackKeyLeavesTheGermGameMidRun) {
+  tidyAll();
+  tap(at("Room/Console"));
+  seconds(5.5f);
+  ASSERT_TRUE(platform().minigameStart);
+  platform().LeaveNow();
+  platform().LeaveNow();
+  EXPECT_FALSE(platform().minigameStart);
+  seconds(1.2f);
+  EXPECT_FALSE(object("GamePopUp").activeSelf());
+  EXPECT_TRUE(game().tasks.empty()) << "the first leave finishes the stage";
+  EXPECT_TRUE(object("Canvas/BackButton").activeSelf());
+  EXPECT_FALSE(platform().left) << "it may be played again";
+}
 
 TEST_F(WashroomTidying, AThingDroppedWhereNoPlaceIsGoesBack) {
   const tt::Vec3 home = at("Things/Duck");

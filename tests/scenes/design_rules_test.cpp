@@ -314,6 +314,11 @@ TEST_F(DesignRules, EverythingDraggedOrTappedIsAFingerWideOnThePhone) {
   for (const std::string& name : scenes) {
     LoadedScene scene(name, kScreens[0]);
     if (!scene.loaded()) continue;
+    // The children as they are touched: in the open character bar (closed, it is put away).
+    if (CharacterBarController* bar = CharacterBarController::instance.get()) {
+      bar->OpenPanel();
+      scene.frames(90);
+    }
     for (tt::GameObject* g : scene.objects()) {
       if (!isDraggable(*g) && !isTappable(*g)) continue;
       for (tt::Collider2D* c : g->getComponents<tt::Collider2D>()) {

@@ -743,16 +743,19 @@ class Scene:
                     if c["type"] == "EnableDisableItems":
                         c["buttons"] = c["buttons"] + list(paths)
 
-    def canvas(self, margin=24, button_size=150, shell=True, back_routes=None):
+    def canvas(self, margin=24, button_size=150, shell=True, back_routes=None,
+               pop_up_routes=None):
         """The screen buttons: the character-bar button in the bottom-right corner, and (with
         `shell`) the app shell's overlay: fader, back button, settings button and panel, the
-        drop-down minigame menu and the back key's ways back, `back_routes` before the back
-        button's (tools/scenes/shell_ui.py)."""
+        drop-down minigame menu and the back key's ways back: the place's `pop_up_routes`, the
+        open character bar, then `back_routes` before the back button's
+        (tools/scenes/shell_ui.py)."""
         shell_children = []
         if shell:
             from shell_ui import location_overlay
             shell_objects, shell_children, shell_buttons = location_overlay(
-                "Canvas/CharacterButton", back_routes=back_routes)
+                "Canvas/CharacterButton", back_routes=back_routes, pop_up_routes=pop_up_routes,
+                bar=(self.bar[0], "Canvas/CharacterButton") if self.bar else None)
             self.switch_off_with_buttons(shell_buttons)
             self.objects.extend(shell_objects)
         return self.add(obj("Canvas", components=[

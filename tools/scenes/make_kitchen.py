@@ -326,7 +326,7 @@ def build():
     s.camera(position=(-10.5, 0), background_color=(0.99, 0.95, 0.86, 1),
              lockers=["Fridge"])
     from shell_ui import offer_routes
-    screen = s.canvas(back_routes=offer_routes("OfferCanvas"))
+    screen = s.canvas(pop_up_routes=offer_routes("OfferCanvas"))
     # The music features are earned by a rewarded video: the offer is named after the scene
     # (the key the record player and the instruments read); the record button it unlocks
     # starts the record player's tune.

@@ -278,10 +278,12 @@ def ui():
 
 
 def first_moves():
-    """What the hand shows at each stage, the stage now open first: the console and the heater
-    (their hints show while they wait), a puddle, a web or a soaped spot not clean yet (its
-    collider goes off when it is), else the sponge onto the soap."""
-    moves = [("Hints/Console", "Room/Console", "Room/Console"),
+    """What the hand shows at each stage, the stage now open first: the germ game's and the
+    repair's and tidying's next step (the games name them), the console and the heater (their
+    hints show while they wait), a puddle, a web or a soaped spot not clean yet (its collider
+    goes off when it is), else the sponge onto the soap."""
+    moves = [(GP, GP, GP), ("Washroom", "Washroom", "Washroom"),
+             ("Hints/Console", "Room/Console", "Room/Console"),
              ("Hints/Heater", "Room/Heater", "Room/Heater")]
     moves += [("Puddles/" + n, "Tools/mop", "Puddles/" + n) for n, _, _ in PUDDLES]
     moves += [("Webs/" + n, "Tools/brush", "Webs/" + n) for n, _, _ in WEBS]
@@ -336,8 +338,9 @@ def build():
     objects += services()
     # The shell's start-up (sound switches, multi-touch on) before the washroom's own start,
     # which wants a single finger.
-    # The back key: home once the washroom is done; in the germ game, home at its end only.
-    objects += shell_overlay([("Canvas/HomeButton", None), (GP + "/Canvas/GameOver/Exit", None)])
+    # The back key: the germ game, while open, is left as its home button leaves it; then home
+    # once the washroom is done.
+    objects += shell_overlay([(GP, GP + "/Canvas/KeyExit"), ("Canvas/HomeButton", None)])
     objects.append(demo_hand(first_moves()))
     objects.append(obj("Washroom", components=[washroom_settings()]))
     objects += room()

@@ -220,10 +220,14 @@ def platform_game(path="PlatformPopUp", active=False, pulse="anim/button_pulse.c
                                      "OnClickRestart", pulse),
                    _game_over_button("Exit", "ui/minigame_home.svg", (170, -120), game,
                                      "OnClickExit", pulse)])
+    # The back key's way out while the game is open (no picture: only the key presses it).
+    key_exit = obj("KeyExit", components=[
+        _ui_rect((0, 0)), {"type": "Button", "onClickCalls": [
+            {"target": game, "operation": "LeaveNow"}]}])
     canvas = obj("Canvas", components=[
         {"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1,
          "sortingLayerName": LAYER, "sortingOrder": canvas_order}],
-        children=hearts + [timer] + controls + [dialogue, over])
+        children=hearts + [timer] + controls + [dialogue, over, key_exit])
 
     n_m = len(MUSHROOMS)
     component = {

@@ -288,15 +288,18 @@ def music_starter():
     return {"type": "SceneMusic", "clip": MUSIC}
 
 
-def location_overlay(parent, canvas="ShellCanvas", back_routes=None):
+def location_overlay(parent, canvas="ShellCanvas", back_routes=None, pop_up_routes=None,
+                     bar=None):
     """What a play place adds: the shell's canvas (settings panel, the back button's
     BackBtnScript, the back key's ways back) and the fader as root objects, and the back button, the settings
     button and the drop-down minigame menu as children of `parent` (the character-bar button
     in the bottom-right corner): along the bottom edge, the band a place keeps free of things
     to tap at any pan, and lifted with that button when the character bar opens, so they never
     cover a child in the bar. Returns (root objects, children of parent, button paths for
-    EnableDisableItems). `back_routes` are the place's own ways back for the back key, taken
-    before the place's back button (the hut's, while inside)."""
+    EnableDisableItems). For the back key, after the shell's pop-ups and the drop-down: the
+    place's own `pop_up_routes`, then an open character bar closes (`bar`: the bar and its
+    button; the bar is switched off once closed), then the place's `back_routes` (the hut's,
+    while inside) and last the place's back button."""
     step = BUTTON + 24
     # Right to left from the character-bar button: settings, minigames, back.
     settings = settings_button(canvas, (-step, 0), (0, 0))
@@ -312,7 +315,8 @@ def location_overlay(parent, canvas="ShellCanvas", back_routes=None):
          "sortingLayerName": "PopUp_Layer", "sortingOrder": 10},
         {"type": "BackBtnScript"}, music_starter(),
         back_key([(canvas + "/RateUsPopUp", canvas + "/RateUsPopUp/Later")] + panel_routes(canvas)
-                 + [drop_down_route(parent + "/MinigameMenu")] + list(back_routes or [])
+                 + [drop_down_route(parent + "/MinigameMenu")] + list(pop_up_routes or [])
+                 + ([bar] if bar else []) + list(back_routes or [])
                  + [(parent + "/BackButton", None)])] + rate_components,
         [settings_panel(canvas)] + rate_children)
     buttons = [parent + "/BackButton", parent + "/SettingsButton",
