@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/json.h"
+#include "platform/log.h"
 #include "platform/run_state.h"
 #include "platform/scene_data/text_file.h"
-#include "platform/services/log.h"
 #include "platform/services/prefs.h"
 #include "shell/app.h"
 #include "tests/platform/services/temp_directory.h"
