@@ -12,6 +12,11 @@ MobAdsNetwork* layer() {
 }
 }  // namespace
 
+void AdsCallingScript::Start() {
+  // The panel is for grown-ups testing the layer: its buttons skip the layer's rules.
+  MobAdsNetwork::diagnostics = true;
+}
+
 void AdsCallingScript::InitializeAds() {
   if (MobAdsNetwork* ads = layer()) ads->InitializeAds();
   if (successCount) successCount->text = "0";
@@ -19,8 +24,6 @@ void AdsCallingScript::InitializeAds() {
 }
 
 void AdsCallingScript::ShowIntersitial() {
-  // The panel is for grown-ups testing the layer: it may show one at once.
-  MobAdsNetwork::leftMainMenu = true;
   if (MobAdsNetwork* ads = layer()) ads->ShowInterstitial();
 }
 

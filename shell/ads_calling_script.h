@@ -1,5 +1,7 @@
 // The ads diagnostics panel ("Ads Diagnostics", opened only by --ads-diagnostics): buttons
-// for the ad layer's operations and counts of the rewarded successes and failures.
+// for the ad layer's operations and counts of the rewarded successes and failures. Once it
+// starts, the layer's rules for children (where a banner shows, the interstitials' spacing,
+// the gate before a rewarded video) are off for the run: the panel tests the adverts.
 #pragma once
 
 #include "platform/component.h"
@@ -23,4 +25,6 @@ class AdsCallingScript : public tt::Component {
   void ShowRewardedAd();
   void RewardSuccessfull();
   void RewardFailed();
+
+  void Start() override;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_manager.h"
 #include "core/names.h"
 #include "platform/ads/ads.h"
 #include "platform/component_type.h"
@@ -12,6 +13,7 @@
 #include "platform/services/network.h"
 #include "platform/services/prefs.h"
 #include "platform/time.h"
+#include "shell/concent_and_policy.h"
 #include "shell/parental_gate.h"
 
 namespace {
@@ -31,6 +33,42 @@ float MobAdsNetwork::retryDelay(int failures) {
   float delay = kFirstRetryDelay;
   for (int i = 1; i < failures && delay < kMaxRetryDelay; ++i) delay *= 2;
   return std::min(delay, kMaxRetryDelay);
+}
+
+double MobAdsNetwork::launchSeconds() {
+  return tt::Time::realtimeSinceStartup() + clockShift;
+}
+
+void MobAdsNetwork::holdBannerWhileOpen(tt::GameObject& panel) {
+  std::erase_if(bannerHolds, [&](const tt::Ref<tt::GameObject>& g) { return !g || g == &panel; });
+  bannerHolds.emplace_back(&panel);
+}
+
+bool MobAdsNetwork::bannerHeld() {
+  for (const auto& g : bannerHolds)
+    if (g && g->activeInHierarchy()) return true;
+  return false;
+}
+
+double MobAdsNetwork::minSecondsBetweenInterstitials() const {
+  return interstitialMinSeconds >= 0 ? interstitialMinSeconds
+                                     : tt::Ads::settings().interstitialMinSeconds;
+}
+
+std::string MobAdsNetwork::interstitialRefusal() const {
+  if (diagnostics) return "";
+  if (!leftMainMenu) return "the child has not left the main menu yet";
+  tt::Engine* engine = tt::Engine::currentOrNull();
+  if (!engine || engine->activeScene().name() != scene::kLoadingScene)
+    return "only at the loading screen";
+  const double now = launchSeconds();
+  if (now < kNoInterstitialBeforeSeconds) return "not in the launch's first 120 s";
+  const double gap = minSecondsBetweenInterstitials();
+  if (gap > 0 && lastInterstitialAt >= 0 && now - lastInterstitialAt < gap)
+    return "the last one opened " + std::to_string(static_cast<int>(now - lastInterstitialAt)) +
+           " s ago";
+  if (!online()) return "offline";
+  return "";
 }
 
 bool MobAdsNetwork::online() const {
@@ -61,6 +99,27 @@ void MobAdsNetwork::OnDestroy() {
 
 void MobAdsNetwork::sceneLoaded(const std::string& name) {
   if (name != scene::kMainMenu && name != scene::kLoadingScene) leftMainMenu = true;
+  if (name == scene::kSelection) reachedSelection = true;
+  // The grown-ups' cards of the scene keep the banner away while they are open.
+  tt::Engine& engine = tt::Engine::current();
+  for (ParentalGate* gate : engine.findObjectsOfType<ParentalGate>(true))
+    if (gate->panel) holdBannerWhileOpen(*gate->panel);
+  for (ConcentAndPolicy* consent : engine.findObjectsOfType<ConcentAndPolicy>(true)) {
+    if (consent->consentPanel) holdBannerWhileOpen(*consent->consentPanel);
+    if (consent->privacyPanel) holdBannerWhileOpen(*consent->privacyPanel);
+  }
+  applyBanner();
+}
+
+void MobAdsNetwork::applyBanner() {
+  const bool show =
+      bannerView && bannerWanted && (diagnostics || (reachedSelection && !bannerHeld()));
+  if (show == bannerShownNow) return;
+  bannerShownNow = show;
+  if (show)
+    bannerView->Show();
+  else
+    bannerView->Hide();
 }
 
 void MobAdsNetwork::Start() {
@@ -76,6 +135,7 @@ void MobAdsNetwork::Update() {
   oldBanners_.clear();
   oldInterstitials_.clear();
   oldRewarded_.clear();
+  applyBanner();
   const float dt = tt::Time::unscaledDeltaTime();
   if (interstitialRetryIn >= 0 && (interstitialRetryIn -= dt) <= 0) {
     interstitialRetryIn = -1;
@@ -106,6 +166,8 @@ void MobAdsNetwork::onInitialised() {
   if (rewardedAdUsed) CreateAndLoadRewardedAd();
   interstitialCounter = 0;
   sdk().SetAppPauseOnBackground(true);
+  // The loading screens may ask for the banner from now on.
+  GameManager::mobAdsInitialized = true;
 }
 
 tt::ads::AdRequest MobAdsNetwork::CreateAdRequest() const {
@@ -130,15 +192,20 @@ void MobAdsNetwork::loadBanner() {
   bannerView->OnAdOpening.add(this, &MobAdsNetwork::HandleAdOpened);
   bannerView->OnAdClosed.add(this, &MobAdsNetwork::HandleAdClosed);
   bannerView->OnAdLeavingApplication.add(this, &MobAdsNetwork::HandleAdLeftApplication);
+  // Loaded hidden: it comes on screen only where the rules allow it (applyBanner).
+  bannerView->Hide();
+  bannerShownNow = false;
   bannerView->LoadAd(CreateAdRequest());
 }
 
 void MobAdsNetwork::showBanner() {
-  if (bannerView) bannerView->Show();
+  bannerWanted = true;
+  applyBanner();
 }
 
 void MobAdsNetwork::HideBanner() {
-  if (bannerView) bannerView->Hide();
+  bannerWanted = false;
+  applyBanner();
 }
 
 void MobAdsNetwork::LoadInterstitial(int id) {
@@ -196,8 +263,8 @@ void MobAdsNetwork::unsubscribeInterstitial() {
 }
 
 void MobAdsNetwork::ShowInterstitial() {
-  if (!leftMainMenu) {
-    tt::Log::info("No interstitial before the child has left the main menu");
+  if (const std::string why = interstitialRefusal(); !why.empty()) {
+    tt::Log::info("No interstitial: " + why);
     return;
   }
   if (interstitial && interstitial->IsLoaded()) interstitial->Show();
@@ -232,13 +299,46 @@ void MobAdsNetwork::RemoveRewardedEvents() {
   rewardedAd->OnAdClosed.remove(this, &MobAdsNetwork::HandleRewardedAdClosed);
 }
 
-void MobAdsNetwork::ShowRewardedAd(std::function<void()> Success, std::function<void()> Fail) {
-  if (!rewardedAd) {
+void MobAdsNetwork::ShowRewardedAd(std::function<void()> Success, std::function<void()> Fail,
+                                   std::function<void()> Declined) {
+  ++rewardedAsked;
+  if (diagnostics) {
+    successAction = std::move(Success);
+    failAction = std::move(Fail);
+    showRewardedNow();
+    return;
+  }
+  if (!rewardedAd) {  // nothing to show: the grown-up is not asked for nothing
     if (Fail) Fail();
     return;
   }
-  successAction = std::move(Success);
-  failAction = std::move(Fail);
+  ParentalGate* gate = tt::Engine::current().findObjectOfType<ParentalGate>(true);
+  if (!gate) {
+    tt::Log::warning("No parental gate in this scene: no rewarded video");
+    if (Declined) Declined();
+    return;
+  }
+  // "Ask a grown-up": the video only past the gate; the actions wait with the gate.
+  tt::Ref<MobAdsNetwork> self(this);
+  gate->AskThen(
+      [self, success = std::move(Success), fail = std::move(Fail)]() mutable {
+        if (!self) return;
+        ++self->rewardedGatePassed;
+        self->successAction = std::move(success);
+        self->failAction = std::move(fail);
+        self->showRewardedNow();
+      },
+      std::move(Declined));
+}
+
+void MobAdsNetwork::showRewardedNow() {
+  if (!rewardedAd || !online()) {
+    auto fail = std::move(failAction);
+    successAction = nullptr;
+    failAction = nullptr;
+    if (fail) fail();
+    return;
+  }
   if (rewardedAd->IsLoaded()) {
     rewardedAd->Show();
     return;
@@ -292,6 +392,7 @@ void MobAdsNetwork::HandleInterstitialFailedToLoad(const tt::ads::AdError& error
 }
 void MobAdsNetwork::HandleInterstitialOpened() {
   tt::Log::info("HandleInterstitialOpened event received");
+  lastInterstitialAt = static_cast<float>(launchSeconds());
 }
 void MobAdsNetwork::HandleInterstitialClosed() {
   tt::Log::info("HandleInterstitialClosed event received");
@@ -354,6 +455,18 @@ static const tt::Registration<MobAdsNetwork> kType(
       t.state("rewardedFailures", &MobAdsNetwork::rewardedFailures);
       t.perRun("instance", &MobAdsNetwork::instance);
       t.staticState("leftMainMenu", &MobAdsNetwork::leftMainMenu);
+      t.staticState("reachedSelection", &MobAdsNetwork::reachedSelection);
+      t.staticState("diagnostics", &MobAdsNetwork::diagnostics);
+      t.staticState("clockShift", &MobAdsNetwork::clockShift);
+      t.staticState("lastInterstitialAt", &MobAdsNetwork::lastInterstitialAt);
+      t.perRun("bannerHolds", &MobAdsNetwork::bannerHolds);
+      t.setting("interstitialMinSeconds", &MobAdsNetwork::interstitialMinSeconds,
+                "seconds of play between two interstitials at least",
+                "seconds, 0: every due one; < 0: project.json's \"ads\" (180)");
+      t.state("bannerWanted", &MobAdsNetwork::bannerWanted);
+      t.state("bannerShownNow", &MobAdsNetwork::bannerShownNow);
+      t.state("rewardedAsked", &MobAdsNetwork::rewardedAsked);
+      t.state("rewardedGatePassed", &MobAdsNetwork::rewardedGatePassed);
       t.op("InitializeAds", &MobAdsNetwork::InitializeAds);
       t.op("showBanner", &MobAdsNetwork::showBanner);
       t.op("HideBanner", &MobAdsNetwork::HideBanner);

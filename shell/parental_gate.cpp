@@ -27,11 +27,11 @@ bool ParentalGate::locked(double now) {
 }
 
 void ParentalGate::Start() {
-  if (panel && pendingLink.empty()) panel->setActive(false);
+  if (panel && !isOpen) panel->setActive(false);
 }
 
 void ParentalGate::Update() {
-  if (pendingLink.empty()) return;
+  if (!isOpen) return;
   const double now = tt::Time::realtimeSinceStartup();
   const bool usable = waitLeft(now) == 0;
   const int countdown = locked(now) ? static_cast<int>(std::ceil(waitLeft(now))) : -1;
@@ -77,7 +77,20 @@ void ParentalGate::showKeys(bool usable) {
 }
 
 void ParentalGate::Ask(std::string link) {
+  if (isOpen) Close();
   pendingLink = std::move(link);
+  open();
+}
+
+void ParentalGate::AskThen(std::function<void()> passed, std::function<void()> closed) {
+  if (isOpen) Close();
+  onPassed_ = std::move(passed);
+  onClosed_ = std::move(closed);
+  open();
+}
+
+void ParentalGate::open() {
+  isOpen = true;
   const double now = tt::Time::realtimeSinceStartup();
   newQuestion();
   showQuestion(now);
@@ -86,7 +99,7 @@ void ParentalGate::Ask(std::string link) {
 }
 
 ParentalGate::Press ParentalGate::press(int digit, double now) {
-  if (pendingLink.empty() || asked.empty() || waitLeft(now) > 0) return Press::Ignored;
+  if (!isOpen || asked.empty() || waitLeft(now) > 0) return Press::Ignored;
   if (digit != asked[entered]) {
     ++wrongAnswers;
     const int locks = wrongAnswers - kWrongBeforeLock;  // how many locks came before this one
@@ -115,16 +128,29 @@ ParentalGate::Press ParentalGate::press(int digit, double now) {
 void ParentalGate::Digit(int digit) {
   if (press(digit, tt::Time::realtimeSinceStartup()) != Press::Passed) return;
   const std::string link = pendingLink;
+  auto passed = std::move(onPassed_);
+  onClosed_ = nullptr;
   Close();
-  tt::Log::info("Parental gate passed: opening " + link);
-  tt::Device::openURL(link);
+  if (!link.empty()) {
+    tt::Log::info("Parental gate passed: opening " + link);
+    tt::Device::openURL(link);
+  } else {
+    tt::Log::info("Parental gate passed");
+    if (passed) passed();
+  }
 }
 
 void ParentalGate::Close() {
+  auto closed = std::move(onClosed_);
+  onPassed_ = nullptr;
+  onClosed_ = nullptr;
+  const bool wasOpen = isOpen;
+  isOpen = false;
   pendingLink.clear();
   asked.clear();
   entered = 0;
   if (panel) panel->setActive(false);
+  if (wasOpen && closed) closed();
 }
 
 static const tt::Registration<ParentalGate> kType(
@@ -136,6 +162,7 @@ static const tt::Registration<ParentalGate> kType(
       t.state("asked", &ParentalGate::asked);
       t.state("entered", &ParentalGate::entered);
       t.state("pendingLink", &ParentalGate::pendingLink);
+      t.state("isOpen", &ParentalGate::isOpen);
       t.staticState("wrongAnswers", &ParentalGate::wrongAnswers);
       t.staticState("keysReadyAt", &ParentalGate::keysReadyAt);
       t.op("Ask", &ParentalGate::Ask);

@@ -13,8 +13,13 @@
 // mashing, a child passes less than once in 10,000 such sessions
 // (tests/shell/parental_gate_test.cpp simulates it). Time is real time, so a paused game
 // still counts the waits down.
+// The gate guards a link (Ask) or anything else a grown-up has to allow (AskThen: a rewarded
+// video, the rate-us question, a panel): the action runs once the digits are right; closing
+// the gate runs the closed action instead. A new question replaces the one still open, whose
+// closed action runs first.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +49,7 @@ class ParentalGate : public tt::Component {
   std::vector<int> asked;                     // the digits asked for
   int entered = 0;                            // how many of them were tapped right
   std::string pendingLink;                    // opened once the gate is passed
+  bool isOpen = false;                        // asking, for a link or an action
 
   // Wrong answers since the gate was last passed, and when the keys take taps again (real
   // time); for the whole run.
@@ -52,6 +58,9 @@ class ParentalGate : public tt::Component {
 
   // Shows the gate for a link; it is opened when the digits are right.
   void Ask(std::string link);
+  // Shows the gate for an action: `passed` runs when the digits are right, `closed` when the
+  // gate is closed before that (either may be empty).
+  void AskThen(std::function<void()> passed, std::function<void()> closed = {});
   // Bound to the ten digit keys.
   void Digit(int digit);
   void Close();
@@ -68,10 +77,13 @@ class ParentalGate : public tt::Component {
   void Update() override;
 
  private:
+  void open();
   void newQuestion();
   void showQuestion(double now);
   void showProgress();
   void showKeys(bool usable);
   bool keysShownUsable_ = true;
   int countdownShown_ = -1;
+  std::function<void()> onPassed_;
+  std::function<void()> onClosed_;
 };

@@ -1,6 +1,9 @@
 #include "shell/rate_us_script.h"
 
+#include <chrono>
+
 #include "core/game_manager.h"
+#include "core/names.h"
 #include "platform/component_type.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -12,30 +15,100 @@
 #include "platform/tween.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_tweens.h"
+#include "shell/mob_ads_network.h"
 #include "shell/parental_gate.h"
 #include "stage/character_bar_controller.h"
 #include "stage/enable_disable_items.h"
+
+namespace {
+
+std::string askKey(int i) {
+  return "RateUsAsked" + std::to_string(i);
+}
+
+}  // namespace
+
+int RateUsScript::today() {
+  if (dayOverride >= 0) return dayOverride;
+  using namespace std::chrono;
+  return static_cast<int>(duration_cast<hours>(system_clock::now().time_since_epoch()).count() /
+                          24);
+}
+
+int RateUsScript::asksThisYear() {
+  const int now = today();
+  int asks = 0;
+  for (int i = 0; i < kAsksPerYear; ++i) {
+    if (!tt::Prefs::HasKey(askKey(i))) continue;
+    const int day = tt::Prefs::GetInt(askKey(i));
+    // A day in the future or out of range is a broken clock or file: it counts.
+    asks += day > now || day < 0 || now - day < kYearDays;
+  }
+  return asks;
+}
+
+// The oldest of the kept days makes room for today.
+void RateUsScript::countAsk() {
+  askedThisLaunch = true;
+  int slot = 0, oldest = -1;
+  for (int i = 0; i < kAsksPerYear; ++i) {
+    if (!tt::Prefs::HasKey(askKey(i))) {
+      slot = i;
+      break;
+    }
+    const int day = tt::Prefs::GetInt(askKey(i));
+    if (oldest < 0 || day < oldest) {
+      oldest = day;
+      slot = i;
+    }
+  }
+  tt::Prefs::SetInt(askKey(slot), today());
+}
+
+std::string RateUsScript::refusal() {
+  const std::string scene = tt::Engine::current().activeScene().name();
+  if (scene != scene::kMainMenu && scene != scene::kSelection)
+    return "only at the main menu or on the selection screen";
+  if (!tt::Prefs::HasKey("ConsentSet")) return "the consent question is not answered yet";
+  if (tt::Prefs::GetInt("IsWeRated") != 0) return "already rated";
+  if (askedThisLaunch) return "asked in this launch";
+  if (MobAdsNetwork::launchSeconds() < kQuietSeconds) return "not in the launch's first 5 minutes";
+  if (asksThisYear() >= kAsksPerYear) return "asked 3 times this year";
+  if (tt::Network::reachability() == tt::Reachability::NotReachable) return "offline";
+  return "";
+}
 
 void RateUsScript::Awake() {
   instance = this;
 }
 
 void RateUsScript::Start() {
-  if (!isCounterBased) return;
-  if (iterationCounter == 0) {
-    if (waitForFewMoments)
-      Invoke("ShowRateUsPopUp", kWaitSeconds);
-    else
-      ShowRateUsPopUp();
-  } else {
-    --iterationCounter;
-  }
+  if (!isCounterBased || !refusal().empty()) return;
+  if (waitForFewMoments)
+    Invoke("ShowRateUsPopUp", kWaitSeconds);
+  else
+    ShowRateUsPopUp();
 }
 
 void RateUsScript::ShowRateUsPopUp() {
-  if (tt::Prefs::GetInt("IsWeRated") != 0 ||
-      tt::Network::reachability() == tt::Reachability::NotReachable)
+  if (const std::string why = refusal(); !why.empty()) {
+    tt::Log::info("No rate-us prompt: " + why);
     return;
+  }
+  ParentalGate* gate = tt::Engine::current().findObjectOfType<ParentalGate>(true);
+  if (!gate) {
+    tt::Log::warning("No parental gate in this scene: no rate-us prompt");
+    return;
+  }
+  countAsk();
+  tt::Log::info("Rate-us prompt: asking a grown-up");
+  tt::Ref<RateUsScript> self(this);
+  gate->AskThen([self] {
+    if (self) self->openPrompt();
+  });
+}
+
+void RateUsScript::openPrompt() {
   if (blackTexture) {
     blackTexture->gameObject().setActive(true);
     blackTexture->raycastTarget = true;
@@ -76,19 +149,17 @@ void RateUsScript::rateUsButton() {
   tt::Time::setTimeScale(1);
   tt::Prefs::SetInt("IsWeRated", 1);
   const std::string link = tt::Device::configuredLink(rateUsLink);
-  ParentalGate* gate = tt::Engine::current().findObjectOfType<ParentalGate>(true);
-  if (link.empty())
+  if (link.empty()) {
     tt::Log::warning("No link \"" + rateUsLink + "\" is configured");
-  else if (gate)
-    gate->Ask(link);
-  else
-    tt::Log::warning("No parental gate in this scene: the store page stays closed");
+  } else {
+    tt::Log::info("Rate-us: opening " + link);
+    tt::Device::openURL(link);
+  }
   HideRateUs();
 }
 
 void RateUsScript::WillRateUsLaterButton() {
   tt::Time::setTimeScale(1);
-  iterationCounter = afterHowMuchIteration;
   HideRateUs();
 }
 
@@ -101,8 +172,8 @@ static const tt::Registration<RateUsScript> kType(
       t.setting("rateUsLink", &RateUsScript::rateUsLink);
       t.setting("hasCharacterButton", &RateUsScript::hasCharacterButton);
       t.setting("waitForFewMoments", &RateUsScript::waitForFewMoments);
-      t.setting("afterHowMuchIteration", &RateUsScript::afterHowMuchIteration);
-      t.staticState("iterationCounter", &RateUsScript::iterationCounter);
+      t.staticState("askedThisLaunch", &RateUsScript::askedThisLaunch);
+      t.staticState("dayOverride", &RateUsScript::dayOverride);
       t.op("ShowRateUsPopUp", &RateUsScript::ShowRateUsPopUp);
       t.op("HideRateUs", &RateUsScript::HideRateUs);
       t.op("rateUsButton", &RateUsScript::rateUsButton);

@@ -83,8 +83,11 @@ void RewardedVideoScript::ShowRewardedAd() {
   auto fail = [self] {
     if (self) self->RewardFailed();
   };
+  auto declined = [self] {
+    if (self) self->NoPressed();
+  };
   if (MobAdsNetwork* ads = MobAdsNetwork::instance.get())
-    ads->ShowRewardedAd(success, fail);
+    ads->ShowRewardedAd(success, fail, declined);
   else
     fail();  // no ad layer in this run: nothing can be shown
 }

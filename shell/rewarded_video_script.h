@@ -9,6 +9,11 @@
 // - An offer index that is not in videoAdButton is refused with an error line before
 //   anything is switched off.
 // - Yes while offline shows the no-internet pop-up and asks the ad layer for nothing.
+// - Yes online asks a grown-up first: the ad layer opens the parental gate over the offer,
+//   and only the right digits start the video. Closing the gate (a child who cannot read,
+//   wrong answers given up) is a no: the offer comes back and nothing else changed.
+// - An unlock works at once: the content button is usable and its action runs as it is
+//   tapped (the kitchen's music button plays the record player's tune).
 // - The reward actions given to the ad layer do nothing once this scene is gone.
 #pragma once
 

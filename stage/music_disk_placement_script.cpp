@@ -18,7 +18,9 @@ static const tt::Registration<MusicDiskPlacementScript> kType(
       t.setting("musicPS", &MusicDiskPlacementScript::musicPS);
       t.state("disk", &MusicDiskPlacementScript::disk);
       t.state("isObjectPlaced", &MusicDiskPlacementScript::isObjectPlaced);
+      t.state("playingTune", &MusicDiskPlacementScript::playingTune);
       t.op("StartMusic", &MusicDiskPlacementScript::StartMusic);
+      t.op("ResumeDisk", &MusicDiskPlacementScript::ResumeDisk);
     });
 
 namespace {
@@ -53,7 +55,7 @@ void MusicDiskPlacementScript::OnDisable() {
 void MusicDiskPlacementScript::Start() {
   isObjectPlaced = false;
   if (tt::Prefs::GetInt(tt::Engine::current().activeScene().name()) == 1)
-    Invoke("StartMusic", kStartMusicDelay);
+    Invoke("ResumeDisk", kStartMusicDelay);
 }
 
 tt::AudioSource* MusicDiskPlacementScript::player() const {
@@ -78,6 +80,7 @@ void MusicDiskPlacementScript::play(tt::GameObject& newDisk) {
   if (source) source->Play();
   if (musicPS) musicPS->Play();
   isObjectPlaced = true;
+  playingTune = false;
 }
 
 void MusicDiskPlacementScript::OnObjectPlaced(tt::Transform* parentX) {
@@ -85,9 +88,28 @@ void MusicDiskPlacementScript::OnObjectPlaced(tt::Transform* parentX) {
   play(parentX->child(0)->gameObject());
 }
 
-void MusicDiskPlacementScript::StartMusic() {
+void MusicDiskPlacementScript::ResumeDisk() {
   tt::Transform* slot = transform().child(0);
   if (slot && slot->childCount() == 1) play(slot->child(0)->gameObject());
+}
+
+void MusicDiskPlacementScript::StartMusic() {
+  tt::Transform* slot = transform().child(0);
+  if (slot && slot->childCount() == 1) {
+    if (!isObjectPlaced) play(slot->child(0)->gameObject());
+    return;
+  }
+  tt::AudioSource* source = player();
+  if (playingTune) {
+    if (source) source->Stop();
+    if (musicPS) musicPS->Stop();
+    playingTune = false;
+    return;
+  }
+  if (source && !musicClip.empty()) source->clip = musicClip[0];
+  if (source) source->Play();
+  if (musicPS) musicPS->Play();
+  playingTune = true;
 }
 
 void MusicDiskPlacementScript::Update() {

@@ -2,6 +2,9 @@
 // own tune with the music effect; taken out, everything stops and the disk looks as before.
 // The slot carries the placing area (its first child is the point); the slot's parent
 // carries the audio source that plays.
+// The music button (earned by a rewarded video) calls StartMusic: the disk lying in the
+// player plays, and with the player empty the first disk's tune plays with its notes (a
+// second tap stops it), so the button always answers. A disk put in takes over.
 #pragma once
 
 #include <memory>
@@ -29,8 +32,11 @@ class MusicDiskPlacementScript : public tt::Component {
   bool isObjectPlaced = false;   // music is playing
 
   void OnObjectPlaced(tt::Transform* parentX);
-  // Plays the disk already lying in the player (called by name after the start).
+  // The music button: see above.
   void StartMusic();
+  // Plays the disk already lying in the player (called by name after the start).
+  void ResumeDisk();
+  bool playingTune = false;  // the button's tune, without a disk
 
   void OnEnable() override;
   void OnDisable() override;

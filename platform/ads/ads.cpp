@@ -44,6 +44,7 @@ void makeLocalNetwork() {
       n, frames ? ads::LocalAdNetwork::Clock::Frames : ads::LocalAdNetwork::Clock::RealTime,
       queue(), [] { return Time::frameCount(); });
   network->setOnlineQuery([] { return Network::reachability() != Reachability::NotReachable; });
+  network->setSeconds([] { return Time::realtimeSinceStartup(); });
   LocalAdViews::attach(*network);
   s.local = network.get();
   s.sdk = std::move(network);
@@ -102,6 +103,39 @@ const AdsSettings& Ads::settings() {
 
 void Ads::overrideNetwork(const AdsNetworkOverrides& overrides) {
   state().overrides = overrides;
+}
+
+Json Ads::dumpState() {
+  const State& s = state();
+  if (!s.sdk) return {{"sdk", "none"}};
+  if (!s.local) return {{"sdk", "other"}};
+  const ads::LocalAdNetworkStats& st = s.local->stats();
+  Json extras = Json::object();
+  for (const auto& [k, v] : st.lastRequest.extras) extras[k] = v;
+  Json shows = Json::array();
+  for (const ads::AdShown& a : st.shows)
+    shows.push_back(
+        {{"kind", a.kind}, {"adUnitId", a.adUnitId}, {"frame", a.frame}, {"seconds", a.seconds}});
+  return {{"sdk", "local"},
+          {"initialisations", st.initialisations},
+          {"consentCalls", st.consentCalls},
+          {"mediationConsent", st.mediationConsent},
+          {"pauseOnBackground", st.pauseOnBackground},
+          {"loads", st.loads},
+          {"offlineLoads", st.offlineLoads},
+          {"notChildDirectedLoads", st.notChildDirectedLoads},
+          {"personalisedLoads", st.personalisedLoads},
+          {"requestedIds", st.requestedIds},
+          {"lastRequest",
+           {{"keywords", st.lastRequest.keywords},
+            {"extras", std::move(extras)},
+            {"childDirected", st.lastRequest.childDirected}}},
+          {"bannersShown", st.bannersShown},
+          {"bannersHidden", st.bannersHidden},
+          {"interstitialsShown", st.interstitialsShown},
+          {"rewardedShown", st.rewardedShown},
+          {"bannerOnScreen", s.local->bannerOnScreen()},
+          {"shows", std::move(shows)}};
 }
 
 static const RunStateReset kRunStateReset("Ads", [] {

@@ -19,6 +19,8 @@
 //   answers and takes its views away) and empties the queue: nothing an SDK posted runs
 //   after it. The runner calls it at the end of every run, before the program exits; a
 //   later sdk() makes a new local network.
+// - The local network writes the game's real time (Time::realtimeSinceStartup) beside each
+//   advert it puts on screen.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +32,7 @@
 #include "platform/ads/ad_callback_queue.h"
 #include "platform/ads/ads_sdk.h"
 #include "platform/ads/local_ad_network.h"
+#include "platform/json.h"
 
 namespace tt {
 
@@ -41,6 +44,8 @@ struct AdsSettings {
   // A game for young children: every request is child-directed and not personalised,
   // whatever the consent says. Only a build that is not for children turns this off.
   bool childDirected = true;
+  // Seconds of play between two interstitials at least; 0: no such limit.
+  double interstitialMinSeconds = 180;
   ads::LocalAdNetworkSettings network;
 };
 
@@ -68,6 +73,11 @@ class Ads {
   static void configure(const AdsSettings& settings);
   static const AdsSettings& settings();
   static void overrideNetwork(const AdsNetworkOverrides& overrides);
+
+  // The ad section of the state dump: {"sdk": "none" | "local" | "other"} and, for the local
+  // network, what it was asked for (LocalAdNetworkStats) and whether a banner is on screen.
+  // Makes no SDK.
+  static Json dumpState();
 };
 
 }  // namespace tt

@@ -167,11 +167,16 @@ void LocalAdNetwork::load(uint64_t ad, const AdRequest& request) {
   auto it = ads_.find(ad);
   if (it == ads_.end()) return;
   ++stats_.loads;
+  if (stats_.requestedIds.size() >= LocalAdNetworkStats::kKeep)
+    stats_.requestedIds.erase(stats_.requestedIds.begin());
   stats_.requestedIds.push_back(it->second.adUnitId);
   stats_.lastRequest = request;
+  stats_.notChildDirectedLoads += !request.childDirected;
+  stats_.personalisedLoads += !request.nonPersonalised();
   it->second.loaded = false;
   Job job{Ask::Load, ad, it->second.kind};
   job.offline = online_ && !online_();
+  stats_.offlineLoads += job.offline;
   submit(job);
 }
 
@@ -183,6 +188,17 @@ void LocalAdNetwork::show(uint64_t ad) {
   submit({Ask::Show, ad, it->second.kind});
 }
 
+bool LocalAdNetwork::bannerOnScreen() const {
+  for (const auto& [key, r] : ads_)
+    if (r.kind == AdKind::Banner && r.onScreen) return true;
+  return false;
+}
+
+void LocalAdNetwork::recordShown(const char* kind, const std::string& adUnitId) {
+  if (stats_.shows.size() >= LocalAdNetworkStats::kKeep) stats_.shows.erase(stats_.shows.begin());
+  stats_.shows.push_back({kind, adUnitId, frame_ ? frame_() : 0, seconds_ ? seconds_() : 0});
+}
+
 void LocalAdNetwork::bannerVisible(uint64_t ad, bool visible) {
   auto it = ads_.find(ad);
   if (it == ads_.end()) return;
@@ -192,6 +208,7 @@ void LocalAdNetwork::bannerVisible(uint64_t ad, bool visible) {
   r.onScreen = visible;
   if (visible) {
     ++stats_.bannersShown;
+    recordShown("banner", r.adUnitId);
     if (presenter_) presenter_->showBanner(ad, r.creative, r.position);
   } else {
     ++stats_.bannersHidden;
@@ -377,6 +394,7 @@ void LocalAdNetwork::deliver(uint64_t ad, Answer a, int creative, const std::str
         r.loaded = false;
         r.onScreen = true;
         ++stats_.interstitialsShown;
+        recordShown("interstitial", r.adUnitId);
         if (presenter_) presenter_->showFullScreen(ad, AdKind::Interstitial, r.creative);
         i->OnAdOpening.raise();
       } else if (a == Answer::Closed) {
@@ -401,6 +419,7 @@ void LocalAdNetwork::deliver(uint64_t ad, Answer a, int creative, const std::str
         r.loaded = false;
         r.onScreen = true;
         ++stats_.rewardedShown;
+        recordShown("rewarded", r.adUnitId);
         if (presenter_) presenter_->showFullScreen(ad, AdKind::Rewarded, r.creative);
         w->OnAdOpening.raise();
       } else if (a == Answer::FailedToShow) {

@@ -74,19 +74,33 @@ class AdPresenter {
   virtual void removeAd(uint64_t ad) = 0;
 };
 
+// An advert put on screen: a banner shown, an interstitial or rewarded advert opened.
+struct AdShown {
+  std::string kind;  // "banner", "interstitial", "rewarded"
+  std::string adUnitId;
+  int64_t frame = 0;
+  double seconds = 0;  // the network's clock (setSeconds), 0 without one
+};
+
 // What the network was asked for in this run (main thread), for tests and the state dump.
+// The lists keep their last kKeep entries (the counts keep everything).
 struct LocalAdNetworkStats {
+  static constexpr size_t kKeep = 1000;
   int initialisations = 0;
   int consentCalls = 0;
   bool mediationConsent = false;
   bool pauseOnBackground = false;
   int loads = 0;                          // every LoadAd, any kind
+  int offlineLoads = 0;                   // of them, made while the device was offline
+  int notChildDirectedLoads = 0;          // not tagged for children
+  int personalisedLoads = 0;              // without "npa" = "1"
   std::vector<std::string> requestedIds;  // ad-unit id of each load, in order
   AdRequest lastRequest;
   int bannersShown = 0;  // times a banner was put on screen
   int bannersHidden = 0;
   int interstitialsShown = 0;  // opened
   int rewardedShown = 0;       // opened
+  std::vector<AdShown> shows;  // in order
 };
 
 class LocalAdNetwork : public AdsSdk {
@@ -103,7 +117,11 @@ class LocalAdNetwork : public AdsSdk {
   void setOnlineQuery(std::function<bool()> online) { online_ = std::move(online); }
   const LocalAdNetworkSettings& settings() const { return settings_; }
   Clock clock() const { return clock_; }
+  // The seconds written beside each advert shown (main thread); unset: 0.
+  void setSeconds(std::function<double()> seconds) { seconds_ = std::move(seconds); }
   const LocalAdNetworkStats& stats() const { return stats_; }
+  // Whether a banner is on screen now.
+  bool bannerOnScreen() const;
   bool pauseOnBackground() const { return stats_.pauseOnBackground; }
 
   void Initialize(std::function<void()> onComplete) override;
@@ -158,6 +176,7 @@ class LocalAdNetwork : public AdsSdk {
   void load(uint64_t ad, const AdRequest& request);
   void show(uint64_t ad);
   void bannerVisible(uint64_t ad, bool visible);
+  void recordShown(const char* kind, const std::string& adUnitId);
   bool loaded(uint64_t ad) const;
   void submit(Job job);
   void work();
@@ -175,6 +194,7 @@ class LocalAdNetwork : public AdsSdk {
   AdCallbackQueue& queue_;
   std::function<int64_t()> frame_;
   std::function<bool()> online_;
+  std::function<double()> seconds_;
   AdPresenter* presenter_ = nullptr;
   LocalAdNetworkStats stats_;
   std::map<uint64_t, Record> ads_;  // main thread

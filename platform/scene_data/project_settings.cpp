@@ -60,6 +60,8 @@ AdsSettings parseAds(const Json& j) {
       a.packageName = text(value, where);
     else if (key == "interstitialIds")
       a.interstitialIds = stringList(value, "ads.interstitialIds");
+    else if (key == "interstitialMinSeconds")
+      a.interstitialMinSeconds = number(value, where, 0, 24 * 3600);
     else if (key == "childDirected") {
       if (!value.is_boolean()) throw std::runtime_error(where + ": expected true or false");
       a.childDirected = value.get<bool>();

@@ -1,5 +1,6 @@
 #include "platform/scene_data/state_dump.h"
 
+#include "platform/ads/ads.h"
 #include "platform/component_type.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -147,6 +148,7 @@ Json StateDump::capture(Engine& engine) {
   }
   d["analytics"] = std::move(analytics);
   d["analyticsFlushes"] = Analytics::flushCount();
+  d["ads"] = Ads::dumpState();
   Json log = Json::array();
   for (const LogLine& l : Log::captured())
     log.push_back({{"level", levelName(l.level)}, {"text", l.text}, {"frame", l.frame}});

@@ -16,6 +16,7 @@
 //       as "Type.type")}]} ],
 //  "statics": {"Type.field": value, ...}  (class-level fields registered with staticState),
 //  "prefs": {key: int}, "analytics": [{"event", "parameters"}], "analyticsFlushes": n,
+//  "ads": the ad layer's SDK and what it was asked for (Ads::dumpState),
 //  "log": [{"level" (info, warning, error), "text", "frame"}]}
 // The runner adds "sceneLoads": [{"frame", "scene"}] (docs/runner.md has the whole format).
 #pragma once

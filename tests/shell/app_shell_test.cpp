@@ -43,6 +43,7 @@
 #include "shell/app.h"
 #include "shell/drop_down_menu_script.h"
 #include "shell/loading_scene.h"
+#include "shell/mob_ads_network.h"
 #include "shell/parental_gate.h"
 #include "shell/selection_manager.h"
 #include "shell/setting_script.h"
@@ -231,7 +232,9 @@ TEST_P(FirstVisit, FromTheFirstLaunchToTheBedroomAndBackByTouchAlone) {
   EXPECT_EQ(music()->volume, 0) << "music switched off stays off in the next scene";
   EXPECT_EQ(musicObjects(), 1);
 
-  // The third scene change decides: online, the next loading screen shows the advert.
+  // The third scene change decides: online, the next loading screen shows the advert (the
+  // launch's clock is moved past its first two minutes, in which none opens).
+  MobAdsNetwork::clockShift = 200;
   tap("SelectionCanvas/Scroll/Viewport/Content/Bedroom");
   EXPECT_EQ(GameManager::showAds, online);
   ASSERT_TRUE(reach(SceneFlow::kLoadingScene, 3));
@@ -271,6 +274,12 @@ TEST_F(AppShell, TheKitchensRewardedOfferUnlocksItsMusicForGood) {
   tap(offer);
   ASSERT_TRUE(shown("OfferCanvas/VideoAdPopUp"));
   tap("OfferCanvas/VideoAdPopUp/Card/Yes");
+  // A grown-up first: the gate asks, and its right digits start the video.
+  ParentalGate* gate = engine.find("ShellCanvas")->getComponent<ParentalGate>();
+  ASSERT_TRUE(gate->isOpen);
+  EXPECT_EQ(engine.find("HouseRewarded"), nullptr);
+  const std::vector<int> digits = gate->asked;
+  for (int d : digits) tap("ShellCanvas/Gate/Card/Key" + std::to_string(d));
   for (int i = 0; i < 60 && !engine.find("HouseRewarded"); ++i) frames(1);
   ASSERT_TRUE(shown("HouseRewarded/Close")) << "the rewarded card can be closed at once";
   seconds(5.5f);

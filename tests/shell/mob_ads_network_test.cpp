@@ -15,6 +15,7 @@
 #include "platform/run_state.h"
 #include "platform/services/network.h"
 #include "platform/services/prefs.h"
+#include "shell/parental_gate.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ class AdLayer : public ::testing::Test {
     return *made;
   }
   MobAdsNetwork& started() {
+    gate();
     layer().InitializeAds();
     frames(settings.network.latencyFrames * 2 + 2);  // initialised, then everything loaded
     return layer();
@@ -75,14 +77,39 @@ class AdLayer : public ::testing::Test {
     frames(settings.network.latencyFrames + 3);
   }
 
+  // The child is at a loading screen, `seconds` into the launch, past the main menu.
+  void atLoadingScreen(float seconds) {
+    MobAdsNetwork::leftMainMenu = true;
+    MobAdsNetwork::clockShift = seconds - static_cast<float>(tt::Time::realtimeSinceStartup());
+    engine.beginBuild("LoadingScene");
+    engine.endBuild();
+    frames(1);
+  }
+  // A scene with the grown-ups' gate.
+  ParentalGate& gate() {
+    if (!gate_) {
+      tt::GameObject* g = engine.createObject("Gate");
+      gate_ = g->addComponent<ParentalGate>();
+      gate_->panel = engine.createObject("Panel", &g->transform());
+      frames(1);
+    }
+    return *gate_;
+  }
+  void passGate() {
+    const std::vector<int> digits = gate().asked;
+    for (int d : digits) gate().Digit(d);
+  }
+
   tt::Engine engine;
   tt::AdsSettings settings;
   MobAdsNetwork* made = nullptr;
+  ParentalGate* gate_ = nullptr;
 };
 
 TEST_F(AdLayer, InterstitialsRotateThroughTheIdentifiersAcrossCloses) {
-  MobAdsNetwork::leftMainMenu = true;
+  settings.interstitialMinSeconds = 0;
   started();
+  atLoadingScreen(200);
   for (int shown = 0; shown < 3; ++shown) {
     ASSERT_TRUE(layer().interstitial->IsLoaded());
     layer().ShowInterstitial();
@@ -182,12 +209,14 @@ TEST_F(AdLayer, ASecondLayerDestroysItselfAndTheFirstKeepsItsAdverts) {
 }
 
 TEST_F(AdLayer, ARewardedShowWhileLoadingFailsOnceAndSaysNotReady) {
+  gate();
   layer().InitializeAds();
   frames(settings.network.latencyFrames + 1);  // initialised; the rewarded advert still loading
   ASSERT_TRUE(layer().rewardedAd);
   ASSERT_FALSE(layer().rewardedAd->IsLoaded());
   int success = 0, fail = 0;
   layer().ShowRewardedAd([&] { ++success; }, [&] { ++fail; });
+  passGate();
   frames(settings.network.latencyFrames * 2);
   EXPECT_EQ(fail, 1);
   EXPECT_EQ(success, 0);
@@ -198,6 +227,7 @@ TEST_F(AdLayer, ARewardedAdvertRunsSuccessOnceWhenWatchedAndNothingWhenClosedEar
   started();
   int success = 0, fail = 0;
   layer().ShowRewardedAd([&] { ++success; }, [&] { ++fail; });
+  passGate();
   frames(3);
   ASSERT_NE(engine.find("HouseRewarded"), nullptr);
   engine.find("HouseRewarded")->getComponent<tt::LocalAdView>()->Close();  // at once
@@ -207,11 +237,125 @@ TEST_F(AdLayer, ARewardedAdvertRunsSuccessOnceWhenWatchedAndNothingWhenClosedEar
   ASSERT_TRUE(layer().rewardedAd->IsLoaded()) << "a new one loaded after the close";
 
   layer().ShowRewardedAd([&] { ++success; }, [&] { ++fail; });
+  passGate();
   frames(3);
   seconds(settings.network.rewardedSeconds + 0.5f);
   closeAdvert("HouseRewarded");
   EXPECT_EQ(success, 1);
   EXPECT_EQ(fail, 0);
+}
+
+// No rewarded video without a grown-up: the gate comes first; closing it (a child, or wrong
+// answers given up) shows nothing and runs only the declined action.
+TEST_F(AdLayer, ARewardedVideoWaitsForTheGrownUpsGate) {
+  started();
+  int success = 0, fail = 0, declined = 0;
+  auto ask = [&] {
+    layer().ShowRewardedAd([&] { ++success; }, [&] { ++fail; }, [&] { ++declined; });
+  };
+  ask();
+  EXPECT_TRUE(gate().isOpen);
+  frames(3);
+  EXPECT_EQ(engine.find("HouseRewarded"), nullptr) << "no video while the gate asks";
+  gate().Close();
+  frames(3);
+  EXPECT_EQ(declined, 1);
+  ask();
+  gate().Digit((gate().asked[0] + 1) % 10);  // wrong
+  EXPECT_TRUE(gate().isOpen) << "a wrong answer asks again";
+  gate().Close();
+  frames(3);
+  EXPECT_EQ(declined, 2);
+  EXPECT_EQ(stats().rewardedShown, 0);
+  EXPECT_EQ(success + fail, 0);
+  EXPECT_EQ(layer().rewardedGatePassed, 0);
+  seconds(ParentalGate::kWaitAfterWrong + 0.5f);  // the keys wait after a wrong answer
+  ask();
+  passGate();
+  frames(3);
+  EXPECT_EQ(stats().rewardedShown, 1);
+  EXPECT_EQ(layer().rewardedGatePassed, 1);
+  EXPECT_EQ(layer().rewardedAsked, 3);
+  EXPECT_EQ(declined, 2);
+}
+
+// The interstitial's rules at the loading screen, each with the launch's clock set.
+struct InterstitialCase {
+  const char* name;
+  float at;          // launch seconds of the try
+  float lastOpened;  // launch seconds of the last one opened, -1: none
+  float minSeconds;  // project.json's interstitialMinSeconds
+  bool leftMainMenu;
+  bool opens;
+};
+class InterstitialRules : public AdLayer, public ::testing::WithParamInterface<InterstitialCase> {};
+
+TEST_P(InterstitialRules, AnInterstitialOpensOnlyWhenEveryRuleAllows) {
+  const InterstitialCase c = GetParam();
+  settings.interstitialMinSeconds = c.minSeconds;
+  started();
+  atLoadingScreen(c.at);
+  MobAdsNetwork::leftMainMenu = c.leftMainMenu;
+  MobAdsNetwork::lastInterstitialAt = c.lastOpened;
+  ASSERT_TRUE(layer().interstitial->IsLoaded());
+  layer().ShowInterstitial();
+  frames(3);
+  EXPECT_EQ(stats().interstitialsShown, c.opens ? 1 : 0);
+  if (c.opens) {
+    EXPECT_NEAR(MobAdsNetwork::lastInterstitialAt, c.at, 0.2f);
+    ASSERT_EQ(stats().shows.size(), 1u);
+    EXPECT_EQ(stats().shows[0].kind, "interstitial");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InterstitialRules,
+    ::testing::Values(InterstitialCase{"FirstPastTwoMinutes", 121, -1, 180, true, true},
+                      InterstitialCase{"NotInTheFirstTwoMinutes", 119, -1, 180, true, false},
+                      InterstitialCase{"NotBeforeLeavingTheMainMenu", 500, -1, 180, false, false},
+                      InterstitialCase{"NotWithinTheCap", 400, 250, 180, true, false},
+                      InterstitialCase{"AfterTheCap", 431, 250, 180, true, true},
+                      InterstitialCase{"ACapOfZeroIsThePlainRule", 260, 250, 0, true, true},
+                      InterstitialCase{"ALongerCap", 500, 250, 300, true, false}),
+    [](const ::testing::TestParamInfo<InterstitialCase>& i) { return std::string(i.param.name); });
+
+// The banner loads hidden and shows only where it is wanted, after the selection screen,
+// and never while a holding panel (a grown-ups' panel) is open.
+TEST_F(AdLayer, TheBannerWaitsForTheSelectionScreenAndGivesWayToEveryHoldingPanel) {
+  started();
+  EXPECT_FALSE(tt::Ads::localNetwork()->bannerOnScreen()) << "loaded hidden";
+  layer().showBanner();
+  frames(1);
+  EXPECT_FALSE(tt::Ads::localNetwork()->bannerOnScreen()) << "before the selection screen";
+  MobAdsNetwork::reachedSelection = true;
+  frames(1);
+  EXPECT_TRUE(tt::Ads::localNetwork()->bannerOnScreen());
+  tt::GameObject* panel = engine.createObject("CornerPanel");
+  panel->setActive(false);
+  MobAdsNetwork::holdBannerWhileOpen(*panel);
+  frames(1);
+  EXPECT_TRUE(tt::Ads::localNetwork()->bannerOnScreen()) << "a closed panel holds nothing";
+  panel->setActive(true);
+  frames(1);
+  EXPECT_FALSE(tt::Ads::localNetwork()->bannerOnScreen());
+  tt::Destroy(panel);
+  frames(2);
+  EXPECT_TRUE(tt::Ads::localNetwork()->bannerOnScreen()) << "a panel that is gone holds nothing";
+  layer().HideBanner();
+  frames(1);
+  EXPECT_FALSE(tt::Ads::localNetwork()->bannerOnScreen());
+  EXPECT_EQ(stats().bannersShown, 2);
+}
+
+TEST_F(AdLayer, AnInterstitialOpensOnlyAtTheLoadingScreen) {
+  started();
+  atLoadingScreen(500);
+  engine.beginBuild("1_Bed Chamber");
+  engine.endBuild();
+  frames(1);
+  layer().ShowInterstitial();
+  frames(3);
+  EXPECT_EQ(stats().interstitialsShown, 0);
 }
 
 TEST_F(AdLayer, OfflineNothingIsAskedAndTheRetriesWaitForTheNetwork) {

@@ -1,5 +1,6 @@
-// Two pop-ups on the screen at once, played by touch through the runner: the rate-us prompt
-// and the walk into the island's hut each switch the room's interactive things off. While
+// Two pop-ups on the screen at once, played by touch through the runner: the pause (the
+// settings panel, opened from outside as a pause the device asks for would be) and the walk
+// into the island's hut each switch the room's interactive things off. While
 // one of them is still open the room stays dead (no button looks alive), and once both are
 // gone every interactive thing is exactly as before the first: the coconuts still on the
 // palms, the things in the closed chest and the children in the closed bar stay where they
@@ -146,40 +147,40 @@ TEST_P(PopUpsMeeting, TheRoomStaysDeadUntilBothAreGoneAndThenIsAsBeforeTheFirst)
     EXPECT_EQ(after.entries.at(entry), state) << entry;
 }
 
-const Timeline kRateUsNow = {
-    {{"frame", 1}, {"set", "RateUsScript.iterationCounter"}, {"value", 0}}};
-const char* const kLater = "ShellCanvas/RateUsPopUp/Later";
+// The pause opens while the walk into the hut (about 3.5 s: a wait, the fade, 2 s inside
+// before the room comes alive) is still under way, and ends only once the walk is over (by
+// its resume button, or by the back key, which closes the topmost pop-up). Tapped in the
+// first moment, the walk starts while the character bar still settles: its button, which
+// comes back by itself after the bar's move, waits for the room.
+const Timeline kPauseSoon = {
+    {{"frame", 120}, {"call", "ShellCanvas/SettingsPanel#SettingScript.SettingButtonPressed"}}};
+const Timeline kPauseAtOnce = {
+    {{"frame", 40}, {"call", "ShellCanvas/SettingsPanel#SettingScript.SettingButtonPressed"}}};
+const char* const kResume = "ShellCanvas/SettingsPanel/Card/Resume";
 
-// The prompt opens 2 s after a place starts and pauses the game; the walk into the hut takes
-// about 3.5 s (a wait, the fade, 2 s inside before the room comes alive), so a hut tapped at
-// once is still under way when the prompt comes, and ends only once the prompt has gone (by
-// its "later", or by the back key, which closes the topmost pop-up). Tapped in the first
-// moment, the walk starts while the character bar still settles: its button, which comes back
-// by itself after the bar's move, waits for the room.
-INSTANTIATE_TEST_SUITE_P(TwoAtOnce, PopUpsMeeting,
-                         ::testing::Values(Meeting{"TheHutWalkAndTheRateUsPromptClosedByLater",
-                                                   "3_island",
-                                                   60,
-                                                   kRateUsNow + tap(60, "Hut") + tap(320, kLater),
-                                                   360,
-                                                   {},
-                                                   520},
-                                           Meeting{"TheHutWalkAndTheRateUsPromptClosedByTheBackKey",
-                                                   "3_island",
-                                                   60,
-                                                   kRateUsNow + tap(60, "Hut") + backKey(320),
-                                                   360,
-                                                   {},
-                                                   520},
-                                           Meeting{"TheHutWalkTappedAtOnceAndTheRateUsPrompt",
-                                                   "3_island",
-                                                   60,
-                                                   kRateUsNow + tap(10, "Hut") + tap(320, kLater),
-                                                   360,
-                                                   {},
-                                                   520}),
-                         [](const ::testing::TestParamInfo<Meeting>& i) {
-                           return std::string(i.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    TwoAtOnce, PopUpsMeeting,
+    ::testing::Values(Meeting{"TheHutWalkAndThePauseClosedByResume",
+                              "3_island",
+                              60,
+                              tap(60, "Hut") + kPauseSoon + tap(320, kResume),
+                              360,
+                              {},
+                              520},
+                      Meeting{"TheHutWalkAndThePauseClosedByTheBackKey",
+                              "3_island",
+                              60,
+                              tap(60, "Hut") + kPauseSoon + backKey(320),
+                              360,
+                              {},
+                              520},
+                      Meeting{"TheHutWalkTappedAtOnceAndThePause",
+                              "3_island",
+                              60,
+                              tap(10, "Hut") + kPauseAtOnce + tap(320, kResume),
+                              360,
+                              {},
+                              520}),
+    [](const ::testing::TestParamInfo<Meeting>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -32,8 +32,11 @@ TEST(WholeVisitThroughTheRunner, FromTheFirstLaunchThroughThePlacesAndAMinigameT
   tap(t, 1520, "Canvas/CharacterButton/MinigameMenu/Content/Option0");  // hangman, unfolded
   tap(t, 1850, "Canvas/StartPopUp/Panel/StartButton");
   tap(t, 1950, "Canvas/BackButton");
-  tap(t, 2200, "Canvas/CharacterButton/BackButton");  // the third change: an advert is due
-  tap(t, 2600, "HouseInterstitial/Close");            // our house advert, closed after its delay
+  // Past the launch's first two minutes (the timeline moves its clock on), the third change:
+  // an advert is due.
+  t.push_back({{"frame", 2100}, {"set", "MobAdsNetwork.clockShift"}, {"value", 200}});
+  tap(t, 2200, "Canvas/CharacterButton/BackButton");
+  tap(t, 2600, "HouseInterstitial/Close");  // our house advert, closed after its delay
   // The back key: from the selection to the main menu, which asks; leave.
   for (int frame : {2850, 3250}) {
     t.push_back({{"frame", frame}, {"key", "back"}});

@@ -12,8 +12,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from shell_ui import (BUTTON, MARGIN, MUSIC, INK, back_key, button, calls, card, dim,  # noqa: E402
                       drop_down, drop_down_route, exit_popup, image, node, panel_routes,
-                      parental_gate, parental_gate_component, rect, services, settings_button,
-                      settings_panel, text)
+                      parental_gate, parental_gate_component, rate_us, rate_us_route, rect,
+                      services, settings_button, settings_panel, text)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -117,6 +117,7 @@ def main_menu():
                   enabled=False)
     settings = settings_button(cv, top)
     settings["components"][2]["enabled"] = False
+    rate_components, rate_children = rate_us(cv, gate=False, character_button=False)
     ui = canvas(cv, [
         ribbon("Title", "Tiny Trips", (0, 420), width=900, font=100),
         play,
@@ -128,11 +129,11 @@ def main_menu():
         settings_panel(cv, show_ads=False, play_button=cv + "/PlayButton"),
         # The privacy note in front of the consent question: a parent reads it before
         # choosing, and its OK goes back to the question.
-        consent, policy, parental_gate(cv), exit_popup(cv),
-    ], [parental_gate_component(cv),
+        consent, policy] + rate_children + [parental_gate(cv), exit_popup(cv),
+    ], [parental_gate_component(cv)] + rate_components + [
         # Only here does the back key ask to leave; the consent question must be answered.
         back_key([(cv + "/ExitPopUp/ExitPopBg", cv + "/ExitPopUp/ExitPopBg/Stay")]
-                 + panel_routes(cv)[:1]
+                 + panel_routes(cv)[:1] + [rate_us_route(cv)]
                  + [(cv + "/PolicyPanel", cv + "/PolicyPanel/Card/Ok"),
                     (cv + "/ConsentPanel", None)]
                  + panel_routes(cv)[1:]
@@ -197,9 +198,11 @@ def selection():
     back = button("BackButton", cv + "/BackButton", "ui/back_arrow_button.svg", (0, 1),
                   (MARGIN, -MARGIN), (BUTTON, BUTTON),
                   [calls("Selection", "SelectionManager", "BackToMenu")])
+    rate_components, rate_children = rate_us(cv, character_button=False)
     ui = canvas(cv, [ribbon("Title", "Where shall we go?", (0, -30), width=1000, font=76),
-                     scroll_node, back, settings_button(cv), settings_panel(cv)],
-                [back_key(panel_routes(cv)[1:] + [(cv + "/BackButton", None)])])
+                     scroll_node, back, settings_button(cv), settings_panel(cv)] + rate_children,
+                [back_key(panel_routes(cv)[:1] + [rate_us_route(cv)] + panel_routes(cv)[1:]
+                          + [(cv + "/BackButton", None)])] + rate_components)
     manager = {"name": "Selection", "components": [
         {"type": "SelectionManager", "scroll": scroll, "settingBtn": cv + "/SettingsButton",
          "levels": [n for n, _, _ in LEVELS],

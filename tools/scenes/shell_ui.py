@@ -260,9 +260,10 @@ def parental_gate_component(canvas_path):
             "keys": [base + "/Key%d" % d for d in range(10)]}
 
 
-def rate_us(canvas):
-    """The rate-us prompt of a play place: a darkening layer and a card with rate now and
-    later; it counts the place's starts (RateUsScript on the canvas, with the gate)."""
+def rate_us(canvas, gate=True, character_button=True):
+    """The rate-us prompt of a menu: a darkening layer and a card with rate now and later,
+    for a grown-up (it opens past the parental gate of `canvas`, added here with `gate`).
+    Returns (the canvas's components, its children)."""
     base = canvas + "/RateUsPopUp"
     black = node("RateUsBlack", [rect(stretch=True),
                                  image("ui/dim.svg", color=[1, 1, 1, 0], raycastTarget=False)])
@@ -271,7 +272,7 @@ def rate_us(canvas):
             node("Star%d" % i, [rect((0.5, 0.5), ((i - 1) * 140, 0), (120, 120)),
                                 image("ui/rate_button.svg")]) for i in range(3)]),
         node("Question", [rect((0.5, 1), (0, -200), (800, 120), (0.5, 1)),
-                          text("Do you like Tiny Trips? Tell us with a grown-up!", 46)]),
+                          text("Thank you for playing! Would you rate Tiny Trips?", 46)]),
         button("Rate", base + "/Rate", "ui/yes_button.svg", (0.5, 0), (-150, 60), (170, 170),
                [calls(canvas, "RateUsScript", "rateUsButton")], pivot=(0.5, 0)),
         button("Later", base + "/Later", "ui/no_button.svg", (0.5, 0), (150, 60), (170, 170),
@@ -279,8 +280,16 @@ def rate_us(canvas):
     ])
     pop["active"] = False
     script = {"type": "RateUsScript", "blackTexture": canvas + "/RateUsBlack#Image",
-              "rateUsPopUp": base, "isCounterBased": True, "rateUsLink": "store"}
+              "rateUsPopUp": base, "isCounterBased": True, "rateUsLink": "store",
+              "hasCharacterButton": character_button}
+    if not gate:
+        return [script], [black, pop]
     return [script, parental_gate_component(canvas)], [black, pop, parental_gate(canvas)]
+
+
+def rate_us_route(canvas):
+    """The back key's way back of the rate-us prompt: later."""
+    return (canvas + "/RateUsPopUp", canvas + "/RateUsPopUp/Later")
 
 
 def music_starter():
@@ -309,16 +318,17 @@ def location_overlay(parent, canvas="ShellCanvas", back_routes=None, pop_up_rout
     back = button("BackButton", parent + "/BackButton", "ui/back_arrow_button.svg", (0, 0),
                   (-3 * step, 0), (BUTTON, BUTTON), [calls(canvas, "BackBtnScript", "BackBtn")],
                   pivot=(0, 0))
-    rate_components, rate_children = rate_us(canvas)
+    # The grown-ups' gate of the place (before a rewarded video); the rate-us prompt never
+    # opens over play, so a place has none.
     root = node(canvas, [
         {"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1,
          "sortingLayerName": "PopUp_Layer", "sortingOrder": 10},
         {"type": "BackBtnScript"}, music_starter(),
-        back_key([(canvas + "/RateUsPopUp", canvas + "/RateUsPopUp/Later")] + panel_routes(canvas)
+        back_key(panel_routes(canvas)
                  + [drop_down_route(parent + "/MinigameMenu")] + list(pop_up_routes or [])
                  + ([bar] if bar else []) + list(back_routes or [])
-                 + [(parent + "/BackButton", None)])] + rate_components,
-        [settings_panel(canvas)] + rate_children)
+                 + [(parent + "/BackButton", None)]), parental_gate_component(canvas)],
+        [settings_panel(canvas), parental_gate(canvas)])
     buttons = [parent + "/BackButton", parent + "/SettingsButton",
                parent + "/MinigameMenu/MainButton"]
     fader = {"name": "ScreenFader", "components": [{"type": "ScreenFader"}]}
@@ -344,7 +354,7 @@ def offer_popups(canvas):
 
     base = canvas + "/VideoAdPopUp/Card/"
     return [
-        popup("VideoAdPopUp", "ads/video_offer.svg", "Watch a little video to open it?", [
+        popup("VideoAdPopUp", "ads/video_offer.svg", "Ask a grown-up: watch a little video to open it?", [
             button("Yes", base + "Yes", "ui/yes_button.svg", (0.5, 0), (-150, 60), (170, 170),
                    [calls(canvas, "RewardedVideoScript", "YesPressed")], pivot=(0.5, 0)),
             button("No", base + "No", "ui/no_button.svg", (0.5, 0), (150, 60), (170, 170),
