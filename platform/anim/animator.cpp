@@ -13,8 +13,11 @@ namespace tt {
 
 struct AnimatorTable {
   static void describe(ComponentTable<Animator>& t) {
-    t.setting("controller", &Animator::controller);
-    t.setting("speed", &Animator::speed);
+    t.setting(
+        "controller", &Animator::controller,
+        "the states and clips it plays (an .controller.json asset); nothing plays without one");
+    t.setting("speed", &Animator::speed, "multiplies the rate of every state",
+              "x, 0 holds it still");
     t.state("state", &Animator::stateName_);
     t.state("stateTime", &Animator::time_);
     t.op("Play", &Animator::PlayByName);

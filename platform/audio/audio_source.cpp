@@ -21,12 +21,15 @@ std::string clipKey(const AudioClip& clip) {
 
 struct AudioSourceTable {
   static void describe(ComponentTable<AudioSource>& t) {
-    t.setting("clip", &AudioSource::clip);
-    t.setting("loop", &AudioSource::loop);
-    t.setting("volume", &AudioSource::volume);
-    t.setting("playOnAwake", &AudioSource::playOnAwake);
-    t.setting("mute", &AudioSource::mute);
-    t.setting("panStereo", &AudioSource::panStereo);
+    t.setting("clip", &AudioSource::clip, "what Play() plays; Play does nothing without one");
+    t.setting("loop", &AudioSource::loop, "the clip starts over at its end until stopped");
+    t.setting("volume", &AudioSource::volume,
+              "loudness of what it plays, under the music or sound switch", "0..1");
+    t.setting("playOnAwake", &AudioSource::playOnAwake,
+              "plays the clip when it is first switched on");
+    t.setting("mute", &AudioSource::mute, "plays silently (its time still runs)");
+    t.setting("panStereo", &AudioSource::panStereo, "where it stands between the speakers",
+              "-1 left .. 0 middle .. 1 right");
     t.state("isPlaying", &AudioSource::playing_);
     t.state("isPaused", &AudioSource::paused_);
     t.state("time", &AudioSource::time_);

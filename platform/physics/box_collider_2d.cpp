@@ -7,7 +7,9 @@ namespace tt {
 namespace {
 const Registration<BoxCollider2D> kBoxCollider2DType(
     "BoxCollider2D",
-    [](ComponentTable<BoxCollider2D>& t) { t.setting("size", &BoxCollider2D::size); },
+    [](ComponentTable<BoxCollider2D>& t) {
+      t.setting("size", &BoxCollider2D::size, "width and height of the box", "local units");
+    },
     "Collider2D");
 }
 

@@ -7,7 +7,10 @@ namespace tt {
 namespace {
 const Registration<CircleCollider2D> kCircleCollider2DType(
     "CircleCollider2D",
-    [](ComponentTable<CircleCollider2D>& t) { t.setting("radius", &CircleCollider2D::radius); },
+    [](ComponentTable<CircleCollider2D>& t) {
+      t.setting("radius", &CircleCollider2D::radius,
+                "radius of the circle, scaled by the larger of the object's scales", "local units");
+    },
     "Collider2D");
 }
 

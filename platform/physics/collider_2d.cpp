@@ -13,9 +13,13 @@ namespace {
 std::atomic<uint64_t> gNextColliderIndex{1};
 
 const Registration<Collider2D> kCollider2DType("Collider2D", [](ComponentTable<Collider2D>& t) {
-  t.setting("isTrigger", &Collider2D::isTrigger);
-  t.setting("offset", &Collider2D::offset);
-  t.setting("friction", &Collider2D::friction);
+  t.setting("isTrigger", &Collider2D::isTrigger,
+            "reports overlaps and is found by drops, never pushes or is pushed");
+  t.setting("offset", &Collider2D::offset, "the shape's centre from the object's position",
+            "local units");
+  t.setting("friction", &Collider2D::friction,
+            "how much two touching shapes rub (the square root of both, multiplied)",
+            "0 slides .. 1 and up");
   t.op("Refresh", &Collider2D::refresh);
 });
 }  // namespace

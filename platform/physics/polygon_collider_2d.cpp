@@ -7,7 +7,11 @@ namespace tt {
 namespace {
 const Registration<PolygonCollider2D> kPolygonCollider2DType(
     "PolygonCollider2D",
-    [](ComponentTable<PolygonCollider2D>& t) { t.setting("points", &PolygonCollider2D::points); },
+    [](ComponentTable<PolygonCollider2D>& t) {
+      t.setting("points", &PolygonCollider2D::points,
+                "the corners of its outline, in order (a concave one is cut into convex pieces)",
+                "local units, 3 points or more");
+    },
     "Collider2D");
 }
 

@@ -9,13 +9,17 @@ namespace tt {
 
 namespace {
 const Registration<Rigidbody2D> kRigidbody2DType("Rigidbody2D", [](ComponentTable<Rigidbody2D>& t) {
-  t.setting("bodyType", &Rigidbody2D::bodyType);
-  t.setting("gravityScale", &Rigidbody2D::gravityScale);
-  t.setting("freezeRotation", &Rigidbody2D::freezeRotation);
-  t.setting("useAutoMass", &Rigidbody2D::useAutoMass);
-  t.setting("mass", &Rigidbody2D::mass);
-  t.setting("drag", &Rigidbody2D::drag);
-  t.setting("angularDrag", &Rigidbody2D::angularDrag);
+  t.setting("bodyType", &Rigidbody2D::bodyType,
+            "Dynamic falls and is pushed; Kinematic moves only as set; Static never moves",
+            "Dynamic, Kinematic, Static");
+  t.setting("gravityScale", &Rigidbody2D::gravityScale,
+            "multiplies the world's gravity for this body", "x");
+  t.setting("freezeRotation", &Rigidbody2D::freezeRotation, "the body never turns");
+  t.setting("useAutoMass", &Rigidbody2D::useAutoMass,
+            "mass from the colliders' area at density 1, instead of mass");
+  t.setting("mass", &Rigidbody2D::mass, "the body's mass when useAutoMass is off", "kg, > 0");
+  t.setting("drag", &Rigidbody2D::drag, "linear damping", "1/s, >= 0");
+  t.setting("angularDrag", &Rigidbody2D::angularDrag, "angular damping", "1/s, >= 0");
   t.state("velocity", &Rigidbody2D::velocity);
   t.state("angularVelocity", &Rigidbody2D::angularVelocity);
 });

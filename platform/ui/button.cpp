@@ -8,7 +8,9 @@ static const Registration<Button> kButtonType(
     "Button",
     [](ComponentTable<Button>& t) {
       t.event("onClick", &Button::onClick);
-      t.setting("onClickCalls", &Button::onClickCalls);
+      t.setting("onClickCalls", &Button::onClickCalls,
+                "operations run when it is pressed and let go on it, in order",
+                "Path#Type.Operation with an argument");
       t.op("Press", &Button::Press);
     },
     "Selectable");

@@ -16,10 +16,16 @@
 namespace tt {
 
 static const Registration<Canvas> kCanvasType("Canvas", [](ComponentTable<Canvas>& t) {
-  t.setting("referenceResolution", &Canvas::referenceResolution);
-  t.setting("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
-  t.setting("sortingLayerName", &Canvas::sortingLayerName);
-  t.setting("sortingOrder", &Canvas::sortingOrder);
+  t.setting("referenceResolution", &Canvas::referenceResolution,
+            "the screen size the UI is laid out for", "reference pixels");
+  t.setting(
+      "matchWidthOrHeight", &Canvas::matchWidthOrHeight,
+      "how the UI scales on other screens: 0 follows the width, 1 the height, between blends them",
+      "0..1");
+  t.setting("sortingLayerName", &Canvas::sortingLayerName, "the sorting layer the UI is drawn in",
+            "a layer name");
+  t.setting("sortingOrder", &Canvas::sortingOrder,
+            "order among canvases and sprites of its layer: higher in front", "any int");
 });
 static const Registration<RectMask2D> kRectMaskType("RectMask2D", {});
 

@@ -17,7 +17,9 @@ namespace tt {
 
 static const Registration<EventSystem> kEventSystemType(
     "EventSystem", [](ComponentTable<EventSystem>& t) {
-      t.setting("pixelDragThreshold", &EventSystem::pixelDragThreshold);
+      t.setting("pixelDragThreshold", &EventSystem::pixelDragThreshold,
+                "how far a finger moves before a press becomes a drag",
+                "pixels at 1080 screen height");
       t.readOnly("selected", [](const EventSystem& e) {
         GameObject* g = e.currentSelectedGameObject();
         return g ? Json(g->path()) : Json(nullptr);

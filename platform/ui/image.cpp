@@ -15,18 +15,29 @@
 namespace tt {
 
 static const Registration<Image> kImageType("Image", [](ComponentTable<Image>& t) {
-  t.setting("sprite", &Image::sprite);
-  t.setting("color", static_cast<Color Image::*>(&Image::color));
-  t.setting("raycastTarget", static_cast<bool Image::*>(&Image::raycastTarget));
-  t.setting("raycastRound", static_cast<bool Image::*>(&Image::raycastRound));
+  t.setting("sprite", &Image::sprite, "the picture shown");
+  t.setting("color", static_cast<Color Image::*>(&Image::color),
+            "tint and alpha multiplied into the picture", "r, g, b, a each 0..1");
+  t.setting("raycastTarget", static_cast<bool Image::*>(&Image::raycastTarget),
+            "takes pointer hits: buttons need it on their picture");
+  t.setting("raycastRound", static_cast<bool Image::*>(&Image::raycastRound),
+            "takes hits only inside the ellipse of its rectangle (round buttons)");
   // "type" names the component in scene files, so the image type is "imageType".
-  t.setting("imageType", &Image::type);
-  t.setting("preserveAspect", &Image::preserveAspect);
-  t.setting("fillMethod", &Image::fillMethod);
-  t.setting("fillAmount", &Image::fillAmount);
-  t.setting("fillOrigin", &Image::fillOrigin);
-  t.setting("fillClockwise", &Image::fillClockwise);
-  t.setting("pixelsPerUnitMultiplier", &Image::pixelsPerUnitMultiplier);
+  t.setting("imageType", &Image::type,
+            "Simple stretches the picture; Sliced keeps its borders; Filled shows fillAmount of it",
+            "Simple, Sliced, Filled");
+  t.setting("preserveAspect", &Image::preserveAspect,
+            "Simple: keeps the picture's aspect, centred in the rectangle");
+  t.setting("fillMethod", &Image::fillMethod, "Filled: how the shown share grows",
+            "Horizontal, Vertical, Radial360");
+  t.setting("fillAmount", &Image::fillAmount, "Filled: the share of the picture shown", "0..1");
+  t.setting("fillOrigin", &Image::fillOrigin,
+            "Filled: where the share starts (Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top; "
+            "Radial360 0 bottom, 1 right, 2 top, 3 left)",
+            "0..3");
+  t.setting("fillClockwise", &Image::fillClockwise, "Radial360: the share turns clockwise");
+  t.setting("pixelsPerUnitMultiplier", &Image::pixelsPerUnitMultiplier,
+            "Sliced: the borders are drawn this many times smaller", "x, > 0");
   t.op("SetNativeSize", &Image::SetNativeSize);
 });
 

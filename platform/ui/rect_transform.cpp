@@ -9,11 +9,17 @@ namespace tt {
 
 static const Registration<RectTransform> kRectTransformType(
     "RectTransform", [](ComponentTable<RectTransform>& t) {
-      t.setting("anchorMin", &RectTransform::anchorMin);
-      t.setting("anchorMax", &RectTransform::anchorMax);
-      t.setting("pivot", &RectTransform::pivot);
-      t.setting("anchoredPosition", &RectTransform::anchoredPosition);
-      t.setting("sizeDelta", &RectTransform::sizeDelta);
+      t.setting("anchorMin", &RectTransform::anchorMin,
+                "lower-left anchor, as a share of the parent's rectangle", "0..1 each");
+      t.setting("anchorMax", &RectTransform::anchorMax,
+                "upper-right anchor, as a share of the parent's rectangle", "0..1 each");
+      t.setting("pivot", &RectTransform::pivot,
+                "the point of its own rectangle it is placed and turned by", "0..1 each");
+      t.setting("anchoredPosition", &RectTransform::anchoredPosition,
+                "where its pivot stands from the anchors", "reference pixels");
+      t.setting("sizeDelta", &RectTransform::sizeDelta,
+                "its size beyond the anchors' span (its size when both anchors are equal)",
+                "reference pixels");
     });
 
 Rect UiSpace::apply(Rect r) const {

@@ -22,13 +22,17 @@
 namespace tt {
 
 static const Registration<Text> kTextType("Text", [](ComponentTable<Text>& t) {
-  t.setting("text", &Text::text);
-  t.setting("fontSize", &Text::fontSize);
-  t.setting("color", static_cast<Color Text::*>(&Text::color));
-  t.setting("alignment", &Text::alignment);
-  t.setting("font", &Text::font);
-  t.setting("raycastTarget", static_cast<bool Text::*>(&Text::raycastTarget));
-  t.setting("lineSpacing", &Text::lineSpacing);
+  t.setting("text", &Text::text, "the words shown; lines break at spaces to fit the rectangle",
+            "UTF-8");
+  t.setting("fontSize", &Text::fontSize, "height of the letters", "reference pixels");
+  t.setting("color", static_cast<Color Text::*>(&Text::color), "colour and alpha of the letters",
+            "r, g, b, a each 0..1");
+  t.setting("alignment", &Text::alignment, "where the lines sit in the rectangle",
+            "UpperLeft .. LowerRight");
+  t.setting("font", &Text::font, "the font file; empty: the game's reading font", "asset path");
+  t.setting("raycastTarget", static_cast<bool Text::*>(&Text::raycastTarget),
+            "takes pointer hits (a text over a button usually does not)");
+  t.setting("lineSpacing", &Text::lineSpacing, "distance between lines", "x the line height");
 });
 
 namespace {
