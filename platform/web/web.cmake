@@ -38,6 +38,23 @@ include_directories(BEFORE SYSTEM "${CMAKE_SOURCE_DIR}/platform/web/include")
 add_compile_options(-mtail-call -fwasm-exceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-mtail-call -fwasm-exceptions)
 
+# The sounds, Ogg Vorbis-compressed for the download (about a tenth of the WAV), each under its
+# own name: SDL_mixer reads the format from the bytes, so scenes name the same files in every
+# build. Made by sox (tools/web installs it) from the sound tool's WAV files.
+find_program(TT_SOX sox REQUIRED)
+set(TT_WEB_SOUNDS "${CMAKE_BINARY_DIR}/web-sounds")
+file(GLOB TT_SOUND_FILES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/audio/*.wav")
+set(TT_WEB_SOUND_OUTPUTS)
+foreach(wav ${TT_SOUND_FILES})
+  get_filename_component(name "${wav}" NAME)
+  add_custom_command(OUTPUT "${TT_WEB_SOUNDS}/${name}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${TT_WEB_SOUNDS}"
+    COMMAND ${TT_SOX} "${wav}" -t vorbis -C 2 "${TT_WEB_SOUNDS}/${name}"
+    DEPENDS "${wav}" VERBATIM)
+  list(APPEND TT_WEB_SOUND_OUTPUTS "${TT_WEB_SOUNDS}/${name}")
+endforeach()
+add_custom_target(tt_web_sounds DEPENDS ${TT_WEB_SOUND_OUTPUTS})
+
 set(TT_WEB_LINK_OPTIONS
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=134217728
@@ -52,5 +69,7 @@ set(TT_WEB_LINK_OPTIONS
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/project.json@/project.json"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/scenes@/scenes"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+  "SHELL:--preload-file ${TT_WEB_SOUNDS}@/assets/audio"
   "SHELL:--preload-file ${TT_ANDIKA_FONT}@/assets/fonts/Andika-Regular.ttf"
-  "--exclude-file=*.md")
+  "--exclude-file=*.md"
+  "--exclude-file=${CMAKE_SOURCE_DIR}/assets/audio/*")
