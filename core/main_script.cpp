@@ -117,11 +117,15 @@ static const tt::Registration<MainScript> kType(
       t.staticEvent("OnMouseDown", &MainScript::OnMouseDown);
       t.staticEvent("OnMouseMoved", &MainScript::OnMouseMoved);
       t.staticEvent("OnMouseEnded", &MainScript::OnMouseEnded);
-      t.setting("bgTransform", &MainScript::bgTransform);
-      t.setting("bg1Transform", &MainScript::bg1Transform);
-      t.setting("bg2Transform", &MainScript::bg2Transform);
-      t.setting("isTouchEnabled", &MainScript::isTouchEnabled);
-      t.setting("maxFingers", &MainScript::maxFingers);
+      t.setting("bgTransform", &MainScript::bgTransform,
+                "the background the view pans over (a sprite renderer)");
+      t.setting("bg1Transform", &MainScript::bg1Transform, "a hut's inside background");
+      t.setting("bg2Transform", &MainScript::bg2Transform, "a hut's outside background");
+      t.setting("isTouchEnabled", &MainScript::isTouchEnabled,
+                "plays by touch; off: by the left mouse button");
+      t.setting("maxFingers", &MainScript::maxFingers,
+                "how many fingers play at once; a minigame for one finger follows the first only",
+                "1..5");
       t.staticState("maxHeightFromCenter", &MainScript::maxHeightFromCenter);
       t.staticState("maxWidthFromCenter", &MainScript::maxWidthFromCenter);
     });

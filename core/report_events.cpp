@@ -48,7 +48,7 @@ void ReportEvents::GameQuited() {
 
 static const tt::Registration<ReportEvents> kType(
     "ReportEvents", [](tt::ComponentTable<ReportEvents>& t) {
-      t.setting("levelNo", &ReportEvents::levelNo);
+      t.setting("levelNo", &ReportEvents::levelNo, "the level last reported as clicked", "any int");
       t.op("PlayClicked", &ReportEvents::PlayClicked);
       t.op("LevelClicked", &ReportEvents::LevelClicked);
       t.op("PauseClicked", &ReportEvents::PauseClicked);

@@ -27,11 +27,15 @@ void ScreenFader::OnGUI() {
 
 static const tt::Registration<ScreenFader> kType(
     "ScreenFader", [](tt::ComponentTable<ScreenFader>& t) {
-      t.setting("FadingColor", &ScreenFader::FadingColor);
-      t.setting("FadingSpeed", &ScreenFader::FadingSpeed);
-      t.setting("a", &ScreenFader::a);
-      t.setting("Depth", &ScreenFader::Depth);
-      t.setting("FadingDirection", &ScreenFader::FadingDirection);
+      t.setting("FadingColor", &ScreenFader::FadingColor,
+                "the colour that covers the screen between scenes", "r, g, b, a each 0..1");
+      t.setting("FadingSpeed", &ScreenFader::FadingSpeed, "how fast the cover comes and goes",
+                "opacity per second");
+      t.setting("a", &ScreenFader::a, "the cover's opacity at start", "0..1");
+      t.setting("Depth", &ScreenFader::Depth, "drawing depth of the cover: lower is drawn on top",
+                "any int");
+      t.setting("FadingDirection", &ScreenFader::FadingDirection,
+                "-1 clears the screen, 1 covers it, 0 holds", "-1, 0, 1");
       t.perRun("instance", &ScreenFader::instance);
       t.op("sceneLoaded", &ScreenFader::sceneLoaded);
     });

@@ -49,13 +49,17 @@ void SoundManager::ChangeVolume(float value) {
 static const tt::Registration<SoundManager> kType(
     "SoundManager", [](tt::ComponentTable<SoundManager>& t) {
       t.perRun("instance", &SoundManager::instance);
-      t.setting("effectSource", &SoundManager::effectSource);
-      t.setting("loopSource", &SoundManager::loopSource);
-      t.setting("buttonClick", &SoundManager::buttonClick);
-      t.setting("hitPSEffect", &SoundManager::hitPSEffect);
-      t.setting("arrayOfCheerUps", &SoundManager::arrayOfCheerUps);
-      t.setting("LetsPlay", &SoundManager::LetsPlay);
-      t.setting("LetsGetCreative", &SoundManager::LetsGetCreative);
+      t.setting("effectSource", &SoundManager::effectSource, "the source short sounds play on");
+      t.setting("loopSource", &SoundManager::loopSource,
+                "the source loops play on (one at a time)");
+      t.setting("buttonClick", &SoundManager::buttonClick, "played by every button");
+      t.setting("hitPSEffect", &SoundManager::hitPSEffect,
+                "kept for scene data; no behaviour reads it");
+      t.setting("arrayOfCheerUps", &SoundManager::arrayOfCheerUps,
+                "cheers, one picked at random when a child finishes a step (the washroom)");
+      t.setting("LetsPlay", &SoundManager::LetsPlay, "kept for scene data; no behaviour reads it");
+      t.setting("LetsGetCreative", &SoundManager::LetsGetCreative,
+                "kept for scene data; no behaviour reads it");
       t.op("StopLoop", &SoundManager::StopLoop);
       t.op("ChangeVolume", &SoundManager::ChangeVolume);
     });

@@ -19,22 +19,32 @@
 static const tt::Registration<AttacherObjects> kType(
     "AttacherObjects",
     [](tt::ComponentTable<AttacherObjects>& t) {
-      t.setting("startingStaticPoint", &AttacherObjects::startingStaticPoint);
-      t.setting("endingMovingPoint", &AttacherObjects::endingMovingPoint);
-      t.setting("ThreadPrefab", &AttacherObjects::ThreadPrefab);
-      t.setting("threadMaterial", &AttacherObjects::threadMaterial);
-      t.setting("threadColor", &AttacherObjects::threadColor);
-      t.setting("threadWidth", &AttacherObjects::threadWidth);
+      t.setting("startingStaticPoint", &AttacherObjects::startingStaticPoint,
+                "the fixed end of its string");
+      t.setting("endingMovingPoint", &AttacherObjects::endingMovingPoint,
+                "where the string ends on the toy");
+      t.setting("ThreadPrefab", &AttacherObjects::ThreadPrefab,
+                "the template of the string (a ThreadRenderer with a LineRenderer)");
+      t.setting("threadMaterial", &AttacherObjects::threadMaterial,
+                "kept for scene data; no behaviour reads it");
+      t.setting("threadColor", &AttacherObjects::threadColor, "colour of the string",
+                "r, g, b, a each 0..1");
+      t.setting("threadWidth", &AttacherObjects::threadWidth, "thickness of the string",
+                "world units");
       t.state("threadUsing", &AttacherObjects::threadUsing);
       t.state("endPoint", &AttacherObjects::endPoint);
       t.state("initialPosition", &AttacherObjects::initialPosition);
-      t.setting("minX", &AttacherObjects::minX);
-      t.setting("maxX", &AttacherObjects::maxX);
-      t.setting("minY", &AttacherObjects::minY);
-      t.setting("maxY", &AttacherObjects::maxY);
+      t.setting("minX", &AttacherObjects::minX, "left edge of where it can be dragged", "world x");
+      t.setting("maxX", &AttacherObjects::maxX, "right edge of where it can be dragged", "world x");
+      t.setting("minY", &AttacherObjects::minY, "bottom edge of where it can be dragged",
+                "world y");
+      t.setting("maxY", &AttacherObjects::maxY, "top edge of where it can be dragged", "world y");
       t.state("thread", &AttacherObjects::thread);
-      t.setting("picture", &AttacherObjects::picture);
-      t.setting("heldLift", &AttacherObjects::heldLift);
+      t.setting("picture", &AttacherObjects::picture,
+                "the child object that rises up the string while it is held");
+      t.setting("heldLift", &AttacherObjects::heldLift,
+                "how far up the string the picture rises while held; 0 keeps it still",
+                "world units");
       t.state("pictureRest", &AttacherObjects::pictureRest);
       t.state("colliderRest", &AttacherObjects::colliderRest);
       t.state("lifted", &AttacherObjects::lifted);

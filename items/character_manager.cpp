@@ -29,19 +29,25 @@
 static const tt::Registration<CharacterManager> kType(
     "CharacterManager",
     [](tt::ComponentTable<CharacterManager>& t) {
-      t.setting("arrayOfDress", &CharacterManager::arrayOfDress);
-      t.setting("arrayOfPants", &CharacterManager::arrayOfPants);
+      t.setting(
+          "arrayOfDress", &CharacterManager::arrayOfDress,
+          "her outfits, one shown at a time; a garment dropped on her picks one by its index");
+      t.setting("arrayOfPants", &CharacterManager::arrayOfPants,
+                "her trousers and skirts, one shown at a time");
       t.state("currentDressNumber", &CharacterManager::currentDressNumber);
       t.state("currentPantNumber", &CharacterManager::currentPantNumber);
-      t.setting("AutoGetParts", &CharacterManager::AutoGetParts);
-      t.setting("arrayOfHands", &CharacterManager::arrayOfHands);
+      t.setting("AutoGetParts", &CharacterManager::AutoGetParts,
+                "finds her hands under LeftArm_3 and RightArm_3 when she starts");
+      t.setting("arrayOfHands", &CharacterManager::arrayOfHands,
+                "her two hands (areas with one point each) that hold things");
       t.state("arrayOfBodyParts", &CharacterManager::arrayOfBodyParts);
       t.state("stopRecursion", &CharacterManager::stopRecursion);
       t.state("stopAnimationEvent", &CharacterManager::stopAnimationEvent);
       t.state("isInCharacterBar", &CharacterManager::isInCharacterBar);
-      t.setting("isMale", &CharacterManager::isMale);
-      t.setting("isFemale", &CharacterManager::isFemale);
-      t.setting("bounceSound", &CharacterManager::bounceSound);
+      t.setting("isMale", &CharacterManager::isMale, "garments tagged for boys fit");
+      t.setting("isFemale", &CharacterManager::isFemale, "garments tagged for girls fit");
+      t.setting("bounceSound", &CharacterManager::bounceSound,
+                "played by her hop animation as she lands");
       t.state("screenHeightFromCenter", &CharacterManager::screenHeightFromCenter);
       t.op("InteractedWith", &CharacterManager::InteractedWith);
       t.op("ResetMyCharacter", &CharacterManager::ResetMyCharacter);

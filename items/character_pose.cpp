@@ -11,12 +11,14 @@
 namespace {
 using Table = tt::ComponentTable<CharacterPose>;
 const tt::Registration<CharacterPose> kType("CharacterPose", [](Table& t) {
-  t.setting("figure", &CharacterPose::figure);
-  t.setting("hipY", &CharacterPose::hipY);
-  t.setting("kneeY", &CharacterPose::kneeY);
-  t.setting("soleY", &CharacterPose::soleY);
-  t.setting("thighKept", &CharacterPose::thighKept);
-  t.setting("lap", &CharacterPose::lap);
+  t.setting("figure", &CharacterPose::figure, "the object whose children are her body's pictures");
+  t.setting("hipY", &CharacterPose::hipY, "top of her thighs", "local units");
+  t.setting("kneeY", &CharacterPose::kneeY, "bottom of her thighs", "local units");
+  t.setting("soleY", &CharacterPose::soleY, "her soles; sitting, the shadow under them is left out",
+            "local units");
+  t.setting("thighKept", &CharacterPose::thighKept,
+            "share of her thighs still drawn when she sits (seen from the front)", "0..1");
+  t.setting("lap", &CharacterPose::lap, "draws the seat's front over her lap while she sits");
   t.state("current", &CharacterPose::current);
 });
 }  // namespace

@@ -21,14 +21,22 @@
 static const tt::Registration<ClothAttacherObjects> kType(
     "ClothAttacherObjects",
     [](tt::ComponentTable<ClothAttacherObjects>& t) {
-      t.setting("arrayOfFoldedTextures", &ClothAttacherObjects::arrayOfFoldedTextures);
-      t.setting("arrayOfUnfoldedTextures", &ClothAttacherObjects::arrayOfUnfoldedTextures);
-      t.setting("currentIndexHolding", &ClothAttacherObjects::currentIndexHolding);
-      t.setting("targetObjectTag", &ClothAttacherObjects::targetObjectTag);
-      t.setting("pantsIndexToWear", &ClothAttacherObjects::pantsIndexToWear);
+      t.setting("arrayOfFoldedTextures", &ClothAttacherObjects::arrayOfFoldedTextures,
+                "the garment's picture folded on the shelf, by outfit index");
+      t.setting("arrayOfUnfoldedTextures", &ClothAttacherObjects::arrayOfUnfoldedTextures,
+                "the garment's picture unfolded while carried, by the same index");
+      t.setting("currentIndexHolding", &ClothAttacherObjects::currentIndexHolding,
+                "the outfit of a child it puts on", "index into her arrayOfDress");
+      t.setting("targetObjectTag", &ClothAttacherObjects::targetObjectTag,
+                "the tag of the colliders that are children to dress", "a tag");
+      t.setting("pantsIndexToWear", &ClothAttacherObjects::pantsIndexToWear,
+                "the trousers it puts on with the outfit; -1 leaves hers",
+                "index into her arrayOfPants, or -1");
       t.state("mySpriteRenderer", &ClothAttacherObjects::mySpriteRenderer);
-      t.setting("currentDressSprite", &ClothAttacherObjects::currentDressSprite);
-      t.setting("currentPantSprite", &ClothAttacherObjects::currentPantSprite);
+      t.setting("currentDressSprite", &ClothAttacherObjects::currentDressSprite,
+                "its picture while carried as an outfit");
+      t.setting("currentPantSprite", &ClothAttacherObjects::currentPantSprite,
+                "its picture while carried as trousers");
       t.state("previousPosition", &ClothAttacherObjects::previousPosition);
       t.state("parentObject", &ClothAttacherObjects::parentObject);
       t.state("childNum", &ClothAttacherObjects::childNum);

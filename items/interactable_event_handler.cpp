@@ -40,10 +40,14 @@ void InteractableEventHandler::EndEffect() {
 
 static const tt::Registration<InteractableEventHandler> kType(
     "InteractableEventHandler", [](tt::ComponentTable<InteractableEventHandler>& t) {
-      t.setting("rotationAngle", &InteractableEventHandler::rotationAngle);
+      t.setting("rotationAngle", &InteractableEventHandler::rotationAngle,
+                "the item turns to this angle while held (a jug pouring, a salt cellar shaking)",
+                "degrees, counter-clockwise");
       t.state("initialAngle", &InteractableEventHandler::initialAngle);
-      t.setting("grainPS", &InteractableEventHandler::grainPS);
-      t.setting("soundToPlay", &InteractableEventHandler::soundToPlay);
+      t.setting("grainPS", &InteractableEventHandler::grainPS,
+                "particles played while it is held (grains, drops)");
+      t.setting("soundToPlay", &InteractableEventHandler::soundToPlay,
+                "a sound looped while it is held");
       t.op("StartEffect", &InteractableEventHandler::StartEffect);
       t.op("EndEffect", &InteractableEventHandler::EndEffect);
     });

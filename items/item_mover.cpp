@@ -524,10 +524,14 @@ void ItemMover::release(int serial) {
 
 static const tt::Registration<ItemMover> kType("ItemMover", [](tt::ComponentTable<ItemMover>& t) {
   t.perRun("instance", &ItemMover::instance);
-  t.setting("TopYLimit", &ItemMover::TopYLimit);
-  t.setting("BottomYLimit", &ItemMover::BottomYLimit);
-  t.setting("minScaling", &ItemMover::minScaling);
-  t.setting("maxScaling", &ItemMover::maxScaling);
+  t.setting("TopYLimit", &ItemMover::TopYLimit,
+            "height at and above which a dragged thing is drawn at minScaling", "world y");
+  t.setting("BottomYLimit", &ItemMover::BottomYLimit,
+            "height at and below which a dragged thing is drawn at maxScaling", "world y");
+  t.setting("minScaling", &ItemMover::minScaling, "size of a dragged thing far back (high up)",
+            "x its own size");
+  t.setting("maxScaling", &ItemMover::maxScaling, "size of a dragged thing in front (low down)",
+            "x its own size");
   t.state("myCamera", &ItemMover::myCamera);
   t.state("location", &ItemMover::location);
   t.staticState("selectedItem", &ItemMover::selectedItem);

@@ -6,9 +6,11 @@
 #include "platform/transform.h"
 
 static const tt::Registration<Seat> kType("Seat", [](tt::ComponentTable<Seat>& t) {
-  t.setting("pose", &Seat::pose);
-  t.setting("lieAngle", &Seat::lieAngle);
-  t.setting("front", &Seat::front);
+  t.setting("pose", &Seat::pose, "how a child rests on it", "Stand, Sit, SitOnFloor, Lie");
+  t.setting("lieAngle", &Seat::lieAngle,
+            "how far a lying child turns; +90 puts her head to the left", "degrees");
+  t.setting("front", &Seat::front,
+            "the seat's front drawn over a seated child's lap; none draws nothing");
 });
 
 Seat* Seat::holding(const tt::Transform& character) {

@@ -48,7 +48,8 @@ void SortOrderManager::SortItems() {
 static const tt::Registration<SortOrderManager> kType(
     "SortOrderManager", [](tt::ComponentTable<SortOrderManager>& t) {
       t.perRun("instance", &SortOrderManager::instance);
-      t.setting("arrayOfInteractableObjects", &SortOrderManager::arrayOfInteractableObjects);
+      t.setting("arrayOfInteractableObjects", &SortOrderManager::arrayOfInteractableObjects,
+                "the items drawn by height: lower ones in front");
       t.state("highestSortOrder", &SortOrderManager::highestSortOrder);
       t.state("sortPending", &SortOrderManager::sortPending);
       t.op("SortItems", &SortOrderManager::SortItems);

@@ -5,7 +5,8 @@
 
 static const tt::Registration<ThreadRenderer> kType(
     "ThreadRenderer", [](tt::ComponentTable<ThreadRenderer>& t) {
-      t.setting("arrayOfThreadPoints", &ThreadRenderer::arrayOfThreadPoints);
+      t.setting("arrayOfThreadPoints", &ThreadRenderer::arrayOfThreadPoints,
+                "the objects the string is drawn through, in order");
       t.state("myThreadRenderer", &ThreadRenderer::myThreadRenderer);
       t.state("length", &ThreadRenderer::length);
     });
