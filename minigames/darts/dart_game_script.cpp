@@ -23,29 +23,39 @@
 
 static const tt::Registration<DartGameScript> kType(
     "DartGameScript", [](tt::ComponentTable<DartGameScript>& t) {
-      t.setting("dartBoard", &DartGameScript::dartBoard);
-      t.setting("crosshair", &DartGameScript::crosshair);
-      t.setting("circle", &DartGameScript::circle);
-      t.setting("arrow", &DartGameScript::arrow);
-      t.setting("arrowCol", &DartGameScript::arrowCol);
-      t.setting("arrowList", &DartGameScript::arrowList);
-      t.setting("lives", &DartGameScript::lives);
-      t.setting("arrowR", &DartGameScript::arrowR);
-      t.setting("arrowColR", &DartGameScript::arrowColR);
-      t.setting("arrowListR", &DartGameScript::arrowListR);
-      t.setting("livesR", &DartGameScript::livesR);
-      t.setting("dartHitSound", &DartGameScript::dartHitSound);
-      t.setting("dartMissedSound", &DartGameScript::dartMissedSound);
-      t.setting("endSound", &DartGameScript::endSound);
-      t.setting("endPS", &DartGameScript::endPS);
-      t.setting("speed", &DartGameScript::speed);
-      t.setting("arrowSpeed", &DartGameScript::arrowSpeed);
-      t.setting("driftRadius", &DartGameScript::driftRadius);
-      t.setting("hitButton", &DartGameScript::hitButton);
-      t.setting("VictoryPopUp", &DartGameScript::VictoryPopUp);
-      t.setting("TRyAgainPopUp", &DartGameScript::TRyAgainPopUp);
-      t.setting("closeButton", &DartGameScript::closeButton);
-      t.setting("backButton", &DartGameScript::backButton);
+      t.setting("dartBoard", &DartGameScript::dartBoard,
+                "the board (carries its circle collider): a dart on it is a hit");
+      t.setting("crosshair", &DartGameScript::crosshair,
+                "the crosshair that drifts round the board; the dart flies to it");
+      t.setting("circle", &DartGameScript::circle, "the centre of the crosshair's drift");
+      t.setting("arrow", &DartGameScript::arrow, "the darts, thrown in order");
+      t.setting("arrowCol", &DartGameScript::arrowCol, "each dart's tip collider",
+                "same order as arrow");
+      t.setting("arrowList", &DartGameScript::arrowList, "each dart's icon on screen",
+                "same order as arrow");
+      t.setting("lives", &DartGameScript::lives, "the life icons: a miss costs one");
+      t.setting("arrowR", &DartGameScript::arrowR, "full copy of arrow, put back by a new game",
+                "same order");
+      t.setting("arrowColR", &DartGameScript::arrowColR, "full copy of arrowCol", "same order");
+      t.setting("arrowListR", &DartGameScript::arrowListR, "full copy of arrowList", "same order");
+      t.setting("livesR", &DartGameScript::livesR, "full copy of lives", "same order");
+      t.setting("dartHitSound", &DartGameScript::dartHitSound,
+                "played when a dart lands on the board");
+      t.setting("dartMissedSound", &DartGameScript::dartMissedSound, "played when a dart misses");
+      t.setting("endSound", &DartGameScript::endSound, "played when the game ends");
+      t.setting("endPS", &DartGameScript::endPS, "the celebration after a win");
+      t.setting("speed", &DartGameScript::speed,
+                "how quickly the crosshair drifts to its next spot",
+                "interpolation factor per second");
+      t.setting("arrowSpeed", &DartGameScript::arrowSpeed, "how quickly a thrown dart flies",
+                "interpolation factor per second");
+      t.setting("driftRadius", &DartGameScript::driftRadius,
+                "how far from the centre the crosshair wanders", "world units");
+      t.setting("hitButton", &DartGameScript::hitButton, "the button that throws");
+      t.setting("VictoryPopUp", &DartGameScript::VictoryPopUp, "the card after a win");
+      t.setting("TRyAgainPopUp", &DartGameScript::TRyAgainPopUp, "the card after a loss");
+      t.setting("closeButton", &DartGameScript::closeButton, "the close button of the cards");
+      t.setting("backButton", &DartGameScript::backButton, "the back button");
       t.state("previousPosition", &DartGameScript::previousPosition);
       t.state("circlePosition", &DartGameScript::circlePosition);
       t.state("circlePreviousPosition", &DartGameScript::circlePreviousPosition);

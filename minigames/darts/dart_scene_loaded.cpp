@@ -15,7 +15,8 @@
 
 static const tt::Registration<DartSceneLoaded> kType(
     "DartSceneLoaded", [](tt::ComponentTable<DartSceneLoaded>& t) {
-      t.setting("settingBtn", &DartSceneLoaded::settingBtn);
+      t.setting("settingBtn", &DartSceneLoaded::settingBtn,
+                "the place's settings button, hidden while darts are played");
       t.state("leaving", &DartSceneLoaded::leaving);
       t.op("StartActivity", &DartSceneLoaded::StartActivity);
       t.op("StopActivity", &DartSceneLoaded::StopActivity);

@@ -53,7 +53,8 @@ void DragonFood::HopHome() {
 static const tt::Registration<DragonFood> kType(
     "DragonFood",
     [](tt::ComponentTable<DragonFood>& t) {
-      t.setting("game", &DragonFood::game);
+      t.setting("game", &DragonFood::game,
+                "the game that decides whether the dragon wants this food");
       t.state("kind", &DragonFood::kind);
       t.op("InteractedWith", &DragonFood::InteractedWith);
       t.op("HopHome", &DragonFood::HopHome);

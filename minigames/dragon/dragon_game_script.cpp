@@ -62,48 +62,75 @@ void popIn(tt::Transform& t, tt::Vec3 size) {
 
 static const tt::Registration<DragonGameScript> kType(
     "DragonGameScript", [](tt::ComponentTable<DragonGameScript>& t) {
-      t.setting("dragon", &DragonGameScript::dragon);
-      t.setting("dragonAnimator", &DragonGameScript::dragonAnimator);
-      t.setting("mouth", &DragonGameScript::mouth);
-      t.setting("growthPerFeed", &DragonGameScript::growthPerFeed);
-      t.setting("maxGrowth", &DragonGameScript::maxGrowth);
-      t.setting("bubble", &DragonGameScript::bubble);
-      t.setting("bubblePicture", &DragonGameScript::bubblePicture);
-      t.setting("bubbleNumber", &DragonGameScript::bubbleNumber);
-      t.setting("bubbleDots", &DragonGameScript::bubbleDots);
-      t.setting("dotEmpty", &DragonGameScript::dotEmpty);
-      t.setting("dotFull", &DragonGameScript::dotFull);
-      t.setting("pictureAlone", &DragonGameScript::pictureAlone);
-      t.setting("pictureCounting", &DragonGameScript::pictureCounting);
-      t.setting("foods", &DragonGameScript::foods);
-      t.setting("kindNames", &DragonGameScript::kindNames);
-      t.setting("kindSprites", &DragonGameScript::kindSprites);
-      t.setting("kindColours", &DragonGameScript::kindColours);
-      t.setting("kindShapes", &DragonGameScript::kindShapes);
-      t.setting("kindCrumbColours", &DragonGameScript::kindCrumbColours);
-      t.setting("colourNames", &DragonGameScript::colourNames);
-      t.setting("colourSprites", &DragonGameScript::colourSprites);
-      t.setting("shapeNames", &DragonGameScript::shapeNames);
-      t.setting("shapeSprites", &DragonGameScript::shapeSprites);
-      t.setting("numberSprites", &DragonGameScript::numberSprites);
-      t.setting("wishesPerRound", &DragonGameScript::wishesPerRound);
-      t.setting("countingTargets", &DragonGameScript::countingTargets);
-      t.setting("wishDelay", &DragonGameScript::wishDelay);
-      t.setting("munchSeconds", &DragonGameScript::munchSeconds);
-      t.setting("loopSeconds", &DragonGameScript::loopSeconds);
-      t.setting("sparksSeconds", &DragonGameScript::sparksSeconds);
-      t.setting("wishSound", &DragonGameScript::wishSound);
-      t.setting("munchSound", &DragonGameScript::munchSound);
-      t.setting("happySound", &DragonGameScript::happySound);
-      t.setting("refuseSound", &DragonGameScript::refuseSound);
-      t.setting("loopSound", &DragonGameScript::loopSound);
-      t.setting("sparksSound", &DragonGameScript::sparksSound);
-      t.setting("refillSound", &DragonGameScript::refillSound);
-      t.setting("endSound", &DragonGameScript::endSound);
-      t.setting("sparks", &DragonGameScript::sparks);
-      t.setting("crumbs", &DragonGameScript::crumbs);
-      t.setting("backButton", &DragonGameScript::backButton);
-      t.setting("endPopUp", &DragonGameScript::endPopUp);
+      t.setting("dragon", &DragonGameScript::dragon,
+                "the dragon, which grows a little with each food it eats");
+      t.setting("dragonAnimator", &DragonGameScript::dragonAnimator,
+                "the dragon's animator (munch, refuse, loop, sparks)");
+      t.setting("mouth", &DragonGameScript::mouth, "the area at its mouth that takes the food");
+      t.setting("growthPerFeed", &DragonGameScript::growthPerFeed,
+                "added to the dragon's size per food eaten", "x its size");
+      t.setting("maxGrowth", &DragonGameScript::maxGrowth, "the size the dragon never grows beyond",
+                "x its first size");
+      t.setting("bubble", &DragonGameScript::bubble, "the thought bubble that shows what it wants");
+      t.setting("bubblePicture", &DragonGameScript::bubblePicture,
+                "the bubble's picture: a colour splash, a shape, or the food to count");
+      t.setting("bubbleNumber", &DragonGameScript::bubbleNumber,
+                "the number to count to (counting wishes only)");
+      t.setting("bubbleDots", &DragonGameScript::bubbleDots,
+                "the dots that fill as it eats, one per food to count", "5");
+      t.setting("dotEmpty", &DragonGameScript::dotEmpty, "a dot still to eat");
+      t.setting("dotFull", &DragonGameScript::dotFull, "a dot eaten");
+      t.setting("pictureAlone", &DragonGameScript::pictureAlone,
+                "where the picture sits in the bubble on its own", "bubble's local units");
+      t.setting("pictureCounting", &DragonGameScript::pictureCounting,
+                "where the picture sits beside the number", "bubble's local units");
+      t.setting("foods", &DragonGameScript::foods, "the foods in the basket");
+      t.setting("kindNames", &DragonGameScript::kindNames,
+                "the food kinds, one entry each (the kind lists go together)", "names");
+      t.setting("kindSprites", &DragonGameScript::kindSprites, "each kind's picture",
+                "same order as kindNames");
+      t.setting("kindColours", &DragonGameScript::kindColours, "each kind's colour, empty for none",
+                "colour names, same order");
+      t.setting("kindShapes", &DragonGameScript::kindShapes, "each kind's shape, empty for none",
+                "shape names, same order");
+      t.setting("kindCrumbColours", &DragonGameScript::kindCrumbColours,
+                "the colour of the crumbs each kind scatters; none: the crumbs' own",
+                "same order as kindNames");
+      t.setting("colourNames", &DragonGameScript::colourNames, "the colours the bubble can ask for",
+                "names, paired with colourSprites");
+      t.setting("colourSprites", &DragonGameScript::colourSprites,
+                "what the bubble shows for each colour", "same order as colourNames");
+      t.setting("shapeNames", &DragonGameScript::shapeNames, "the shapes the bubble can ask for",
+                "names, paired with shapeSprites");
+      t.setting("shapeSprites", &DragonGameScript::shapeSprites,
+                "what the bubble shows for each shape", "same order as shapeNames");
+      t.setting("numberSprites", &DragonGameScript::numberSprites,
+                "the numbers; entry n - 1 shows n", "1..5");
+      t.setting("wishesPerRound", &DragonGameScript::wishesPerRound,
+                "wishes in each colour and each shape round", "1 and up");
+      t.setting("countingTargets", &DragonGameScript::countingTargets,
+                "one counting wish for each of these counts, in order", "1..5 each");
+      t.setting("wishDelay", &DragonGameScript::wishDelay,
+                "time between a fulfilled wish and the next bubble", "s");
+      t.setting("munchSeconds", &DragonGameScript::munchSeconds,
+                "how long a munch lasts before it may want the next food", "s");
+      t.setting("loopSeconds", &DragonGameScript::loopSeconds, "how long its loop flight lasts",
+                "s");
+      t.setting("sparksSeconds", &DragonGameScript::sparksSeconds, "how long it breathes sparks",
+                "s");
+      t.setting("wishSound", &DragonGameScript::wishSound, "played when a new wish shows");
+      t.setting("munchSound", &DragonGameScript::munchSound, "played as it eats");
+      t.setting("happySound", &DragonGameScript::happySound, "played when a wish is fulfilled");
+      t.setting("refuseSound", &DragonGameScript::refuseSound,
+                "played when it refuses a wrong food");
+      t.setting("loopSound", &DragonGameScript::loopSound, "played during its loop flight");
+      t.setting("sparksSound", &DragonGameScript::sparksSound, "played as it breathes sparks");
+      t.setting("refillSound", &DragonGameScript::refillSound, "played as the basket fills again");
+      t.setting("endSound", &DragonGameScript::endSound, "played when the game ends");
+      t.setting("sparks", &DragonGameScript::sparks, "the sparks it breathes");
+      t.setting("crumbs", &DragonGameScript::crumbs, "the crumbs a bite scatters");
+      t.setting("backButton", &DragonGameScript::backButton, "the back button");
+      t.setting("endPopUp", &DragonGameScript::endPopUp, "the end card");
       t.state("level", &DragonGameScript::level);
       t.state("state", &DragonGameScript::state);
       t.state("wishInRound", &DragonGameScript::wishInRound);

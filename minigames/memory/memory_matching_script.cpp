@@ -33,23 +33,35 @@
 
 static const tt::Registration<MemoryMatchingScript> kType(
     "MemoryMatchingScript", [](tt::ComponentTable<MemoryMatchingScript>& t) {
-      t.setting("blocks", &MemoryMatchingScript::blocks);
-      t.setting("timerBar", &MemoryMatchingScript::timerBar);
-      t.setting("timerSpeed", &MemoryMatchingScript::timerSpeed);
-      t.setting("timerDifference", &MemoryMatchingScript::timerDifference);
-      t.setting("correctSound", &MemoryMatchingScript::correctSound);
-      t.setting("wrongSound", &MemoryMatchingScript::wrongSound);
-      t.setting("gameoverSound", &MemoryMatchingScript::gameoverSound);
-      t.setting("completeSound", &MemoryMatchingScript::completeSound);
-      t.setting("completePS", &MemoryMatchingScript::completePS);
-      t.setting("correctPS", &MemoryMatchingScript::correctPS);
-      t.setting("correctPS1", &MemoryMatchingScript::correctPS1);
-      t.setting("cheerText", &MemoryMatchingScript::cheerText);
-      t.setting("cheerTextToShow", &MemoryMatchingScript::cheerTextToShow);
-      t.setting("startingPopUp", &MemoryMatchingScript::startingPopUp);
-      t.setting("gameoverPopUp", &MemoryMatchingScript::gameoverPopUp);
-      t.setting("wonTitle", &MemoryMatchingScript::wonTitle);
-      t.setting("backButton", &MemoryMatchingScript::backButton);
+      t.setting("blocks", &MemoryMatchingScript::blocks, "the cards, in pairs");
+      t.setting("timerBar", &MemoryMatchingScript::timerBar,
+                "the bar that empties as time runs (a Filled image)");
+      t.setting("timerSpeed", &MemoryMatchingScript::timerSpeed, "time between the bar's steps",
+                "s");
+      t.setting("timerDifference", &MemoryMatchingScript::timerDifference,
+                "how much the bar empties each step", "share of the bar, 0..1");
+      t.setting("correctSound", &MemoryMatchingScript::correctSound, "played when a pair is found");
+      t.setting("wrongSound", &MemoryMatchingScript::wrongSound,
+                "played when two cards do not match");
+      t.setting("gameoverSound", &MemoryMatchingScript::gameoverSound,
+                "played when the time runs out");
+      t.setting("completeSound", &MemoryMatchingScript::completeSound,
+                "played when every pair is found");
+      t.setting("completePS", &MemoryMatchingScript::completePS,
+                "the celebration when every pair is found");
+      t.setting("correctPS", &MemoryMatchingScript::correctPS,
+                "sparkles on the first card of a found pair");
+      t.setting("correctPS1", &MemoryMatchingScript::correctPS1,
+                "sparkles on the second card of a found pair");
+      t.setting("cheerText", &MemoryMatchingScript::cheerText, "the text that cheers a found pair");
+      t.setting("cheerTextToShow", &MemoryMatchingScript::cheerTextToShow,
+                "the cheers, one picked at random");
+      t.setting("startingPopUp", &MemoryMatchingScript::startingPopUp,
+                "the card shown before the game starts");
+      t.setting("gameoverPopUp", &MemoryMatchingScript::gameoverPopUp,
+                "the end card (again and home)");
+      t.setting("wonTitle", &MemoryMatchingScript::wonTitle, "the end card's title after a win");
+      t.setting("backButton", &MemoryMatchingScript::backButton, "the back button");
       t.state("selectedItem", &MemoryMatchingScript::selectedItem);
       t.state("pairItem", &MemoryMatchingScript::pairItem);
       t.state("touchCount", &MemoryMatchingScript::touchCount);

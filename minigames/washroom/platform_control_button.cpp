@@ -6,9 +6,13 @@
 static const tt::Registration<PlatformControlButton> kType(
     "PlatformControlButton",
     [](tt::ComponentTable<PlatformControlButton>& t) {
-      t.setting("axis", &PlatformControlButton::axis);
-      t.setting("axisValue", &PlatformControlButton::axisValue);
-      t.setting("virtualButton", &PlatformControlButton::virtualButton);
+      t.setting("axis", &PlatformControlButton::axis,
+                "the virtual axis it feeds while held; empty feeds none",
+                "an axis name (\"Horizontal\")");
+      t.setting("axisValue", &PlatformControlButton::axisValue, "the axis's value while held",
+                "-1 left .. 1 right");
+      t.setting("virtualButton", &PlatformControlButton::virtualButton,
+                "the virtual button it holds down; empty holds none", "a button name (\"Jump\")");
       t.state("held", &PlatformControlButton::held);
     },
     "Button");

@@ -26,40 +26,62 @@
 
 static const tt::Registration<PlatformGame> kType(
     "PlatformGame", [](tt::ComponentTable<PlatformGame>& t) {
-      t.setting("dialogueBox", &PlatformGame::dialogueBox);
-      t.setting("controlButtons", &PlatformGame::controlButtons);
-      t.setting("germ", &PlatformGame::germ);
-      t.setting("germSprite", &PlatformGame::germSprite);
-      t.setting("germSpriteR", &PlatformGame::germSpriteR);
-      t.setting("moveSpeed", &PlatformGame::moveSpeed);
-      t.setting("jumpForce", &PlatformGame::jumpForce);
-      t.setting("mushrooms", &PlatformGame::mushrooms);
-      t.setting("mushroomsR", &PlatformGame::mushroomsR);
-      t.setting("door", &PlatformGame::door);
-      t.setting("doorPS", &PlatformGame::doorPS);
-      t.setting("obstacles", &PlatformGame::obstacles);
-      t.setting("enemies", &PlatformGame::enemies);
-      t.setting("enemiesR", &PlatformGame::enemiesR);
-      t.setting("triggerBox", &PlatformGame::triggerBox);
-      t.setting("powerMushroom", &PlatformGame::powerMushroom);
-      t.setting("powerMushroomR", &PlatformGame::powerMushroomR);
-      t.setting("timer", &PlatformGame::timer);
-      t.setting("maxTimer", &PlatformGame::maxTimer);
-      t.setting("differenceTimer", &PlatformGame::differenceTimer);
-      t.setting("health", &PlatformGame::health);
-      t.setting("healthR", &PlatformGame::healthR);
-      t.setting("gameOverScreen", &PlatformGame::gameOverScreen);
-      t.setting("gameOverButtons", &PlatformGame::gameOverButtons);
-      t.setting("itemSound", &PlatformGame::itemSound);
-      t.setting("jumpSound", &PlatformGame::jumpSound);
-      t.setting("obstacleHitSound", &PlatformGame::obstacleHitSound);
-      t.setting("fallingSound", &PlatformGame::fallingSound);
-      t.setting("specialItemSound", &PlatformGame::specialItemSound);
-      t.setting("revertSound", &PlatformGame::revertSound);
-      t.setting("powerMushroomSound", &PlatformGame::powerMushroomSound);
-      t.setting("hitSound", &PlatformGame::hitSound);
-      t.setting("gameOverSound", &PlatformGame::gameOverSound);
-      t.setting("hitPS", &PlatformGame::hitPS);
+      t.setting("dialogueBox", &PlatformGame::dialogueBox,
+                "the opening dialogue, shown for the first 5 s");
+      t.setting("controlButtons", &PlatformGame::controlButtons,
+                "the on-screen buttons: left, right and jump, in this order", "3");
+      t.setting("germ", &PlatformGame::germ,
+                "the germ the child steers (a 2D rigid body with five picture children)");
+      t.setting("germSprite", &PlatformGame::germSprite,
+                "the germ's pictures while powered up, one per picture child", "5");
+      t.setting("germSpriteR", &PlatformGame::germSpriteR,
+                "the germ's normal pictures, one per picture child", "5");
+      t.setting("moveSpeed", &PlatformGame::moveSpeed, "how fast the germ walks",
+                "world units per second");
+      t.setting("jumpForce", &PlatformGame::jumpForce, "how hard the germ jumps",
+                "upward speed, world units per second");
+      t.setting("mushrooms", &PlatformGame::mushrooms,
+                "the mushrooms to collect; the door shows once none is left");
+      t.setting("mushroomsR", &PlatformGame::mushroomsR,
+                "the mushrooms again: the list a restart puts back");
+      t.setting("door", &PlatformGame::door, "the way out, shown when every mushroom is collected");
+      t.setting("doorPS", &PlatformGame::doorPS, "sparkles at the door while it is open");
+      t.setting("obstacles", &PlatformGame::obstacles, "what costs a life when touched");
+      t.setting("enemies", &PlatformGame::enemies,
+                "what walks about and costs a life, unless knocked out by the power mushroom");
+      t.setting("enemiesR", &PlatformGame::enemiesR,
+                "the enemies again: the list a restart puts back");
+      t.setting("triggerBox", &PlatformGame::triggerBox,
+                "touching it brings out the power mushroom, once");
+      t.setting("powerMushroom", &PlatformGame::powerMushroom,
+                "the mushroom that lets the germ knock enemies out for a while");
+      t.setting("powerMushroomR", &PlatformGame::powerMushroomR,
+                "the power mushroom again, put back by a restart");
+      t.setting("timer", &PlatformGame::timer,
+                "the countdown shown while powered up (its child 0 is a text)");
+      t.setting("maxTimer", &PlatformGame::maxTimer, "how long the power mushroom lasts", "s");
+      t.setting("differenceTimer", &PlatformGame::differenceTimer,
+                "how much the countdown drops each second", "s");
+      t.setting("health", &PlatformGame::health,
+                "the life icons (each with its filled heart at child 0)");
+      t.setting("healthR", &PlatformGame::healthR, "the life icons again, put back by a restart");
+      t.setting("gameOverScreen", &PlatformGame::gameOverScreen,
+                "the panel with restart and exit, shown when no life is left");
+      t.setting("gameOverButtons", &PlatformGame::gameOverButtons, "its buttons");
+      t.setting("itemSound", &PlatformGame::itemSound, "played when a mushroom is collected");
+      t.setting("jumpSound", &PlatformGame::jumpSound, "played on each jump");
+      t.setting("obstacleHitSound", &PlatformGame::obstacleHitSound,
+                "played when the germ bumps into something");
+      t.setting("fallingSound", &PlatformGame::fallingSound, "played when the germ falls off");
+      t.setting("specialItemSound", &PlatformGame::specialItemSound,
+                "played when the power mushroom is taken");
+      t.setting("revertSound", &PlatformGame::revertSound, "played when the power runs out");
+      t.setting("powerMushroomSound", &PlatformGame::powerMushroomSound,
+                "played when the power mushroom comes out");
+      t.setting("hitSound", &PlatformGame::hitSound,
+                "played when a powered-up germ knocks an enemy out");
+      t.setting("gameOverSound", &PlatformGame::gameOverSound, "looped on the game-over panel");
+      t.setting("hitPS", &PlatformGame::hitPS, "the puff where an enemy is knocked out");
       t.state("rb", &PlatformGame::rb);
       t.state("dirX", &PlatformGame::dirX);
       t.state("minigameStart", &PlatformGame::minigameStart);

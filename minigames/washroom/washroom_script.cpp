@@ -29,107 +29,136 @@
 #include "platform/tween.h"
 #include "platform/ui/text.h"
 
-static const tt::Registration<WashroomScript> kType(
-    "WashroomScript", [](tt::ComponentTable<WashroomScript>& t) {
-      using W = WashroomScript;
-      t.setting("mop", &W::mop);
-      t.setting("brush", &W::brush);
-      t.setting("sponge", &W::sponge);
-      t.setting("mopCollider", &W::mopCollider);
-      t.setting("brushCollider", &W::brushCollider);
-      t.setting("soapBottle", &W::soapBottle);
-      t.setting("squeezeSound", &W::squeezeSound);
-      t.setting("soapPS", &W::soapPS);
-      t.setting("puddles", &W::puddles);
-      t.setting("webs", &W::webs);
-      t.setting("dirts", &W::dirts);
-      t.setting("puddleIndicators", &W::puddleIndicators);
-      t.setting("webIndicators", &W::webIndicators);
-      t.setting("dirtIndicators", &W::dirtIndicators);
-      t.setting("soapBottleIndicator", &W::soapBottleIndicator);
-      t.setting("NumberOfCleaningTask", &W::NumberOfCleaningTask);
-      t.setting("objectsToPlace", &W::objectsToPlace);
-      t.setting("areaToPlaceObjects", &W::areaToPlaceObjects);
-      t.setting("placingIndicators", &W::placingIndicators);
-      t.setting("toRepairObject", &W::toRepairObject);
-      t.setting("repairObjectIndicator", &W::repairObjectIndicator);
-      t.setting("repairPopUp", &W::repairPopUp);
-      t.setting("numText", &W::numText);
-      t.setting("minigameObject", &W::minigameObject);
-      t.setting("minigameObjectIndicator", &W::minigameObjectIndicator);
-      t.setting("minigamePopUp", &W::minigamePopUp);
-      t.setting("valveIndicators", &W::valveIndicators);
-      t.setting("repairingIndicators", &W::repairingIndicators);
-      t.setting("wireIndicators", &W::wireIndicators);
-      t.setting("completeSound", &W::completeSound);
-      t.setting("endSound", &W::endSound);
-      t.setting("completePS", &W::completePS);
-      t.setting("endPS", &W::endPS);
-      t.setting("levelEndPS", &W::levelEndPS);
-      t.setting("button", &W::button);
-      t.setting("homeButton", &W::homeButton);
-      t.setting("tasks", &W::tasks);
-      t.setting("mopSound", &W::mopSound);
-      t.setting("brushSound", &W::brushSound);
-      t.setting("spongeSound", &W::spongeSound);
-      t.setting("hideWhenCleaned", &W::hideWhenCleaned);
-      t.setting("showWhenRepaired", &W::showWhenRepaired);
-      t.setting("hideWhenRepaired", &W::hideWhenRepaired);
-      t.setting("hideWhileGameOpen", &W::hideWhileGameOpen);
-      t.setting("asidePosition", &W::asidePosition);
-      t.setting("scrubPerUnit", &W::scrubPerUnit);
-      t.setting("valve", &W::valve);
-      t.setting("valveR", &W::valveR);
-      t.setting("valveIndicatorsR", &W::valveIndicatorsR);
-      t.setting("valveSound", &W::valveSound);
-      t.setting("waterPS", &W::waterPS);
-      t.setting("brokenJoint", &W::brokenJoint);
-      t.setting("newJoint", &W::newJoint);
-      t.setting("newJointArea", &W::newJointArea);
-      t.setting("wire", &W::wire);
-      t.setting("wireCollider", &W::wireCollider);
-      t.setting("wireJoint", &W::wireJoint);
-      t.setting("leftWire", &W::leftWire);
-      t.setting("connectedWire", &W::connectedWire);
-      t.setting("minY", &W::minY);
-      t.setting("maxY", &W::maxY);
-      t.setting("transmitterWire", &W::transmitterWire);
-      t.setting("transmitterWireR", &W::transmitterWireR);
-      t.setting("transmitterWireCollider", &W::transmitterWireCollider);
-      t.setting("wireArea", &W::wireArea);
-      t.setting("transMinX", &W::transMinX);
-      t.setting("transMaxX", &W::transMaxX);
-      t.setting("transMinY", &W::transMinY);
-      t.setting("transMaxY", &W::transMaxY);
-      t.setting("maxVoltage", &W::maxVoltage);
-      t.setting("differenceToAdd", &W::differenceToAdd);
-      t.setting("delayTime", &W::delayTime);
-      t.setting("jointOutY", &W::jointOutY);
-      t.setting("jointOutX", &W::jointOutX);
-      t.setting("newJointStart", &W::newJointStart);
-      t.setting("transmitterWireStart", &W::transmitterWireStart);
-      t.setting("transmitterWireRestY", &W::transmitterWireRestY);
-      t.setting("voltagePSPosition", &W::voltagePSPosition);
-      t.state("selectedItem", &W::selectedItem);
-      t.state("previousPosition", &W::previousPosition);
-      t.state("location", &W::location);
-      t.state("lastPosition", &W::lastPosition);
-      t.state("stop", &W::stop);
-      t.state("popUp", &W::popUp);
-      t.state("popUpOn", &W::popUpOn);
-      t.state("cleaningCounter", &W::cleaningCounter);
-      t.state("putSoap", &W::putSoap);
-      t.state("repairGeyser", &W::repairGeyser);
-      t.state("placeObject", &W::placeObject);
-      t.state("playMiniGame", &W::playMiniGame);
-      t.state("exit", &W::exit);
-      t.state("sum", &W::sum);
-      t.state("openValve", &W::openValve);
-      t.state("index", &W::index);
-      t.state("plugWires", &W::plugWires);
-      t.state("scrubLoopOn", &W::scrubLoopOn);
-      t.op("PlayAgain", &W::PlayAgain);
-    });
+static const tt::Registration<WashroomScript> kType("WashroomScript", [](tt::ComponentTable<
+                                                                          WashroomScript>& t) {
+  using W = WashroomScript;
+  t.setting("mop", &W::mop, "the mop, which scrubs the puddles");
+  t.setting("brush", &W::brush, "the brush, which scrubs the cobwebs");
+  t.setting("sponge", &W::sponge, "the sponge, which scrubs the dirt once soaped");
+  t.setting("mopCollider", &W::mopCollider, "the mop's head: what touches a puddle scrubs it");
+  t.setting("brushCollider", &W::brushCollider, "the brush's head: what touches a web scrubs it");
+  t.setting("soapBottle", &W::soapBottle, "the soap the sponge is dipped in before it scrubs");
+  t.setting("squeezeSound", &W::squeezeSound, "played as the soap is squeezed onto the sponge");
+  t.setting("soapPS", &W::soapPS, "bubbles played as the sponge is soaped");
+  t.setting("puddles", &W::puddles, "the puddles to mop");
+  t.setting("webs", &W::webs, "the cobwebs to brush");
+  t.setting("dirts", &W::dirts, "the spots of dirt to scrub");
+  t.setting("puddleIndicators", &W::puddleIndicators, "a hint mark for each puddle",
+            "one per puddle, same order");
+  t.setting("webIndicators", &W::webIndicators, "a hint mark for each web",
+            "one per web, same order");
+  t.setting("dirtIndicators", &W::dirtIndicators, "a hint mark for each spot of dirt",
+            "one per spot, same order");
+  t.setting("soapBottleIndicator", &W::soapBottleIndicator, "the hint mark on the soap");
+  t.setting("NumberOfCleaningTask", &W::NumberOfCleaningTask,
+            "how many cleaning groups end the first stage (puddles, webs, dirt)", "1..3");
+  t.setting("objectsToPlace", &W::objectsToPlace, "the loose things to tidy away");
+  t.setting("areaToPlaceObjects", &W::areaToPlaceObjects,
+            "the places that take them (shelf, basket)");
+  t.setting("placingIndicators", &W::placingIndicators, "hint marks on the places, one each",
+            "same order as areaToPlaceObjects");
+  t.setting("toRepairObject", &W::toRepairObject,
+            "the broken heater: a tap opens its repair close-up");
+  t.setting("repairObjectIndicator", &W::repairObjectIndicator, "the hint mark on the heater");
+  t.setting("repairPopUp", &W::repairPopUp, "the repair close-up, inactive at start");
+  t.setting("numText", &W::numText, "the voltage counter's text in the close-up");
+  t.setting("minigameObject", &W::minigameObject, "the toy console: a tap opens the germ game");
+  t.setting("minigameObjectIndicator", &W::minigameObjectIndicator, "the hint mark on the console");
+  t.setting("minigamePopUp", &W::minigamePopUp, "the germ game's pop-up, inactive at start");
+  t.setting("valveIndicators", &W::valveIndicators, "hint marks on the valves to close");
+  t.setting("repairingIndicators", &W::repairingIndicators,
+            "hint marks for the broken joint, the new joint and the cable", "3, in that order");
+  t.setting("wireIndicators", &W::wireIndicators, "hint marks on the transmitter wires' sockets");
+  t.setting("completeSound", &W::completeSound, "played when a step is done");
+  t.setting("endSound", &W::endSound, "played when the room is put right");
+  t.setting("completePS", &W::completePS, "sparkles where a step was done");
+  t.setting("endPS", &W::endPS, "sparkles when a stage ends");
+  t.setting("levelEndPS", &W::levelEndPS, "the celebration when the room is put right");
+  t.setting("button", &W::button, "the buttons shown when the room is done");
+  t.setting("homeButton", &W::homeButton, "the home button");
+  t.setting("tasks", &W::tasks, "the stages left, in order; the first is the one under way",
+            "names");
+  t.setting("mopSound", &W::mopSound, "looped while the mop scrubs");
+  t.setting("brushSound", &W::brushSound, "looped while the brush scrubs");
+  t.setting("spongeSound", &W::spongeSound, "looped while the sponge scrubs");
+  t.setting("hideWhenCleaned", &W::hideWhenCleaned,
+            "hidden when the cleaning stage ends (the dirty room's looks)");
+  t.setting("showWhenRepaired", &W::showWhenRepaired,
+            "shown when the repair is done (the heater whole, warm light)");
+  t.setting("hideWhenRepaired", &W::hideWhenRepaired,
+            "hidden when the repair is done (the broken heater's looks)");
+  t.setting("hideWhileGameOpen", &W::hideWhileGameOpen,
+            "hidden while the germ game is open (the room's back button, under the game's lives)");
+  t.setting("asidePosition", &W::asidePosition, "where a finished tool is put aside",
+            "world position");
+  t.setting("scrubPerUnit", &W::scrubPerUnit,
+            "how much of a puddle, web or spot goes per unit its tool's head travels over it, "
+            "however the finger pauses",
+            "share per world unit");
+  t.setting("valve", &W::valve, "the valves to close, then open again");
+  t.setting("valveR", &W::valveR,
+            "the valves, again: the list valve goes back to for the second pass");
+  t.setting("valveIndicatorsR", &W::valveIndicatorsR, "the valves' hint marks for the second pass");
+  t.setting("valveSound", &W::valveSound, "played as a valve turns");
+  t.setting("waterPS", &W::waterPS,
+            "water dripping from the broken joint until the valves are closed");
+  t.setting("brokenJoint", &W::brokenJoint, "the broken joint: a tap sends it away");
+  t.setting("newJoint", &W::newJoint, "the new joint to drag into place");
+  t.setting("newJointArea", &W::newJointArea, "where the new joint goes");
+  t.setting("wire", &W::wire, "the loose cable, dragged up or down to its joint");
+  t.setting("wireCollider", &W::wireCollider, "the cable's end that must touch its joint");
+  t.setting("wireJoint", &W::wireJoint, "where the cable plugs in");
+  t.setting("leftWire", &W::leftWire, "the loose cable's picture, hidden once plugged");
+  t.setting("connectedWire", &W::connectedWire, "the plugged cable's picture, shown once plugged");
+  t.setting("minY", &W::minY, "lowest the cable can be dragged", "world y");
+  t.setting("maxY", &W::maxY, "highest the cable can be dragged", "world y");
+  t.setting("transmitterWire", &W::transmitterWire, "the two transmitter wires to plug in", "2");
+  t.setting("transmitterWireR", &W::transmitterWireR,
+            "the two wires again: the list transmitterWire goes back to", "2");
+  t.setting("transmitterWireCollider", &W::transmitterWireCollider,
+            "the wires' plugs that must touch their sockets");
+  t.setting("wireArea", &W::wireArea, "the wires' sockets", "same order as transmitterWire");
+  t.setting("transMinX", &W::transMinX, "left edge of where a transmitter wire can be dragged",
+            "world x");
+  t.setting("transMaxX", &W::transMaxX, "right edge of where a transmitter wire can be dragged",
+            "world x");
+  t.setting("transMinY", &W::transMinY, "bottom edge of where a transmitter wire can be dragged",
+            "world y");
+  t.setting("transMaxY", &W::transMaxY, "top edge of where a transmitter wire can be dragged",
+            "world y");
+  t.setting("maxVoltage", &W::maxVoltage, "where the voltage counter stops", "volts");
+  t.setting("differenceToAdd", &W::differenceToAdd, "how much the counter goes up each step",
+            "volts, > 0");
+  t.setting("delayTime", &W::delayTime, "time between the counter's steps", "s");
+  t.setting("jointOutY", &W::jointOutY, "the height the broken joint leaves by", "world y");
+  t.setting("jointOutX", &W::jointOutX, "where the broken joint leaves to", "world x");
+  t.setting("newJointStart", &W::newJointStart, "where the new joint waits", "world position");
+  t.setting("transmitterWireStart", &W::transmitterWireStart,
+            "where the two transmitter wires wait to be plugged", "world positions, 2");
+  t.setting("transmitterWireRestY", &W::transmitterWireRestY,
+            "the height the wires rest at after the count", "world y");
+  t.setting("voltagePSPosition", &W::voltagePSPosition, "where the counter's effect plays",
+            "world position");
+  t.state("selectedItem", &W::selectedItem);
+  t.state("previousPosition", &W::previousPosition);
+  t.state("location", &W::location);
+  t.state("lastPosition", &W::lastPosition);
+  t.state("stop", &W::stop);
+  t.state("popUp", &W::popUp);
+  t.state("popUpOn", &W::popUpOn);
+  t.state("cleaningCounter", &W::cleaningCounter);
+  t.state("putSoap", &W::putSoap);
+  t.state("repairGeyser", &W::repairGeyser);
+  t.state("placeObject", &W::placeObject);
+  t.state("playMiniGame", &W::playMiniGame);
+  t.state("exit", &W::exit);
+  t.state("sum", &W::sum);
+  t.state("openValve", &W::openValve);
+  t.state("index", &W::index);
+  t.state("plugWires", &W::plugWires);
+  t.state("scrubLoopOn", &W::scrubLoopOn);
+  t.op("PlayAgain", &W::PlayAgain);
+});
 
 using namespace washroom;
 
