@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 
+#include "core/language.h"
 #include "core/names.h"
 #include "items/item_mover.h"
 #include "platform/app/component_listing.h"
@@ -55,8 +56,11 @@ int runApp(const AppOptions& options) {
   RunHooks hooks;
   hooks.programName = "tinytrips";
   hooks.startScene = startScene;
-  // After the per-run reset; project.json may switch it on too.
-  if (options.tapToLift) hooks.beforeStart = [] { ItemMover::tapToLift = true; };
+  // After the per-run reset; project.json may switch tap-to-lift on too.
+  hooks.beforeStart = [tapToLift = options.tapToLift, language = options.language] {
+    if (tapToLift) ItemMover::tapToLift = true;
+    if (!language.empty()) setCurrentLanguage(language);
+  };
   hooks.engineMade = [](Engine& engine) { PlaceMemory::addTo(engine); };
   if (!options.monkey) return runProject(options, hooks);
 

@@ -1,7 +1,9 @@
 #include "shell/command_line.h"
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "core/language.h"
 #include "platform/app/option_table.h"
 
 namespace tt {
@@ -172,6 +174,16 @@ const Table& table() {
            "a tap lifts a toy or a child and the next tap puts it down (for the youngest; "
            "as project.json's \"game\": {\"tapToLift\": true})",
            &AppOptions::tapToLift),
+      {"--language", "CODE", "play in that language: en, es, fr, de, pt-BR, it, pl or tr",
+       [](AppOptions& o, const std::string& v, std::string& error) {
+         const auto& all = supportedLanguages();
+         if (std::find(all.begin(), all.end(), v) == all.end()) {
+           error = "--language: \"" + v + "\" is not one of the game's languages";
+           return false;
+         }
+         o.language = v;
+         return true;
+       }},
       flag("--list-components", "print every component with its settings and operations",
            &AppOptions::listComponents),
       flag("--components-page", "print the components page for level designers (Markdown)",

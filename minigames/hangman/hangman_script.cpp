@@ -1,14 +1,18 @@
 #include "minigames/hangman/hangman_script.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/analytics_reporter.h"
 #include "core/child_progress.h"
 #include "core/game_manager.h"
+#include "core/language.h"
 #include "core/names.h"
 #include "core/scene_flow.h"
 #include "core/sound_manager.h"
+#include "minigames/hangman/hangman_letters.h"
 #include "platform/anim/animator.h"
+#include "platform/assets.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/component_type.h"
 #include "platform/engine.h"
@@ -16,6 +20,7 @@
 #include "platform/log.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite.h"
+#include "platform/scene_data/text_file.h"
 #include "platform/services/random.h"
 #include "platform/transform.h"
 #include "platform/ui/button.h"
@@ -30,7 +35,21 @@ static const tt::Registration<HangmanScript> kType(
       t.setting("alphabet", &HangmanScript::alphabet);
       t.setting("tickSprite", &HangmanScript::tickSprite);
       t.setting("crossSprite", &HangmanScript::crossSprite);
-      t.setting("words", &HangmanScript::words);
+      t.setting("wordLists", &HangmanScript::wordLists,
+                "the folder of the word lists, one a language (en.txt, es.txt...)", "asset folder");
+      t.setting("wordToPlay", &HangmanScript::wordToPlay,
+                "the word to play as written in the list, any case (recorded sessions); empty "
+                "draws one");
+      t.setting("keyTemplate", &HangmanScript::keyTemplate,
+                "the key copied for each letter: its text at child 0, the mark at child 1");
+      t.setting("keySize", &HangmanScript::keySize, "the widest key", "reference pixels");
+      t.setting("keyGap", &HangmanScript::keyGap, "between two keys", "reference pixels");
+      t.setting("keyboardTop", &HangmanScript::keyboardTop,
+                "the keys stay below this, from the canvas's middle", "reference pixels");
+      t.setting("keyboardBottom", &HangmanScript::keyboardBottom,
+                "the keys stay this far above the bottom", "reference pixels");
+      t.setting("keyboardSide", &HangmanScript::keyboardSide,
+                "the keys and the slots stay this far from either side", "reference pixels");
       t.setting("dash", &HangmanScript::dash);
       t.setting("toPutDashIn", &HangmanScript::toPutDashIn);
       t.setting("hangman", &HangmanScript::hangman);
@@ -57,13 +76,19 @@ static const tt::Registration<HangmanScript> kType(
       t.setting("wonTitle", &HangmanScript::wonTitle);
       t.setting("backButton", &HangmanScript::backButton);
       t.setting("setButton", &HangmanScript::setButton);
-      t.setting("wordPictures", &HangmanScript::wordPictures);
       t.setting("wordPicture", &HangmanScript::wordPicture);
       t.setting("hintButton", &HangmanScript::hintButton);
       t.setting("slotSpacing", &HangmanScript::slotSpacing);
       t.setting("revealedLetterColor", &HangmanScript::revealedLetterColor);
+      t.state("language", &HangmanScript::language);
+      t.state("words", &HangmanScript::words);
+      t.state("wordPictures", &HangmanScript::wordPictures);
+      t.state("keys", &HangmanScript::keys);
       t.state("arrayOfAlphabets", &HangmanScript::arrayOfAlphabets);
       t.state("arrayOfLetters", &HangmanScript::arrayOfLetters);
+      t.state("arrayOfKeys", &HangmanScript::arrayOfKeys);
+      t.state("keyboardY", &HangmanScript::keyboardY);
+      t.state("laidOutFor", &HangmanScript::laidOutFor);
       t.state("arrayOfDashs", &HangmanScript::arrayOfDashs);
       t.state("wordChoosen", &HangmanScript::wordChoosen);
       t.state("wordLength", &HangmanScript::wordLength);
@@ -108,6 +133,13 @@ tt::Text* textOf(tt::GameObject* g) {
   return g ? g->getComponent<tt::Text>() : nullptr;
 }
 
+// The size of what `g` is laid out in (the canvas for its children), in reference pixels.
+tt::Vec2 canvasSizeOf(const tt::GameObject& g) {
+  const tt::Transform* parent = g.transform().parent();
+  const tt::UiLayout l = tt::RectTransform::layoutOf(parent ? parent->gameObject() : g);
+  return l.local.size() / std::max(l.canvasScale, 1e-6f);
+}
+
 std::string activeSceneName() {
   return tt::Engine::current().activeScene().name();
 }
@@ -136,27 +168,25 @@ void HangmanScript::SetLettersInteractable(bool on) {
 
 void HangmanScript::Start() {
   count = 0;
-  CheckWordPool();
-  if (!ReadyWord()) {
+  if (!LoadWordList() || !ReadyWord()) {
     // Nothing to guess: say so and go back rather than show an empty game.
     tt::Log::error("HangmanScript: the word pool is empty; leaving the game");
     StartSequence(GoBack());
     return;
   }
-  if (alphabet)
-    for (tt::Transform* child : alphabet->transform().children())
-      arrayOfAlphabets.emplace_back(&child->gameObject());
-
+  BuildKeyboard();
+  LayOut();
   if (alphabet) {
     if (auto* rect = alphabet->getComponent<tt::RectTransform>()) {
-      tt::tween::anchorPos(*rect, {rect->anchoredPosition.x, -300}, gameSpeed()).onComplete([this] {
-        for (auto& slot : arrayOfDashs) {
-          if (!slot) continue;
-          slot->setActive(true);
-          if (auto* image = slot->getComponent<tt::Image>())
-            tt::tween::fade(*image, 1, std::max(0.0f, gameSpeed() - 0.25f));
-        }
-      });
+      tt::tween::anchorPos(*rect, {rect->anchoredPosition.x, keyboardY}, gameSpeed())
+          .onComplete([this] {
+            for (auto& slot : arrayOfDashs) {
+              if (!slot) continue;
+              slot->setActive(true);
+              if (auto* image = slot->getComponent<tt::Image>())
+                tt::tween::fade(*image, 1, std::max(0.0f, gameSpeed() - 0.25f));
+            }
+          });
     }
   }
   Invoke("PlayAnimation", 1.0f);
@@ -164,36 +194,160 @@ void HangmanScript::Start() {
                                  activeSceneName());
 }
 
-// A word the buttons cannot spell could never be finished, and a picture list of another
-// length would show the wrong picture: both are scene mistakes, reported once at start.
-void HangmanScript::CheckWordPool() {
-  std::vector<std::string> letters;
-  if (alphabet)
-    for (tt::Transform* child : alphabet->transform().children())
-      letters.push_back(child->gameObject().name());
-  if (!wordPictures.empty() && wordPictures.size() != words.size())
-    tt::Log::error("HangmanScript: " + std::to_string(words.size()) + " words but " +
-                   std::to_string(wordPictures.size()) + " pictures; pictures are not shown");
-  if (letters.empty()) return;
-  for (size_t i = 0; i < words.size();) {
-    bool spellable = !words[i].empty();
-    for (char c : words[i])
-      if (std::find(letters.begin(), letters.end(), std::string(1, c)) == letters.end())
-        spellable = false;
-    if (spellable) {
-      ++i;
+// A phone turned or a window resized: the keys and the slots fit the new shape.
+void HangmanScript::Update() {
+  if (!alphabet) return;
+  const tt::Vec2 size = canvasSizeOf(*alphabet);
+  if (std::abs(size.x - laidOutFor.x) < 0.5f && std::abs(size.y - laidOutFor.y) < 0.5f) return;
+  const float was = keyboardY;
+  LayOut();
+  if (auto* rect = alphabet->getComponent<tt::RectTransform>())
+    if (std::abs(rect->anchoredPosition.y - was) < 0.5f) rect->anchoredPosition.y = keyboardY;
+}
+
+bool HangmanScript::ReadList(const std::string& code, std::string& error) {
+  const std::string asset = wordLists + "/" + code + ".txt";
+  std::string text;
+  if (!tt::readTextFile(tt::Assets::resolve(asset), tt::FileKind::TextTable, text, error))
+    return false;
+  hangman::WordList list;
+  if (!hangman::parseWordList(text, code, list, error)) {
+    error = asset + ": " + error;
+    return false;
+  }
+  for (const std::string& problem : list.problems)
+    tt::Log::error("HangmanScript: " + asset + ": " + problem + "; it is left out");
+  // A word without its picture would leave the hint and the lost game's card empty.
+  words.clear();
+  wordPictures.clear();
+  list_ = {};
+  for (hangman::WordList::Word& w : list.words) {
+    std::string why;
+    auto picture = tt::Assets::get<tt::Sprite>(w.picture, why);
+    if (!picture) {
+      tt::Log::error("HangmanScript: " + asset + ": line " + std::to_string(w.line) + ": " +
+                     w.text + " has no picture (" + why + "); it is left out");
       continue;
     }
-    tt::Log::error("HangmanScript: no buttons spell \"" + words[i] + "\"; it is left out");
-    words.erase(words.begin() + static_cast<long>(i));
-    if (wordPictures.size() > i) wordPictures.erase(wordPictures.begin() + static_cast<long>(i));
+    words.push_back(w.text);
+    wordPictures.push_back(std::move(picture));
+    list_.words.push_back(std::move(w));
+  }
+  list_.keys = std::move(list.keys);
+  list_.sameAs = std::move(list.sameAs);
+  keys = list_.keys;
+  language = code;
+  return true;
+}
+
+// The family's language, else English; false when neither gives a word.
+bool HangmanScript::LoadWordList() {
+  std::string error;
+  const std::string& wanted = tt::currentLanguage();
+  if (ReadList(wanted, error) && !words.empty()) return true;
+  if (wanted != tt::kFallbackLanguage) {
+    tt::Log::error("HangmanScript: no words in \"" + wanted + "\" (" +
+                   (error.empty() ? "every word was left out" : error) + "); playing in English");
+    error.clear();
+    if (ReadList(std::string(tt::kFallbackLanguage), error) && !words.empty()) return true;
+  }
+  if (!error.empty()) tt::Log::error("HangmanScript: " + error);
+  return false;
+}
+
+void HangmanScript::BuildKeyboard() {
+  if (!alphabet || !keyTemplate) return;
+  for (const std::string& letter : keys) {
+    tt::GameObject* key =
+        tt::Engine::current().instantiate(*keyTemplate, &alphabet->transform(), false);
+    key->setName(letter);
+    key->setActive(true);
+    if (tt::Text* text = textOf(childOf(key, 0))) text->text = letter;
+    if (tt::Button* button = buttonOf(key)) {
+      button->interactable = false;
+      for (auto& call : button->onClickCalls) call.argument = letter;
+    }
+    arrayOfAlphabets.emplace_back(key);
+  }
+}
+
+// The keys in as few rows as keep them largest (up to keySize), centred in the band below
+// keyboardTop; the slots as wide apart as the word lets them be on screen.
+void HangmanScript::LayOut() {
+  if (!alphabet) return;
+  auto* strip = alphabet->getComponent<tt::RectTransform>();
+  const tt::Vec2 size = canvasSizeOf(*alphabet);
+  laidOutFor = size;
+  const float width = std::max(1.0f, size.x - 2 * keyboardSide);
+  const float bandTop = keyboardTop, bandBottom = -size.y / 2 + keyboardBottom;
+  const float band = std::max(1.0f, bandTop - bandBottom);
+
+  std::vector<tt::GameObject*> buttons;
+  for (tt::Transform* child : alphabet->transform().children())
+    buttons.push_back(&child->gameObject());
+  const int n = static_cast<int>(buttons.size());
+  int rows = 1;
+  float pitch = 0;
+  for (int r = 1; r <= std::max(1, n); ++r) {
+    const int perRow = (n + r - 1) / r;
+    const float p = std::min({keySize + keyGap, width / static_cast<float>(std::max(1, perRow)),
+                              band / static_cast<float>(r)});
+    if (p > pitch + 0.01f) pitch = p, rows = r;
+  }
+  const float side = std::max(1.0f, pitch - keyGap);
+  int index = 0;
+  for (int row = 0; row < rows; ++row) {
+    // The first rows take one key more when they do not share out evenly.
+    const int inRow = n / rows + (row < n % rows ? 1 : 0);
+    const float y = (0.5f * static_cast<float>(rows - 1) - static_cast<float>(row)) * pitch;
+    for (int i = 0; i < inRow; ++i, ++index) {
+      tt::GameObject* key = buttons[static_cast<size_t>(index)];
+      if (auto* rect = key->getComponent<tt::RectTransform>()) {
+        rect->sizeDelta = {side, side};
+        rect->anchoredPosition = {
+            (static_cast<float>(i) - 0.5f * static_cast<float>(inRow - 1)) * pitch, y};
+      }
+      if (tt::GameObject* letter = childOf(key, 0)) {
+        if (auto* rect = letter->getComponent<tt::RectTransform>()) rect->sizeDelta = {side, side};
+        if (tt::Text* text = textOf(letter)) text->fontSize = side * 0.68f;
+      }
+      if (tt::GameObject* mark = childOf(key, 1))
+        if (auto* rect = mark->getComponent<tt::RectTransform>()) {
+          rect->sizeDelta = {side * 0.45f, side * 0.45f};
+          rect->anchoredPosition = {side * 0.36f, side * 0.36f};
+        }
+    }
+  }
+  if (strip) strip->sizeDelta.y = static_cast<float>(rows) * pitch;
+  keyboardY = 0.5f * (bandTop + bandBottom);
+
+  // The slots: their spacing shrinks for a word too long for the screen.
+  const int letters = static_cast<int>(arrayOfDashs.size());
+  const float spacing = std::min(slotSpacing, width / static_cast<float>(std::max(1, letters)));
+  const float scale = spacing / std::max(1.0f, slotSpacing);
+  const float first = -0.5f * spacing * static_cast<float>(letters - 1);
+  for (int i = 0; i < letters; ++i) {
+    tt::GameObject* slot = arrayOfDashs[static_cast<size_t>(i)].get();
+    if (!slot) continue;
+    slot->transform().setLocalScale({scale, scale, 1});
+    if (auto* rect = slot->getComponent<tt::RectTransform>())
+      rect->anchoredPosition = {first + spacing * static_cast<float>(i), 0};
   }
 }
 
 bool HangmanScript::ReadyWord() {
   if (words.empty()) return false;
-  const int index = tt::Random::Range(0, static_cast<int>(words.size()));
-  wordChoosen = words[index];
+  int index = tt::Random::Range(0, static_cast<int>(words.size()));
+  if (!wordToPlay.empty()) {
+    const std::string wanted = hangman::toUpper(wordToPlay, language);
+    auto it = std::find(words.begin(), words.end(), wanted);
+    if (it != words.end())
+      index = static_cast<int>(it - words.begin());
+    else
+      tt::Log::error("HangmanScript: \"" + wordToPlay + "\" is not in the " + language +
+                     " list; playing " + words[static_cast<size_t>(index)]);
+  }
+  wordChoosen = words[static_cast<size_t>(index)];
   if (wordPictures.size() == words.size() && wordPicture) {
     // A card with a frame holds the picture in its first child; a bare image holds it itself.
     tt::GameObject* holder = childOf(wordPicture.get(), 0);
@@ -201,17 +355,18 @@ bool HangmanScript::ReadyWord() {
     if (auto* image = holder->getComponent<tt::Image>()) image->sprite = wordPictures[index];
   }
   arrayOfLetters.clear();
-  for (char c : wordChoosen) arrayOfLetters.emplace_back(1, c);
+  arrayOfKeys.clear();
+  if (static_cast<size_t>(index) < list_.words.size()) {
+    arrayOfLetters = list_.words[static_cast<size_t>(index)].letters;
+    for (const std::string& letter : arrayOfLetters) arrayOfKeys.push_back(list_.keyOf(letter));
+  }
   wordLength = static_cast<int>(arrayOfLetters.size());
   if (!dash || !toPutDashIn) return true;
-  const float first = -0.5f * slotSpacing * static_cast<float>(wordLength - 1);
   for (int i = 0; i < wordLength; ++i) {
     tt::GameObject* slot =
         tt::Engine::current().instantiate(*dash, &toPutDashIn->transform(), false);
     slot->setName("Slot" + std::to_string(i + 1));
     slot->transform().setLocalScale({1, 1, 1});
-    if (auto* rect = slot->getComponent<tt::RectTransform>())
-      rect->anchoredPosition = {first + slotSpacing * static_cast<float>(i), 0};
     arrayOfDashs.emplace_back(slot);
   }
   return true;
@@ -252,9 +407,10 @@ void HangmanScript::StartGame() {
 
 bool HangmanScript::demoMove(tt::GameObject*& from, tt::GameObject*& to) const {
   if (wordFound || gameFailed) return false;
-  for (const std::string& letter : arrayOfLetters)
+  // The keys are named by the letter they fill the word with (A for the Á of ÁRBOL).
+  for (const std::string& key : arrayOfKeys)
     for (const auto& b : arrayOfAlphabets) {
-      if (!b || b->name() != letter) continue;
+      if (!b || b->name() != key) continue;
       const auto* button = b->getComponent<tt::Button>();
       if (!button || !button->IsInteractable()) return false;  // not started, or a pop-up
       from = to = b.get();
@@ -288,9 +444,11 @@ void HangmanScript::AlphabetButtonPressed(std::string letter) {
 
   bool hit = false;
   for (size_t i = 0; i < arrayOfLetters.size(); ++i) {
-    if (arrayOfLetters[i] != letter) continue;
+    const std::string& key = i < arrayOfKeys.size() ? arrayOfKeys[i] : arrayOfLetters[i];
+    if (key != letter) continue;
     if (i < arrayOfDashs.size())
-      if (tt::Text* text = textOf(childOf(arrayOfDashs[i].get(), 0))) text->text = letter;
+      if (tt::Text* text = textOf(childOf(arrayOfDashs[i].get(), 0)))
+        text->text = arrayOfLetters[i];
     ++count;
     hit = true;
   }

@@ -164,6 +164,8 @@ size_t maxBytesOf(FileKind kind) {
       return 32 * kMB;
     case FileKind::Font:
       return 32 * kMB;
+    case FileKind::TextTable:
+      return 1 * kMB;
     case FileKind::Timeline:
       return 64 * kMB;
     case FileKind::Preferences:
@@ -201,6 +203,8 @@ const char* nameOf(FileKind kind) {
       return "sound";
     case FileKind::Font:
       return "font";
+    case FileKind::TextTable:
+      return "text table";
     case FileKind::Timeline:
       return "input timeline";
     case FileKind::Preferences:

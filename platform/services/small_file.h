@@ -1,7 +1,7 @@
 // The one way the engine reads a file whole (scenes, project.json, templates, animations,
-// SVG art, sounds, timelines, preferences, analytics, art-cache entries, saves): only a
-// regular file is read, never more than the limit of its kind, so that a FIFO, a device such
-// as /dev/zero or a runaway file cannot hang the game or exhaust its memory.
+// SVG art, sounds, text tables, timelines, preferences, analytics, art-cache entries, saves):
+// only a regular file is read, never more than the limit of its kind, so that a FIFO, a
+// device such as /dev/zero or a runaway file cannot hang the game or exhaust its memory.
 //
 // Rules:
 // - Missing: there is no file (nothing else is reported).
@@ -46,6 +46,7 @@ enum class FileKind {
   Image,           // raster art
   AudioClip,       // sounds and music
   Font,
+  TextTable,      // assets/texts/<language>.txt
   Timeline,       // --input
   Preferences,    // prefs.json
   Analytics,      // analytics.jsonl

@@ -1,10 +1,13 @@
 // The hangman scene as the game loads it: a seeded word, letters tapped on their buttons,
 // won and lost games, play again, leaving, and the scene mistakes it reports.
 #include <algorithm>
+#include <cctype>
 #include <set>
 
+#include "core/language.h"
 #include "minigames/hangman/hangman_script.h"
 #include "platform/anim/animator.h"
+#include "platform/render/screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -179,6 +182,7 @@ TEST_F(Hangman, ARepeatedLetterFillsEverySlotAndCountsOncePerPress) {
   // Play "BALL" whatever was drawn: the same slots as the scene builds for a 4-letter word.
   game().wordChoosen = "BALL";
   game().arrayOfLetters = {"B", "A", "L", "L"};
+  game().arrayOfKeys = game().arrayOfLetters;
   game().wordLength = 4;
   seconds(4.2f);
   game().AlphabetButtonPressed("L");
@@ -203,9 +207,9 @@ TEST_F(Hangman, BackLeavesAndWithoutASceneToReturnToGoesToTheSelectionScreen) {
 TEST_F(Hangman, AnEmptyWordPoolIsReportedAndTheGameLeaves) {
   GameManager::currentSceneToReturnTo = "1_Bed Chamber";
   load(kScene);
-  game().words.clear();
-  game().wordPictures.clear();
+  game().wordLists = "hangman/no_such_folder";
   frames(1);
+  EXPECT_TRUE(logged("hangman/no_such_folder/en.txt"));
   EXPECT_TRUE(logged("the word pool is empty"));
   waitForSceneChange();
   EXPECT_EQ(sceneName(), "1_Bed Chamber");
@@ -221,6 +225,111 @@ TEST_F(Hangman, TheHintShowsTheWordsPictureOnce) {
   const size_t index = std::find(words.begin(), words.end(), game().wordChoosen) - words.begin();
   EXPECT_EQ(component<tt::Image>("Canvas/WordPicture/Picture").sprite, game().wordPictures[index]);
 }
+
+// The keyboard of each language at the reference screen sizes, phone to tablet: every key
+// wholly on screen, clear of the others and of the screen buttons, the word's slots too, and
+// on the phones each key a finger wide.
+class HangmanKeyboard : public ::testing::TestWithParam<std::string> {};
+
+struct Screen {
+  int width, height;
+  bool phone;
+};
+const Screen kScreens[] = {{2340, 1080, true},
+                           {1920, 1080, true},
+                           {1024, 768, false},
+                           {2048, 1536, false},
+                           {1280, 800, false}};
+
+class HangmanAtSize : public MinigameScene {
+ public:
+  explicit HangmanAtSize(Screen s) : MinigameScene(configFor(s)) {}
+  void TestBody() override {}
+  static tt::EngineConfig configFor(Screen s) {
+    tt::EngineConfig c = config();
+    c.width = s.width;
+    c.height = s.height;
+    return c;
+  }
+  using MinigameScene::component;
+  using MinigameScene::load;
+  using MinigameScene::object;
+  using MinigameScene::seconds;
+};
+
+bool overlap(const tt::Rect& a, const tt::Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+std::string str(const tt::Rect& r) {
+  return "(" + std::to_string(int(r.min.x)) + ", " + std::to_string(int(r.min.y)) + ")..(" +
+         std::to_string(int(r.max.x)) + ", " + std::to_string(int(r.max.y)) + ")";
+}
+
+TEST_P(HangmanKeyboard, EveryKeyIsAFingerWideAndWhollyOnScreenClearOfTheButtons) {
+  const float pixelsPerMm = tt::Screen::kPhoneDotsPerInch / 25.4f;
+  for (const Screen& size : kScreens) {
+    SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+    HangmanAtSize scene(size);
+    tt::setCurrentLanguage(GetParam());
+    // The longest word of the list, so the slots are tried at their widest.
+    scene.load(kScene);
+    HangmanScript& game = scene.component<HangmanScript>("Main Camera");
+    scene.seconds(0.1f);
+    std::string longest;
+    for (const std::string& w : game.words)
+      if (w.size() > longest.size()) longest = w;
+    scene.load(kScene);
+    scene.component<HangmanScript>("Main Camera").wordToPlay = longest;
+    scene.seconds(3.6f);
+    HangmanScript& played = scene.component<HangmanScript>("Main Camera");
+    ASSERT_EQ(played.language, GetParam());
+    ASSERT_EQ(played.wordChoosen, longest);
+
+    const tt::Rect screen{{0, 0}, {float(size.width), float(size.height)}};
+    auto inside = [&](const tt::Rect& r) {
+      return r.min.x >= screen.min.x && r.min.y >= screen.min.y && r.max.x <= screen.max.x &&
+             r.max.y <= screen.max.y;
+    };
+    std::vector<std::pair<std::string, tt::Rect>> buttons;
+    for (const char* path :
+         {"Canvas/BackButton", "Canvas/SettingsButton", "Canvas/HintButton", "Canvas/WordPicture"})
+      buttons.push_back({path, scene.component<tt::RectTransform>(path).screenRect()});
+    std::vector<tt::Rect> keys;
+    ASSERT_EQ(scene.object("Canvas/Alphabet").transform().childCount(),
+              static_cast<int>(played.keys.size()));
+    for (const std::string& key : played.keys) {
+      const tt::Rect r = scene.component<tt::RectTransform>("Canvas/Alphabet/" + key).screenRect();
+      EXPECT_TRUE(inside(r)) << key << " " << str(r) << " is not wholly on screen";
+      for (const auto& [button, at] : buttons)
+        EXPECT_FALSE(overlap(r, at)) << key << " " << str(r) << " is under " << button;
+      for (const tt::Rect& other : keys)
+        EXPECT_FALSE(overlap(r, other)) << key << " " << str(r) << " covers another key";
+      if (size.phone) {
+        const float mm = std::min(r.size().x, r.size().y) / pixelsPerMm;
+        EXPECT_GE(mm, 9.5f) << key << " is " << mm << " mm on the phone";
+      }
+      keys.push_back(r);
+    }
+    for (size_t i = 0; i < played.arrayOfLetters.size(); ++i) {
+      const std::string slot = "Canvas/Slots/Slot" + std::to_string(i + 1);
+      const tt::Rect r = scene.component<tt::RectTransform>(slot).screenRect();
+      EXPECT_TRUE(inside(r)) << slot << " " << str(r) << " is not wholly on screen";
+      for (const auto& [button, at] : buttons)
+        EXPECT_FALSE(overlap(r, at)) << slot << " " << str(r) << " is under " << button;
+      for (const tt::Rect& key : keys) EXPECT_FALSE(overlap(r, key)) << slot << " under a key";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, HangmanKeyboard,
+                         ::testing::ValuesIn(tt::supportedLanguages()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           std::string name;
+                           for (char c : info.param)
+                             if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace minigame_test

@@ -2,13 +2,17 @@
 // input timeline of taps at the buttons' screen places, a seed, and the run's state dump.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
 
+#include "minigames/hangman/hangman_letters.h"
+#include "minigames/hangman/word_list.h"
 #include "platform/json.h"
 #include "platform/scene_data/text_file.h"
 #include "shell/app.h"
+#include "tests/common/test_paths.h"
 #include "tests/platform/services/temp_directory.h"
 
 namespace {
@@ -64,17 +68,21 @@ std::vector<std::string> reported(const tt::Json& dump, const std::string& event
   return out;
 }
 
-// The hangman's letter button of `letter`: three rows of 9, 9 and 8, 135 apart, the panel
-// centred 300 below the middle.
-tt::Json letterPoint(char letter) {
-  const std::string rows[] = {"ABCDEFGHI", "JKLMNOPQR", "STUVWXYZ"};
-  for (int r = 0; r < 3; ++r) {
-    const size_t i = rows[r].find(letter);
-    if (i == std::string::npos) continue;
-    const float x = (static_cast<float>(i) - (rows[r].size() - 1) / 2.0f) * 135;
-    return uiPoint(x, -300 + 135 - r * 135.0f);
+void tapAt(tt::Json& timeline, int frame, const std::string& path) {
+  timeline.push_back({{"frame", frame}, {"touch", "down"}, {"at", path}});
+  timeline.push_back({{"frame", frame + 2}, {"touch", "up"}, {"at", path}});
+}
+
+// Hangman's start, then each key of `keys` tapped where it is on screen, 20 frames apart;
+// returns the frame after the last tap.
+int playKeys(tt::Json& timeline, const std::vector<std::string>& keys) {
+  tapAt(timeline, 232, "Canvas/StartPopUp/Panel/StartButton");
+  int frame = 300;
+  for (const std::string& key : keys) {
+    tapAt(timeline, frame, "Canvas/Alphabet/" + key);
+    frame += 20;
   }
-  return uiPoint(0, 0);
+  return frame;
 }
 
 TEST(MinigamesThroughTheRunner, HangmanSpelledFromATimelineWinsTheSeededWord) {
@@ -85,12 +93,9 @@ TEST(MinigamesThroughTheRunner, HangmanSpelledFromATimelineWinsTheSeededWord) {
   ASSERT_FALSE(word.empty());
 
   tt::Json timeline = tt::Json::array();
-  tap(timeline, 232, uiPoint(0, -45));  // the start button, once the pop-up is open
-  int frame = 300;
-  for (char c : word) {
-    tap(timeline, frame, letterPoint(c));
-    frame += 20;
-  }
+  std::vector<std::string> keys;
+  for (char c : word) keys.emplace_back(1, c);
+  const int frame = playKeys(timeline, keys);
   const tt::Json won = run(dir, "14. Hangman Scene", frame + 260, timeline, 11, "won");
   const tt::Json& game = componentOf(won, "Main Camera", "HangmanScript");
   EXPECT_EQ(game["wordChoosen"], word);
@@ -101,6 +106,108 @@ TEST(MinigamesThroughTheRunner, HangmanSpelledFromATimelineWinsTheSeededWord) {
   EXPECT_EQ(run(dir, "14. Hangman Scene", frame + 260, timeline, 11, "again")["objects"],
             won["objects"]);
 }
+
+// Hangman in each language, by touch on the language's own keyboard: a word with letters
+// English has not is won (its accented letters filled from the plain letter's key where the
+// language counts them so), and seven wrong letters lose.
+struct HangmanGame {
+  const char* language;
+  const char* word;   // as in the list
+  const char* shown;  // in capitals, as the slots show it
+};
+
+void PrintTo(const HangmanGame& g, std::ostream* os) {
+  *os << g.language << " " << g.word;
+}
+
+class HangmanInEveryLanguage : public ::testing::TestWithParam<HangmanGame> {
+ protected:
+  hangman::WordList list() {
+    std::string text, error;
+    EXPECT_TRUE(tt::readTextFile(tt::testing::testDataDir() + "/../assets/hangman/word_lists/" +
+                                     GetParam().language + ".txt",
+                                 tt::FileKind::TextTable, text, error))
+        << error;
+    hangman::WordList out;
+    EXPECT_TRUE(hangman::parseWordList(text, GetParam().language, out, error)) << error;
+    return out;
+  }
+  tt::Json play(const tt::test::TempDirectory& dir, const std::vector<std::string>& keys,
+                const std::string& name) {
+    tt::Json timeline = tt::Json::array();
+    timeline.push_back({{"frame", 1},
+                        {"set", "Main Camera#HangmanScript.wordToPlay"},
+                        {"value", GetParam().word}});
+    const int frame = playKeys(timeline, keys);
+    tt::AppOptions o;
+    o.headless = true;
+    o.scene = "14. Hangman Scene";
+    o.frames = frame + 260;
+    o.seed = 3;
+    o.width = 2340;
+    o.height = 1080;
+    o.language = GetParam().language;
+    o.inputFile = dir.file(name + ".input.json");
+    std::string error;
+    EXPECT_TRUE(tt::writeTextFile(o.inputFile, timeline.dump(), error)) << error;
+    o.dump = dir.file(name + ".dump.json");
+    EXPECT_EQ(tt::runApp(o), 0) << "every tap found its key";
+    std::string text;
+    EXPECT_TRUE(tt::readTextFile(o.dump, tt::FileKind::RunOutput, text, error)) << error;
+    return tt::Json::parse(text);
+  }
+  static std::string slotText(const tt::Json& dump, size_t i) {
+    return componentOf(dump, "Canvas/Slots/Slot" + std::to_string(i + 1) + "/Letter",
+                       "Text")["text"];
+  }
+};
+
+TEST_P(HangmanInEveryLanguage, AWordWithTheLanguagesOwnLettersIsWonByTouchAndWrongOnesLose) {
+  const HangmanGame& g = GetParam();
+  const hangman::WordList words = list();
+  std::vector<std::string> letters;
+  std::string error;
+  ASSERT_TRUE(hangman::splitLetters(g.shown, letters, error)) << error;
+  std::vector<std::string> right, wrong;
+  for (const std::string& letter : letters) {
+    const std::string key = words.keyOf(letter);
+    ASSERT_FALSE(key.empty()) << letter;
+    if (std::find(right.begin(), right.end(), key) == right.end()) right.push_back(key);
+  }
+  for (const std::string& key : words.keys)
+    if (std::find(right.begin(), right.end(), key) == right.end()) wrong.push_back(key);
+
+  tt::test::TempDirectory dir;
+  const tt::Json won = play(dir, right, "won");
+  const tt::Json& game = componentOf(won, "Main Camera", "HangmanScript");
+  EXPECT_EQ(game["language"], g.language);
+  EXPECT_EQ(game["wordChoosen"], g.shown);
+  EXPECT_FALSE(game["gameFailed"]);
+  EXPECT_EQ(reported(won, "LevelCompleted"),
+            std::vector<std::string>{"14. Hangman Scene Completed"});
+  for (size_t i = 0; i < letters.size(); ++i) EXPECT_EQ(slotText(won, i), letters[i]);
+
+  wrong.resize(7);  // seven wrong letters empty the health bar
+  const tt::Json lost = play(dir, wrong, "lost");
+  EXPECT_TRUE(componentOf(lost, "Main Camera", "HangmanScript")["gameFailed"]);
+  EXPECT_EQ(reported(lost, "LevelFailed"), std::vector<std::string>{"14. Hangman Scene Failed"});
+  EXPECT_TRUE(reported(lost, "LevelCompleted").empty());
+  for (size_t i = 0; i < letters.size(); ++i)
+    EXPECT_EQ(slotText(lost, i), letters[i]) << "the word is shown after the loss";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryLanguage, HangmanInEveryLanguage,
+    ::testing::Values(HangmanGame{"en", "apple", "APPLE"}, HangmanGame{"es", "piña", "PIÑA"},
+                      HangmanGame{"fr", "théière", "THÉIÈRE"}, HangmanGame{"de", "fuß", "FUẞ"},
+                      HangmanGame{"pt-BR", "maçã", "MAÇÃ"}, HangmanGame{"it", "tè", "TÈ"},
+                      HangmanGame{"pl", "łódka", "ŁÓDKA"}, HangmanGame{"tr", "kedi", "KEDİ"}),
+    [](const ::testing::TestParamInfo<HangmanGame>& info) {
+      std::string name;
+      for (const char* p = info.param.language; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+      return name;
+    });
 
 TEST(MinigamesThroughTheRunner, DartsThrownFromATimelineEndTheGame) {
   tt::test::TempDirectory dir;

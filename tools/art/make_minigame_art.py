@@ -432,6 +432,113 @@ def pic_snail():
     return b
 
 
+def pic_bear():
+    b = shadow(100, 180, 60, 9)
+    b += ellipse(100, 146, 52, 34, "#C98E58", "#8A5A3A", 5)
+    b += circle(58, 50, 20, "#C98E58", "#8A5A3A", 5) + circle(142, 50, 20, "#C98E58", "#8A5A3A", 5)
+    b += circle(58, 50, 9, "#F2C9A0") + circle(142, 50, 9, "#F2C9A0")
+    b += circle(100, 88, 50, "#C98E58", "#8A5A3A", 5)
+    b += ellipse(100, 106, 24, 18, "#F2C9A0", "#8A5A3A", 3)
+    b += ellipse(100, 98, 9, 6, "#4A3A2A")
+    b += eye(80, 80, 6) + eye(120, 80, 6) + smile(92, 112, 108, 112, 6)
+    b += cheek(68, 100, 6) + cheek(132, 100, 6)
+    b += ellipse(100, 150, 26, 20, "#F2C9A0")
+    return b
+
+
+def pic_dog():
+    b = shadow(100, 180, 62, 9)
+    b += path("M52 172 Q40 126 72 112 L128 112 Q160 126 148 172 Z", "#F2E2C4", "#B8946A", 5)
+    b += path("M148 150 Q178 140 170 110", "none", "#B8946A", 9)
+    b += path("M148 150 Q178 140 170 110", "none", "#F2E2C4", 5)
+    b += circle(100, 80, 44, "#F2E2C4", "#B8946A", 5)
+    b += path("M62 52 Q40 60 44 104 Q60 108 70 78 Z", "#A8703E", "#7A4E2A", 4)
+    b += path("M138 52 Q160 60 156 104 Q140 108 130 78 Z", "#A8703E", "#7A4E2A", 4)
+    b += eye(84, 76, 6) + eye(116, 76, 6)
+    b += ellipse(100, 96, 10, 7, "#4A3A2A")
+    b += smile(88, 106, 100, 108, 6) + smile(100, 108, 112, 106, 6)
+    b += path("M96 112 Q100 126 106 112 Z", "#F39CAC", "#C9707E", 2.5)
+    return b
+
+
+def pic_heart():
+    b = shadow(100, 182, 50, 8)
+    b += path("M100 172 C40 128 18 96 30 64 C42 32 84 30 100 62 C116 30 158 32 170 64 "
+              "C182 96 160 128 100 172 Z", "#F6889A", "#C9506A", 6)
+    b += shine("M50 70 Q56 52 74 50")
+    b += eye(82, 100, 5) + eye(118, 100, 5) + smile(90, 116, 110, 116, 8)
+    b += cheek(70, 114, 6) + cheek(130, 114, 6)
+    return b
+
+
+def pic_cheese():
+    b = shadow(100, 176, 76, 9)
+    b += poly([(24, 104), (170, 60), (176, 150), (24, 166)], "#FFD65A", "#D9A62A", 5)
+    b += poly([(24, 104), (170, 60), (130, 46)], "#FFE58A", "#D9A62A", 5)
+    for (x, y, r) in ((58, 132, 12), (104, 118, 9), (144, 130, 14), (88, 150, 7), (150, 92, 7)):
+        b += circle(x, y, r, "#F2C14E", "#D9A62A", 3)
+    return b
+
+
+def pic_foot():
+    b = shadow(100, 182, 60, 8)
+    b += path("M70 176 Q40 170 44 130 Q48 96 62 70 Q74 52 100 60 Q124 70 124 98 Q122 128 "
+              "136 146 Q150 168 120 178 Z", "#F6C9A0", "#C9925E", 5)
+    for (x, y, r) in ((62, 50, 12), (86, 38, 10), (106, 36, 9), (124, 42, 8), (138, 52, 7)):
+        b += circle(x, y, r, "#F6C9A0", "#C9925E", 4)
+    b += shine("M62 96 Q66 80 76 74")
+    return b
+
+
+def pic_teapot():
+    b = shadow(96, 180, 70, 9)
+    b += path("M140 92 Q180 90 176 120 Q172 146 138 148", "none", "#3F9A8E", 12)
+    b += path("M140 92 Q180 90 176 120 Q172 146 138 148", "none", "#7CCFC0", 6)
+    b += path("M52 112 Q20 104 14 70 Q34 82 52 96 Z", "#7CCFC0", "#3F9A8E", 5)
+    b += path("M40 170 Q26 120 56 90 Q96 66 136 90 Q166 120 152 170 Z", "#7CCFC0", "#3F9A8E", 5)
+    b += ellipse(96, 86, 36, 10, "#B8E6DC", "#3F9A8E", 4)
+    b += circle(96, 70, 9, "#F6A8B4", "#C9708E", 3)
+    b += path("M96 140 C86 126 70 136 96 156 C122 136 106 126 96 140 Z", "#F6A8B4", "#C9708E", 3)
+    for x in (22, 36):
+        b += path("M%g 56 Q%g 42 %g 30" % (x, x + 10, x), "none", "#C9C9C9", 4, ' stroke-opacity="0.7"')
+    return b
+
+
+def inside_ellipse(x0, y0, x1, y1, cx, cy, rx, ry):
+    """The part of the segment inside the ellipse, or None."""
+    dx, dy = x1 - x0, y1 - y0
+    ax, ay = (x0 - cx) / rx, (y0 - cy) / ry
+    bx, by = dx / rx, dy / ry
+    a, b, c = bx * bx + by * by, 2 * (ax * bx + ay * by), ax * ax + ay * ay - 1
+    disc = b * b - 4 * a * c
+    if disc <= 0:
+        return None
+    t0, t1 = (-b - math.sqrt(disc)) / (2 * a), (-b + math.sqrt(disc)) / (2 * a)
+    t0, t1 = max(0.0, t0), min(1.0, t1)
+    if t1 - t0 < 0.02:
+        return None
+    return (x0 + dx * t0, y0 + dy * t0, x0 + dx * t1, y0 + dy * t1)
+
+
+def pic_pineapple():
+    b = shadow(100, 182, 50, 8)
+    for (d, c) in (("M100 70 L80 18 L96 36 L100 10 L106 36 L122 18 Z", "#7CC46A"),):
+        b += path(d, c, "#4E9440", 4)
+    b += path("M100 70 Q70 30 60 40 Q80 50 92 74 Z", "#8ED46E", "#4E9440", 4)
+    b += path("M100 70 Q130 30 140 40 Q120 50 108 74 Z", "#8ED46E", "#4E9440", 4)
+    b += ellipse(100, 124, 48, 56, "#F5B84A", "#C97E3A", 5)
+    # The criss-cross of the skin, each line cut where it meets the outline (no clip paths).
+    for k in range(-4, 5):
+        for slope in (1, -1):
+            x0, y0, x1, y1 = 100 + k * 24 - slope * 60, 64, 100 + k * 24 + slope * 60, 184
+            seg = inside_ellipse(x0, y0, x1, y1, 100, 124, 45, 53)
+            if seg:
+                b += path("M%.1f %.1f L%.1f %.1f" % seg, "none", "#C97E3A", 3)
+    b += ellipse(100, 124, 48, 56, "none", "#C97E3A", 5)
+    b += eye(84, 116, 5) + eye(116, 116, 5) + smile(90, 134, 110, 134, 7)
+    return b
+
+
 WORDS = [
     ("CAT", pic_cat), ("SUN", pic_sun), ("BALL", pic_ball), ("BOAT", pic_boat),
     ("FISH", pic_fish), ("CAKE", pic_cake), ("DUCK", pic_duck), ("STAR", pic_star),
@@ -440,7 +547,9 @@ WORDS = [
     ("DRUM", pic_drum), ("BELL", pic_bell), ("KEY", pic_key), ("FROG", pic_frog),
     ("BEE", pic_bee), ("PIG", pic_pig), ("APPLE", pic_apple), ("SOCK", pic_sock),
     ("BOOK", pic_book), ("LEAF", pic_leaf), ("FLAG", pic_flag), ("CLOUD", pic_cloud),
-    ("HOUSE", pic_house), ("SNAIL", pic_snail),
+    ("HOUSE", pic_house), ("SNAIL", pic_snail), ("BEAR", pic_bear), ("DOG", pic_dog),
+    ("HEART", pic_heart), ("CHEESE", pic_cheese), ("FOOT", pic_foot), ("TEAPOT", pic_teapot),
+    ("PINEAPPLE", pic_pineapple),
 ]
 
 

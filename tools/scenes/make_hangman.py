@@ -2,8 +2,11 @@
 """Writes the hangman minigame "14. Hangman Scene" and the chick's animations.
 
 A chick hangs from a rope under a tree branch; the letter buttons slide in below the empty
-slots of the word. World layout (camera size 5): branch at y +3.9, chick at y +2.1, slots
-on the UI at the screen's middle, letters on the lower third. Run from the repository root:
+slots of the word. The words, their pictures and the keyboard come from the family's
+language's list (assets/hangman/word_lists/<language>.txt); the game makes the keys from the
+template key and lays them out for the screen's shape. World layout (camera size 5): branch
+at y +3.9, chick at y +2.3, slots on the UI just above the screen's middle, letters below
+it. Run from the repository root:
 
     python3 tools/scenes/make_hangman.py
 """
@@ -13,14 +16,11 @@ from minigame_scene import (demo_hand, settings_button, shell_overlay, call, cam
 
 SCENE = "14. Hangman Scene"
 GAME = "Main Camera#HangmanScript"
-WORDS = ["CAT", "SUN", "BALL", "BOAT", "FISH", "CAKE", "DUCK", "STAR", "MOON", "HAT", "CUP",
-         "TREE", "EGG", "BUS", "CAR", "KITE", "DRUM", "BELL", "KEY", "FROG", "BEE", "PIG",
-         "APPLE", "SOCK", "BOOK", "LEAF", "FLAG", "CLOUD", "HOUSE", "SNAIL"]
 CHEERS = ["Well done!", "You did it!", "Hooray!", "Super!", "The chick is free!"]
-LETTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
-ROWS = [LETTERS[0:9], LETTERS[9:18], LETTERS[18:26]]
-KEY = 120     # letter button size, reference pixels
-PITCH = 135   # letter button spacing
+KEY = 156        # the widest letter key, reference pixels: about 10 mm on the phone
+KEY_GAP = 8
+KEYBOARD_TOP = -40  # the keys stay below this (reference pixels from the middle)
+SLOTS_Y = 50
 CHICK_Y = 2.3
 CHICK_SCALE = 0.85
 
@@ -85,12 +85,13 @@ def write_animations():
              "conditions": [{"parameter": "PlayHelp", "equals": False}]}]})
 
 
-def letter_button(letter, x, y):
-    return ui_button(letter, "hangman/letter_button.svg", (KEY, KEY),
-                     [call(GAME, "AlphabetButtonPressed", letter)], pos=(x, y),
-                     interactable=False, children=[
-                         ui_text("Letter", letter, (KEY, KEY), (0, 4), font_size=82),
-                         ui_image("Mark", "hangman/tick.svg", (54, 54), (44, 44), active=False)])
+def letter_key():
+    """The key the game copies for each letter, names and lays out (text at child 0, the
+    tick or cross at child 1)."""
+    return ui_button("Key", "hangman/letter_button.svg", (KEY, KEY),
+                     [call(GAME, "AlphabetButtonPressed", "")], interactable=False, children=[
+                         ui_text("Letter", "", (KEY, KEY), (0, 4), font_size=106),
+                         ui_image("Mark", "hangman/tick.svg", (70, 70), (56, 56), active=False)])
 
 
 def end_card(pop):
@@ -110,8 +111,9 @@ def build():
     objects.append(camera([
         {"type": "HangmanScript",
          "alphabet": "Canvas/Alphabet", "tickSprite": "hangman/tick.svg",
-         "crossSprite": "hangman/cross.svg", "words": WORDS,
-         "wordPictures": ["hangman/words/%s.svg" % w.lower() for w in WORDS],
+         "crossSprite": "hangman/cross.svg", "wordLists": "hangman/word_lists",
+         "keyTemplate": "Canvas/Templates/Key", "keySize": KEY, "keyGap": KEY_GAP,
+         "keyboardTop": KEYBOARD_TOP, "keyboardBottom": 20, "keyboardSide": 30,
          "wordPicture": "Canvas/WordPicture", "hintButton": "Canvas/HintButton",
          "dash": "Canvas/Templates/Dash", "toPutDashIn": "Canvas/Slots",
          "hangman": "Chick", "rope": "Rope", "healthBar": "Canvas/HealthBar",
@@ -156,15 +158,10 @@ def build():
     objects.append(confetti("Confetti", (0, 0), 11))
     objects.append(sparkles("Sparkles", (0, 1), 12, looping=True, size=0.45))
 
-    letters = []
-    for row, keys in enumerate(ROWS):
-        y = PITCH - row * PITCH
-        for i, letter in enumerate(keys):
-            x = (i - (len(keys) - 1) / 2.0) * PITCH
-            letters.append(letter_button(letter, x, y))
+    # A strip as wide as the screen; the game fills it with the language's keys.
     alphabet = obj("Alphabet", components=[
-        {"type": "RectTransform", "anchoredPosition": [0, -800], "sizeDelta": [9 * PITCH, 3 * PITCH]}],
-        children=letters)
+        {"type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [1, 0.5],
+         "anchoredPosition": [0, -800], "sizeDelta": [0, 3 * (KEY + KEY_GAP)]}])
 
     dash = obj("Dash", components=[
         {"type": "RectTransform", "sizeDelta": [130, 150]},
@@ -191,7 +188,7 @@ def build():
                   interactable=False),
     ]
     ui = [
-        obj("Slots", components=[{"type": "RectTransform", "anchoredPosition": [0, 10],
+        obj("Slots", components=[{"type": "RectTransform", "anchoredPosition": [0, SLOTS_Y],
                                   "sizeDelta": [900, 150]}]),
         alphabet,
         ui_image("HealthBar", "hangman/health_back.svg", (520, 80), (200, -40), anchor=(0, 1),
@@ -201,17 +198,19 @@ def build():
                                      "fillMethod": "Horizontal", "fillOrigin": 0, "fillAmount": 1}),
                      ui_image("Heart", "hangman/heart.svg", (96, 96), (-232, 0))]),
         ui_button("HintButton", "hangman/hint_button.svg", (170, 170), [call(GAME, "ShowHint")],
-                  pos=(-190, 190), anchor=(1, 0.5), pivot=(0.5, 0.5), active=False),
-        ui_image("WordPicture", "hangman/picture_card.svg", (280, 280), (-190, 190),
+                  pos=(-190, 250), anchor=(1, 0.5), pivot=(0.5, 0.5), active=False),
+        # Above the slots of the longest word, under the settings button.
+        ui_image("WordPicture", "hangman/picture_card.svg", (240, 240), (-190, 250),
                  anchor=(1, 0.5), pivot=(0.5, 0.5), active=False, children=[
                      obj("Picture", components=[
                          {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
-                          "sizeDelta": [-60, -60], "anchoredPosition": [0, 6]},
+                          "sizeDelta": [-52, -52], "anchoredPosition": [0, 5]},
                          {"type": "Image", "preserveAspect": True}])]),
         ui_text("CheerText", "", (1300, 200), (0, 190), font_size=120,
                 color=[0.85, 0.35, 0.45, 0]),
         settings_button(active=False),
-        obj("Templates", components=[{"type": "RectTransform"}], children=[dash], active=False),
+        obj("Templates", components=[{"type": "RectTransform"}], children=[dash, letter_key()],
+            active=False),
         pop_up("StartPopUp", (1200, 860), start_panel),
         end_card(pop_up("GameOverPopUp", (1600, 400), over_panel)),
         # Above the pop-ups: the way home is there from the start.
