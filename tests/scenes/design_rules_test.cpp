@@ -553,6 +553,36 @@ TEST_F(DesignRules, FloorStripsKeepWhateverStandsOnThemWhollyOnScreen) {
   }
 }
 
+// What a child finds standing or lying on the floor of a place (a toy, a grown-up) is never
+// cut by the first view's edge, at any screen shape: it is wholly in that view or wholly out
+// of it (at 4:3 a shell on the island lay half off the left edge).
+TEST_F(DesignRules, WhatStandsOnTheFloorIsWhollyInTheFirstViewOrWhollyOut) {
+  for (const std::string& name : scenes) {
+    for (ScreenSize size : kScreens) {
+      LoadedScene scene(name, size);
+      if (!scene.loaded() || scene.engine().findObjectsOfType<CameraController>().empty()) continue;
+      const tt::Camera* camera = tt::Camera::main();
+      ASSERT_TRUE(camera) << name;
+      const float half = camera->orthographicSize * static_cast<float>(size.width) /
+                         static_cast<float>(size.height);
+      const float left = camera->transform().position().x - half;
+      const float right = camera->transform().position().x + half;
+      for (Interactable* item : scene.engine().findObjectsOfType<Interactable>()) {
+        const tt::GameObject& g = item->gameObject();
+        if (!item->isOnGround || ridesWithView(g)) continue;
+        const auto pictures = resting::pictureBounds(g);
+        if (!pictures) continue;
+        const bool inView = pictures->min.x >= left - 0.01f && pictures->max.x <= right + 0.01f;
+        const bool outOfView = pictures->max.x <= left + 0.01f || pictures->min.x >= right - 0.01f;
+        EXPECT_TRUE(inView || outOfView)
+            << scene.where(g) << ": at " << size.width << "x" << size.height
+            << " its picture from x " << pictures->min.x << " to " << pictures->max.x
+            << " is cut by the first view, from x " << left << " to " << right;
+      }
+    }
+  }
+}
+
 // What moves by itself (a ticking clock, a turning mobile, blinking eyes) is no answer: the
 // room is watched alone for a while first.
 std::set<const void*> ambientOf(LoadedScene& scene) {

@@ -180,9 +180,10 @@ def hut_back_button():
 
 
 def items(s):
-    # The starfish lie a little up the beach, clear of the row of screen buttons at any pan.
+    # The starfish lie a little up the beach, clear of the row of screen buttons at any pan;
+    # the pink shell lies wholly in the first view at 4:3 too (its left edge was cut there).
     s.floor_item("StarfishOrange", "starfish_orange", (0.75, 0.75), (-25.6, -2.75))
-    s.floor_item("ShellPink", "shell_pink", (0.75, 0.75), (-20.6, -2.9))
+    s.floor_item("ShellPink", "shell_pink", (0.75, 0.75), (-19.6, -2.9))
     s.floor_item("ShellSpiral", "shell_spiral", (0.75, 0.75), (-8.9, -2.9))
     s.floor_item("StarfishYellow", "starfish_yellow", (0.75, 0.75), (1.4, -2.75))
     s.point_item("Pineapple", "pineapple", (0.7, 1.1), "HutTableTop", 0, ORDER_FURNITURE)
