@@ -80,19 +80,30 @@ void BM_SaveOnTheMainThread(benchmark::State& state) {
 BENCHMARK(BM_SaveOnTheMainThread)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 // The place's start, again and again: range(1) 0 without keeping places, 1 kept (each start
-// then also saves the place it leaves and puts its save back).
+// then also saves the place it leaves and puts its save back). range(2) 1: the place is left
+// for a minigame first, out of the timing, so the kept start is its restore alone (the save
+// made on leaving is the save's cost, BM_SaveOnTheMainThread).
 void BM_PlaceStart(benchmark::State& state) {
   const std::string place = kPlaces[state.range(0)];
   const bool withSave = state.range(1) == 1;
+  const bool fromAMinigame = state.range(2) == 1;
   tt::SaveStore::close();  // in memory: the save is read from memory, as on a return
   Game game(withSave);
   game.start(place);
-  for (auto _ : state) game.start(place);
-  state.SetLabel(place + (withSave ? ", its save put back" : ", fresh"));
+  for (auto _ : state) {
+    if (fromAMinigame) {
+      state.PauseTiming();
+      game.start("DartGameMiniGame");
+      state.ResumeTiming();
+    }
+    game.start(place);
+  }
+  state.SetLabel(place + (withSave ? ", its save put back" : ", fresh") +
+                 (fromAMinigame ? ", from a minigame" : ", from itself"));
   tt::SaveStore::close();
 }
 BENCHMARK(BM_PlaceStart)
-    ->ArgsProduct({benchmark::CreateDenseRange(0, 5, 1), {0, 1}})
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 5, 1), {0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "items/placing_object_data.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/component_type.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/tween.h"
 #include "stage/station_picture.h"
@@ -77,6 +79,7 @@ void BagScanningHandler::OnObjectPlaced(tt::Transform* parentX) {
   beltRunning(true);
   setDraggable(bag, false);
   if (!point) return;
+  runs_.push_back({tt::Ref<tt::GameObject>(&bag), picture, initScale});
   tt::Ref<BagScanningHandler> self(this);
   tt::Ref<tt::GameObject> bagRef(&bag);
   tt::tween::move(bag.transform(), point->transform().position(), conveyerSpeed)
@@ -121,6 +124,7 @@ void BagScanningHandler::GoBack(tt::Ref<tt::GameObject> bag, tt::Ref<tt::GameObj
         self->park(picture.get());
         // Still on the placing point: placed again, it is scanned again.
         if (bag) setDraggable(*bag, true);
+        self->ended(bag.get());
       });
 }
 
@@ -146,4 +150,40 @@ void BagScanningHandler::MoveOn(tt::Ref<tt::GameObject> bag, tt::Ref<tt::GameObj
 tt::Sequence BagScanningHandler::DelayDrag(tt::Ref<tt::GameObject> bag) {
   co_await tt::Wait(1.0f);
   if (bag) setDraggable(*bag, true);
+  ended(bag.get());
+}
+
+void BagScanningHandler::ended(const tt::GameObject* bag) {
+  std::erase_if(runs_, [bag](const Run& r) { return !r.bag || r.bag.get() == bag; });
+}
+
+bool BagScanningHandler::running() {
+  std::erase_if(runs_, [](const Run& r) { return !r.bag; });
+  return !runs_.empty();
+}
+
+void BagScanningHandler::finishRuns() {
+  if (runs_.empty()) return;
+  StopAllSequences();
+  if (crossMark) crossMark->setActive(false);
+  if (conveyer)
+    if (auto* animator = conveyer->getComponent<tt::Animator>()) animator->setEnabled(false);
+  SoundManager* sound = SoundManager::instance.get();
+  if (sound && sound->loopSource && sound->loopSource->clip == conveyerSound) sound->StopLoop();
+  const tt::Transform* start = transform().child(0);
+  for (const Run& run : runs_) {
+    if (tt::GameObject* bag = run.bag.get()) {
+      tt::Engine::current().tweens().killAll(*bag, false);
+      if (bag->compareTag("ContainsWeapon")) {
+        if (start) bag->transform().setPosition(start->position());
+      } else {
+        if (exit) bag->transform().setPosition(exit->transform().position());
+        bag->transform().setParent(nullptr, true);
+        bag->transform().setLocalScale(run.scale);
+      }
+      setDraggable(*bag, true);
+    }
+    park(run.picture.get());
+  }
+  runs_.clear();
 }

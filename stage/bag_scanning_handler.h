@@ -1,6 +1,10 @@
 // The baggage x-ray belt: a bag put on it rides into the scanner, beeps and rides on to the
 // end of the belt, or, when it hides something forbidden (tag "ContainsWeapon"), sounds the
 // alarm, shows a red cross and comes back. Its x-ray picture rides along with it.
+//
+// A place left (or saved) while a bag rides is kept with the run finished: finishRuns() puts
+// every bag where its run ends (a cleared bag at the end of the belt, a forbidden one back at
+// the start), takeable, its picture parked, the belt still.
 #pragma once
 
 #include <memory>
@@ -40,10 +44,22 @@ class BagScanningHandler : public tt::Component {
   void MoveOn(tt::Ref<tt::GameObject> bag, tt::Ref<tt::GameObject> picture);
   tt::Sequence DelayDrag(tt::Ref<tt::GameObject> bag);
 
+  // Whether a bag is on its way (placed, and not yet where its run ends).
+  bool running();
+  void finishRuns();
+
   void OnEnable() override;
   void OnDisable() override;
 
  private:
+  struct Run {
+    tt::Ref<tt::GameObject> bag, picture;
+    tt::Vec3 scale;  // the bag's, as it was placed
+  };
+
   void beltRunning(bool on);
   void park(tt::GameObject* picture);
+  void ended(const tt::GameObject* bag);
+
+  std::vector<Run> runs_;
 };

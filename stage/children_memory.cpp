@@ -25,8 +25,8 @@ const std::set<std::string> kTravellingComponents = {
     "SpriteRenderer", "BoxCollider2D", "CircleCollider2D", "SortOrderScript", "Interactable"};
 
 tt::Json loaded() {
-  const auto saved = tt::SaveStore::read(kSaveName);
-  tt::Json j = saved ? saved->contents : tt::Json::object();
+  auto saved = tt::SaveStore::read(kSaveName);
+  tt::Json j = saved ? std::move(saved->contents) : tt::Json::object();
   if (!j.is_object()) j = tt::Json::object();
   if (!j.contains("children") || !j["children"].is_object()) j["children"] = tt::Json::object();
   if (!j.contains("toys") || !j["toys"].is_object()) j["toys"] = tt::Json::object();
@@ -182,10 +182,13 @@ void addVisitors(tt::Engine& engine, const std::string& place) {
                    ")");
 }
 
-void arrive(const std::string& place) {
+bool arrive(const std::string& place) {
   const tt::Json files = loaded();
+  // One walk over the scene: the characters are never destroyed below, so the list stays good.
+  const std::vector<Interactable*> items = itemsOfScene();
   std::map<std::string, Interactable*> byId;
-  for (Interactable* item : itemsOfScene()) byId[globalId(*item, place)] = item;
+  for (Interactable* item : items) byId[globalId(*item, place)] = item;
+  bool unstarted = false;
 
   // The areas of this place, for the toys that came from elsewhere.
   std::vector<tt::Ref<tt::Collider2D>> areas;
@@ -208,7 +211,7 @@ void arrive(const std::string& place) {
     }
   }
 
-  for (Interactable* item : itemsOfScene()) {
+  for (Interactable* item : items) {
     auto* c = dynamic_cast<CharacterManager*>(item);
     if (!c || !isChild(*c)) continue;
     const auto entry = files["children"].find(c->keepId);
@@ -226,10 +229,12 @@ void arrive(const std::string& place) {
       if (text(toy, "with") != c->keepId) continue;
       const auto it = byId.find(gid);
       if (it == byId.end() || it->second->transform().isChildOf(c->transform())) continue;
+      if (!it->second->hasStarted()) unstarted = true;
       if (!putInHand(*c, *it->second))
         tt::Log::info("Saves: " + c->keepId + " has no free hand for \"" + gid + "\"");
     }
   }
+  return unstarted;
 }
 
 void keep(const std::string& place) {

@@ -30,8 +30,9 @@ bool isChild(const CharacterManager& character);
 // The build hook: the toys from other places that are in `place` (lying there, or in the
 // hands of a child who can be there).
 void addVisitors(tt::Engine& engine, const std::string& place);
-// After the place's own save is back.
-void arrive(const std::string& place);
+// After the place's own save is back. True when it put an item that had not started yet
+// somewhere (its Start runs in the next frame; arrive again then).
+bool arrive(const std::string& place);
 // Before the place is saved.
 void keep(const std::string& place);
 

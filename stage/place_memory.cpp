@@ -7,6 +7,7 @@
 #include "platform/time.h"
 #include "stage/character_bar_controller.h"
 #include "stage/children_memory.h"
+#include "stage/place_records.h"
 #include "stage/place_state.h"
 
 PlaceMemory* PlaceMemory::addTo(tt::Engine& engine) {
@@ -26,53 +27,72 @@ void PlaceMemory::sceneLoaded() {
   place_.clear();
   restored_ = false;
   upgraded_ = false;
-  again_ = nullptr;
+  again_ = false;
+  arriveAgain_ = false;
+  saved_ = nullptr;
   unstarted_.clear();
   last_ = nullptr;
   sinceCheck_ = 0;
-  if (tt::Engine::current().findObjectOfType<CharacterBarController>(true))
+  // The bar's instance is there once it woke (the old scene's is gone by now); an inactive
+  // bar is looked for.
+  const CharacterBarController* bar = CharacterBarController::instance.get();
+  if ((bar && bar->gameObject().scene() == &tt::Engine::current().activeScene()) ||
+      tt::Engine::current().findObjectOfType<CharacterBarController>(true))
     place_ = tt::Engine::current().activeScene().name();
 }
 
 void PlaceMemory::started() {
-  if (!again_.is_null()) {
-    if (!unstarted_.empty()) place_state::restore(again_, &unstarted_);
-    children_memory::arrive(place_);
-    again_ = nullptr;
+  if (again_) {
+    again_ = false;
+    place_state::restoreAgain(unstarted_);
     unstarted_.clear();
-    // A save of an older format is written anew at the next look, changed or not.
-    last_ = upgraded_ ? tt::Json() : place_state::capture(place_);
+    if (arriveAgain_) children_memory::arrive(place_);
+    arriveAgain_ = false;
+    // A save of an older format is written anew at the next look, changed or not. Else the
+    // last save is the one put back: what differs from it is written at the next look (no
+    // capture needed here, the costliest part of a return).
+    if (upgraded_) {
+      last_ = tt::Json();
+    } else if (saved_.is_object()) {
+      last_ = std::move(saved_);
+      last_.erase("version");
+    } else {
+      last_ = place_state::capture(place_);
+    }
+    saved_ = nullptr;
     return;
   }
   if (place_.empty() || restored_) return;
   restored_ = true;
-  place_state::nameItems();
-  const auto loaded = tt::SaveStore::read(place_);
+  auto loaded = tt::SaveStore::read(place_);
   if (!loaded) {
-    children_memory::arrive(place_);
-    again_ = tt::Json::object();  // what arrived starts in the next frame too
-    unstarted_.clear();
+    place_state::nameItems();
+    arriveAgain_ = children_memory::arrive(place_);
+    again_ = true;  // the place as it starts is the first save's baseline
     return;
   }
-  tt::Json saved = loaded->contents;
-  const int version = saved.value("version", loaded->version);
+  saved_ = std::move(loaded->contents);
+  const int version = saved_.value("version", loaded->version);
   std::string why;
   if (version > place_state::kVersion || version < place_state::kOldestVersion ||
-      !place_state::upgrade(saved, version, why)) {
+      !place_state::upgrade(saved_, version, why)) {
     tt::Log::error("Saves: the save of \"" + place_ + "\" cannot be used (" +
                    (why.empty() ? "contents of version " + std::to_string(version) : why) +
                    "); the place starts as its scene says");
+    place_state::nameItems();
+    saved_ = nullptr;
     return;
   }
-  unstarted_ = place_state::restore(saved);
-  children_memory::arrive(place_);
+  unstarted_ = place_state::restore(saved_);
+  arriveAgain_ = children_memory::arrive(place_);
   upgraded_ = version < place_state::kVersion;
-  again_ = std::move(saved);
+  again_ = true;
 }
 
 bool PlaceMemory::settled() const {
   if (ItemMover::selectedItem || ItemMover::holdsAnything(-1)) return false;
   if (ItemMover* mover = ItemMover::instance.get(); mover && mover->stop) return false;
+  if (place_records::busy()) return false;
   const tt::Tweens& tweens = tt::Engine::current().tweens();
   if (tweens.size() == 0) return true;
   for (Interactable* item : tt::Engine::current().findObjectsOfType<Interactable>())
@@ -95,9 +115,14 @@ void PlaceMemory::saveNow() {
   // settled, never half-way.
   if (ItemMover* mover = ItemMover::instance.get()) mover->LetGoOfEverything();
   tt::Tweens& tweens = tt::Engine::current().tweens();
-  for (int round = 0; round < 4 && !settled(); ++round)
+  // A station at work is finished first (a bag that arrives on the belt starts a run: the
+  // next round finishes that one).
+  for (int round = 0; round < 4 && !settled(); ++round) {
+    place_records::settle();
     for (Interactable* item : tt::Engine::current().findObjectsOfType<Interactable>(true))
       if (tweens.countOf(item->gameObject()) > 0) tweens.killAll(item->gameObject(), true);
+    place_records::settle();
+  }
   save(place_state::capture(place_));
 }
 
@@ -114,7 +139,9 @@ void PlaceMemory::sceneUnloading() {
   saveNow();
   place_.clear();
   restored_ = false;
-  again_ = nullptr;
+  again_ = false;
+  unstarted_.clear();
+  saved_ = nullptr;
 }
 
 void PlaceMemory::runEnding() {

@@ -22,6 +22,7 @@
 
 #include "platform/engine.h"
 #include "platform/json.h"
+#include "stage/place_state.h"
 
 class PlaceMemory : public tt::Subsystem {
  public:
@@ -51,9 +52,11 @@ class PlaceMemory : public tt::Subsystem {
 
   std::string place_;  // the active scene when it is a place
   bool restored_ = false;
-  bool upgraded_ = false;               // the save read was of an older format
-  tt::Json again_;                      // the save, for its second putting back
-  std::vector<std::string> unstarted_;  // the items it is for
+  bool upgraded_ = false;                          // the save read was of an older format
+  bool again_ = false;                             // a second putting back is due next frame
+  bool arriveAgain_ = false;                       // and the children arrive once more
+  tt::Json saved_;                                 // the save put back
+  std::vector<place_state::Unstarted> unstarted_;  // the items put back before their Start
   float sinceCheck_ = 0;
   tt::Json last_;  // the capture saved last
   int saves_ = 0;

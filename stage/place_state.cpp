@@ -61,36 +61,42 @@ void nameItems() {
     if (item->keepId.empty()) item->keepId = item->gameObject().path();
 }
 
-std::vector<std::string> restore(const tt::Json& saved, const std::vector<std::string>* onlyItems) {
-  if (!onlyItems) place_records::restore(saved);
-  std::vector<std::string> unstarted;
+std::vector<Unstarted> restore(const tt::Json& saved) {
+  place_records::restore(saved);
+  std::vector<Unstarted> unstarted;
 
+  // One walk over the scene: it names the items without a keep id and finds them all.
   std::map<std::string, Interactable*> byId;
-  for (Interactable* item : sceneItems()) byId.emplace(idOf(*item), item);
+  for (Interactable* item : sceneItems()) {
+    if (item->keepId.empty()) item->keepId = item->gameObject().path();
+    byId.emplace(idOf(*item), item);
+  }
 
   struct Pending {
     Interactable* item;
     const tt::Json* record;
   };
   std::vector<Pending> characters, others;
-  const tt::Json items = saved.value("items", tt::Json::array());
+  static const tt::Json kNoItems = tt::Json::array();
+  const auto found = saved.find("items");
+  const tt::Json& items = found != saved.end() && found->is_array() ? *found : kNoItems;
   for (const tt::Json& record : items) {
     if (!record.is_object()) continue;
-    const std::string id = record.value("id", std::string());
-    if (onlyItems && std::find(onlyItems->begin(), onlyItems->end(), id) == onlyItems->end())
-      continue;
-    const auto it = byId.find(id);
+    const auto id = record.find("id");
+    const auto it = id != record.end() && id->is_string()
+                        ? byId.find(id->get_ref<const std::string&>())
+                        : byId.end();
     if (it == byId.end()) {
-      tt::Log::info("Saves: \"" + id + "\" is no longer in the place; left out");
+      tt::Log::info("Saves: \"" + record.value("id", std::string()) +
+                    "\" is no longer in the place; left out");
       continue;
     }
     (dynamic_cast<CharacterManager*>(it->second) ? characters : others)
         .push_back({it->second, &record});
     byId.erase(it);
   }
-  if (!onlyItems)
-    for (const auto& [id, item] : byId)
-      tt::Log::info("Saves: \"" + id + "\" is new to the place; it starts as the scene has it");
+  for (const auto& [id, item] : byId)
+    tt::Log::info("Saves: \"" + id + "\" is new to the place; it starts as the scene has it");
 
   std::vector<Pending> placed;
   auto placeAll = [&](std::vector<Pending>& pending) {
@@ -105,7 +111,7 @@ std::vector<std::string> restore(const tt::Json& saved, const std::vector<std::s
           waiting.push_back(p);
           continue;
         }
-        if (!p.item->hasStarted()) unstarted.push_back(idOf(*p.item));
+        if (!p.item->hasStarted()) unstarted.push_back({tt::Ref<Interactable>(p.item), p.record});
         item_record::restore(*p.item, *p.record, parent);
         placed.push_back(p);
         progress = true;
@@ -135,7 +141,23 @@ std::vector<std::string> restore(const tt::Json& saved, const std::vector<std::s
         p.item->transform().setLocalScale({f, f, f});
         p.item->isAllowToDrag = false;
       }
+  place_records::restoreAfterItems(saved);
   return unstarted;
+}
+
+void restoreAgain(const std::vector<Unstarted>& items) {
+  for (const Unstarted& u : items) {
+    Interactable* item = u.item.get();
+    if (!item || !u.record) continue;
+    const std::string path = item_record::parentPath(*u.record);
+    tt::Transform* parent = path.empty() ? nullptr : findInScene(path);
+    if (!path.empty() && !parent) {
+      item_record::toFloor(*item, *u.record);
+      continue;
+    }
+    item_record::restore(*item, *u.record, parent);
+    item_record::restoreSiblingIndex(*item, *u.record);
+  }
 }
 
 bool upgrade(tt::Json& saved, int version, std::string& why) {

@@ -4,7 +4,8 @@
 // Rules:
 // - capture() reads the active scene; restore() puts a capture back into the freshly started
 //   scene of the same place, at once (run it after the scene's first Start calls).
-// - Items are restored characters first, then the rest, each under the parent its record
+// - restore() walks the scene once; the items are restored characters first, then the rest, each
+// under the parent its record
 //   names; an item waiting for a parent that another item brings (a toy in a child's hand) is
 //   placed once that one is. An item whose parent is gone goes to the floor; a saved item the
 //   scene no longer has is left out; an item the save does not know stays as the scene has it.
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "platform/json.h"
+#include "platform/ref.h"
 
 class Interactable;
 
@@ -33,10 +35,19 @@ std::string idOf(const Interactable& item);
 void nameItems();
 
 tt::Json capture(const std::string& place);
-// Puts everything back; with `onlyItems`, only the items named there (their records), nothing
-// else. Returns the ids of the items restored that had not started yet.
-std::vector<std::string> restore(const tt::Json& saved,
-                                 const std::vector<std::string>* onlyItems = nullptr);
+
+// An item put back before its Start ran (it starts in the next frame, and its Start would
+// undo the restore), with its record in the save.
+struct Unstarted {
+  tt::Ref<Interactable> item;
+  const tt::Json* record;
+};
+// Puts everything back, in one walk over the scene (it also names the items, as nameItems).
+// Returns the items that had not started; their records point into `saved`, which has to stay
+// as it is until restoreAgain.
+std::vector<Unstarted> restore(const tt::Json& saved);
+// Puts those items back once more, after their Start.
+void restoreAgain(const std::vector<Unstarted>& items);
 // False (with the reason) when `version` cannot be brought up to date.
 bool upgrade(tt::Json& saved, int version, std::string& why);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,181 @@ TEST(ChildrenTravel, ADressedChildCarriedFromTheBedroomToTheBeachArrivesDressedH
     }
   }
 }
+
+// Drags what stands at `from` onto `to`, by touch.
+void dragOnto(tt::Json& t, int frame, const std::string& from, const std::string& to) {
+  t.push_back({{"frame", frame}, {"touch", "down"}, {"at", from}});
+  for (int i = 1; i <= 10; ++i) t.push_back({{"frame", frame + i}, {"touch", "move"}, {"at", to}});
+  t.push_back({{"frame", frame + 12}, {"touch", "up"}, {"at", to}});
+}
+
+// Pans the view to the right end of the place (two swipes from frame 30 to 92), as the
+// kitchen's visit does.
+void panRight(tt::Json& t) {
+  for (int start : {30, 70}) {
+    for (int i = 0; i <= 20; ++i)
+      t.push_back({{"frame", start + i},
+                   {"touch", i == 0 ? "down" : "move"},
+                   {"pos", {1800 - 85 * i, 950}}});
+    t.push_back({{"frame", start + 22}, {"touch", "up"}, {"pos", {100, 950}}});
+  }
+}
+
+// Drags from one world point to another, by touch.
+void dragWorld(tt::Json& t, int frame, tt::Vec2 from, tt::Vec2 to) {
+  for (int i = 0; i <= 20; ++i)
+    t.push_back(
+        {{"frame", frame + i},
+         {"touch", i == 0 ? "down" : "move"},
+         {"world", {from.x + (to.x - from.x) * i / 20, from.y + (to.y - from.y) * i / 20}}});
+  t.push_back({{"frame", frame + 22}, {"touch", "up"}, {"world", {to.x, to.y}}});
+}
+
+const tt::Json* componentOf(const tt::Json& object, const std::string& type) {
+  for (const tt::Json& c : object["components"])
+    if (c["type"] == type) return &c;
+  return nullptr;
+}
+
+// A field of a component of the object at `path` (null when either is missing).
+tt::Json fieldOf(const tt::Json& dump, const std::string& path, const std::string& type,
+                 const std::string& field) {
+  const tt::Json* o = objectAt(dump, path);
+  const tt::Json* c = o ? componentOf(*o, type) : nullptr;
+  return c && c->contains(field) ? (*c)[field] : tt::Json();
+}
+
+// A thing a station or a machine keeps: changed by touch, the place left while it still works
+// (`leaveAt`), then checked as it comes back and after a relaunch: settled, never half-way.
+struct KeptThing {
+  const char* name;
+  const char* scene;
+  std::function<void(tt::Json&)> play;
+  int leaveAt;
+  std::function<void(const tt::Json& dump, const std::string& when)> check;
+};
+
+class StationsThroughTheRunner : public ::testing::TestWithParam<KeptThing> {};
+
+TEST_P(StationsThroughTheRunner, ComeBackSettledAfterLeavingMidWayAndAfterARelaunch) {
+  const KeptThing& thing = GetParam();
+  tt::test::TempDirectory dir;
+  tt::Json timeline = tt::Json::array();
+  thing.play(timeline);
+  timeline.push_back({{"frame", thing.leaveAt}, {"revisit", true}});
+  std::string error;
+  ASSERT_TRUE(tt::writeTextFile(dir.file("visit.json"), timeline.dump(), error)) << error;
+  tt::AppOptions o;
+  o.headless = true;
+  o.scene = thing.scene;
+  o.frames = thing.leaveAt + 30;
+  o.inputFile = dir.file("visit.json");
+  o.dataDir = dir.file("data");
+  o.revisitDumps = dir.file("revisits");
+  o.dump = dir.file("end.json");
+  ASSERT_EQ(tt::runApp(o), 0);
+  const tt::Json before = readJson(dir.file("revisits/revisit-1.before.json"));
+  const tt::Json after = readJson(dir.file("revisits/revisit-1.after.json"));
+  thing.check(before, "as it was left");
+  thing.check(after, "back in the same run");
+  auto differences = monkey::keptStateDifferences(before, after);
+  EXPECT_TRUE(differences.empty()) << "back in the same run:" << describe(differences);
+
+  tt::AppOptions again;
+  again.headless = true;
+  again.scene = thing.scene;
+  again.frames = 2;
+  again.dataDir = o.dataDir;
+  again.dump = dir.file("relaunch.json");
+  ASSERT_EQ(tt::runApp(again), 0);
+  const tt::Json relaunch = readJson(again.dump);
+  thing.check(relaunch, "after a relaunch");
+  differences = monkey::keptStateDifferences(readJson(o.dump), relaunch);
+  EXPECT_TRUE(differences.empty()) << "after a relaunch:" << describe(differences);
+}
+
+double numberAt(const tt::Json& j, size_t i) {
+  return j.is_array() && j.size() > i && j[i].is_number() ? j[i].get<double>() : 1e9;
+}
+
+const KeptThing kKeptThings[] = {
+    {"XrayBelt", "2_terminal",
+     [](tt::Json& t) {
+       panRight(t);
+       dragWorld(t, 110, {7.2f, -2.9f}, {8.3f, -0.58f});
+     },
+     170,
+     [](const tt::Json& d, const std::string& when) {
+       // Cleared, it waits at the end of the belt, takeable; its x-ray picture is parked.
+       const tt::Json* bag = objectAt(d, "YellowBag");
+       const tt::Json* exit = objectAt(d, "Security/XrayBelt/ExitPoint");
+       ASSERT_TRUE(bag && exit) << when << ": the bag is not at the end of the belt";
+       EXPECT_NEAR(numberAt((*bag)["position"], 0), numberAt((*exit)["position"], 0), 1e-3) << when;
+       EXPECT_EQ(fieldOf(d, "YellowBag", "Interactable", "isAllowToDrag"), true) << when;
+       const tt::Json* picture = objectAt(d, "Security/YellowBag");
+       ASSERT_TRUE(picture) << when << ": the picture is not parked";
+       EXPECT_EQ((*picture)["activeSelf"], false) << when;
+       EXPECT_EQ(fieldOf(d, "Security/XrayBelt/Stripes", "Animator", "enabled"), false)
+           << when << ": the belt still runs";
+     }},
+    {"LuggageScale", "2_terminal",
+     [](tt::Json& t) { dragOnto(t, 10, "BlueSuitcase", "LuggageScale"); }, 60,
+     [](const tt::Json& d, const std::string& when) {
+       // Weighed: the needle out, the bag takeable, its weight picture hung on it and hidden.
+       const std::string bag = "LuggageScale/P1/BlueSuitcase";
+       ASSERT_TRUE(objectAt(d, bag)) << when << ": the bag is not on the scale";
+       EXPECT_EQ(fieldOf(d, bag, "Interactable", "isAllowToDrag"), true) << when;
+       EXPECT_EQ(fieldOf(d, "LuggageScale", "WeightMeasuringHandler", "OnMachine"), true) << when;
+       EXPECT_NEAR(numberAt((*objectAt(d, "LuggageScale/Needle"))["localRotation"], 2), 55, 0.05)
+           << when;
+       const tt::Json* picture = objectAt(d, bag + "/BlueSuitcase");
+       ASSERT_TRUE(picture) << when << ": the weight picture is not on the bag";
+       EXPECT_EQ((*picture)["activeSelf"], false) << when;
+     }},
+    {"FishScale", "2_terminal",
+     [](tt::Json& t) { dragOnto(t, 10, "FishCrateTop/P1/FishBlue", "FishScale"); }, 60,
+     [](const tt::Json& d, const std::string& when) {
+       ASSERT_TRUE(objectAt(d, "FishScale/P1/FishBlue")) << when << ": the fish is not weighed";
+       EXPECT_EQ(fieldOf(d, "FishScale/P1/FishBlue", "Interactable", "isAllowToDrag"), true)
+           << when;
+       EXPECT_NEAR(numberAt((*objectAt(d, "FishScale/Needle"))["localRotation"], 2), 360 - 52, 0.05)
+           << when;
+     }},
+    {"CraneHook", "5-Sea port",
+     [](tt::Json& t) {
+       t.push_back({{"frame", 10}, {"touch", "down"}, {"at", "CraneConsole/ArrowLeft"}});
+       t.push_back({{"frame", 70}, {"touch", "up"}, {"at", "CraneConsole/ArrowLeft"}});
+     },
+     90,
+     [](const tt::Json& d, const std::string& when) {
+       // A second of the left arrow: the hook (and the trolley over it) stands left of where
+       // the scene puts it (x 6.5).
+       const tt::Json* hook = objectAt(d, "Hook");
+       const tt::Json* trolley = objectAt(d, "Trolley");
+       ASSERT_TRUE(hook && trolley) << when;
+       EXPECT_LT(numberAt((*hook)["position"], 0), 6.0) << when;
+       EXPECT_NEAR(numberAt((*trolley)["position"], 0), numberAt((*hook)["position"], 0), 1e-3)
+           << when;
+     }},
+    {"RecordPlayer", "1_kitchen & lounge",
+     [](tt::Json& t) {
+       panRight(t);
+       dragWorld(t, 110, {11.35f, 2.07f}, {12.3f, -0.1f});
+     },
+     190,
+     [](const tt::Json& d, const std::string& when) {
+       ASSERT_TRUE(objectAt(d, "RecordPlayer/Slot/P1/DiskYellow")) << when;
+       EXPECT_EQ(fieldOf(d, "RecordPlayer/Slot", "MusicDiskPlacementScript", "isObjectPlaced"),
+                 true)
+           << when << ": the disk does not play";
+       EXPECT_EQ(fieldOf(d, "RecordPlayer", "AudioSource", "isPlaying"), true) << when;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(KeptThings, StationsThroughTheRunner, ::testing::ValuesIn(kKeptThings),
+                         [](const ::testing::TestParamInfo<KeptThing>& info) {
+                           return info.param.name;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(
     EveryPlace, PlaceMemoryThroughTheRunner,
