@@ -63,6 +63,7 @@ std::string MobAdsNetwork::interstitialRefusal() const {
     return "only at the loading screen";
   const double now = launchSeconds();
   if (now < kNoInterstitialBeforeSeconds) return "not in the launch's first 120 s";
+  if (bannerHeld()) return "a grown-ups' panel is open";
   const double gap = minSecondsBetweenInterstitials();
   if (gap > 0 && lastInterstitialAt >= 0 && now - lastInterstitialAt < gap)
     return "the last one opened " + std::to_string(static_cast<int>(now - lastInterstitialAt)) +

@@ -28,7 +28,8 @@
 //   never on the way into a win's celebration), after the child has left the main menu once,
 //   not in the launch's first kNoInterstitialBeforeSeconds, online, and not within
 //   interstitialMinSeconds of the last one opened (project.json's "ads", 180 by default;
-//   0: every due one). A refused one is skipped, not kept for later.
+//   0: every due one), and not while a holding panel is open (the rest screen shows no
+//   advert). A refused one is skipped, not kept for later.
 // - No rewarded video without a grown-up: ShowRewardedAd asks the scene's parental gate
 //   first; closing the gate runs the declined action and asks the SDK for nothing.
 // - Nothing is loaded offline.

@@ -9,6 +9,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/services/prefs.h"
+#include "platform/ui/image.h"
 
 static const tt::Registration<MusicDiskPlacementScript> kType(
     "MusicDiskPlacementScript", [](tt::ComponentTable<MusicDiskPlacementScript>& t) {
@@ -19,6 +20,10 @@ static const tt::Registration<MusicDiskPlacementScript> kType(
       t.state("disk", &MusicDiskPlacementScript::disk);
       t.state("isObjectPlaced", &MusicDiskPlacementScript::isObjectPlaced);
       t.state("playingTune", &MusicDiskPlacementScript::playingTune);
+      t.setting("tuneButton", &MusicDiskPlacementScript::tuneButton,
+                "the music button's picture, which shows whether the player plays");
+      t.setting("tuneButtonSprites", &MusicDiskPlacementScript::tuneButtonSprites,
+                "the button's pictures", "0 playing, 1 silent");
       t.op("StartMusic", &MusicDiskPlacementScript::StartMusic);
       t.op("ResumeDisk", &MusicDiskPlacementScript::ResumeDisk);
     });
@@ -52,8 +57,14 @@ void MusicDiskPlacementScript::OnDisable() {
     area->OnObjectPlaced.remove(this, &MusicDiskPlacementScript::OnObjectPlaced);
 }
 
+void MusicDiskPlacementScript::showPlaying() {
+  if (!tuneButton || tuneButtonSprites.size() < 2) return;
+  tuneButton->sprite = tuneButtonSprites[isObjectPlaced || playingTune ? 0 : 1];
+}
+
 void MusicDiskPlacementScript::Start() {
   isObjectPlaced = false;
+  showPlaying();
   if (tt::Prefs::GetInt(tt::Engine::current().activeScene().name()) == 1)
     Invoke("ResumeDisk", kStartMusicDelay);
 }
@@ -81,6 +92,7 @@ void MusicDiskPlacementScript::play(tt::GameObject& newDisk) {
   if (musicPS) musicPS->Play();
   isObjectPlaced = true;
   playingTune = false;
+  showPlaying();
 }
 
 void MusicDiskPlacementScript::OnObjectPlaced(tt::Transform* parentX) {
@@ -104,12 +116,14 @@ void MusicDiskPlacementScript::StartMusic() {
     if (source) source->Stop();
     if (musicPS) musicPS->Stop();
     playingTune = false;
+    showPlaying();
     return;
   }
   if (source && !musicClip.empty()) source->clip = musicClip[0];
   if (source) source->Play();
   if (musicPS) musicPS->Play();
   playingTune = true;
+  showPlaying();
 }
 
 void MusicDiskPlacementScript::Update() {
@@ -123,4 +137,5 @@ void MusicDiskPlacementScript::Update() {
   }
   if (musicPS) musicPS->Stop();
   isObjectPlaced = false;
+  showPlaying();
 }

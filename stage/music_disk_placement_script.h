@@ -4,7 +4,9 @@
 // carries the audio source that plays.
 // The music button (earned by a rewarded video) calls StartMusic: the disk lying in the
 // player plays, and with the player empty the first disk's tune plays with its notes (a
-// second tap stops it), so the button always answers. A disk put in takes over.
+// second tap stops it), so the button always answers. A disk put in takes over. The button's
+// picture (tuneButton, optional) shows whether the player plays: tuneButtonSprites 0 playing,
+// 1 silent, so the tap is answered on screen while the record player is out of view.
 #pragma once
 
 #include <memory>
@@ -17,6 +19,8 @@
 namespace tt {
 class AudioClip;
 class AudioSource;
+class Image;
+class Sprite;
 class ParticleSystem;
 }  // namespace tt
 
@@ -37,6 +41,8 @@ class MusicDiskPlacementScript : public tt::Component {
   // Plays the disk already lying in the player (called by name after the start).
   void ResumeDisk();
   bool playingTune = false;  // the button's tune, without a disk
+  tt::Ref<tt::Image> tuneButton;
+  std::vector<std::shared_ptr<tt::Sprite>> tuneButtonSprites;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -46,4 +52,5 @@ class MusicDiskPlacementScript : public tt::Component {
  private:
   tt::AudioSource* player() const;
   void play(tt::GameObject& newDisk);
+  void showPlaying();
 };

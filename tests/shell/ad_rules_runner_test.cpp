@@ -229,6 +229,9 @@ TEST_P(RewardedGate, OnlyTheGrownUpsDigitsStartTheVideoAndTheEarnedButtonPlaysAt
   ASSERT_TRUE(player && notes);
   EXPECT_EQ((*player)["isPlaying"], c.earned);
   EXPECT_EQ((*notes)["isPlaying"], c.earned);
+  // The record player is out of view: the button's picture says that it plays.
+  EXPECT_EQ((*component(r.dump, kMusic, "Image"))["sprite"],
+            c.earned ? "ui/music_on.svg" : "ui/music_off.svg");
   for (const tt::Json& line : r.trace)
     if (line["frame"].get<int>() < 2200) {
       EXPECT_NE(line["fields"][kPlaying], true);

@@ -347,6 +347,20 @@ TEST_F(AdLayer, TheBannerWaitsForTheSelectionScreenAndGivesWayToEveryHoldingPane
   EXPECT_EQ(stats().bannersShown, 2);
 }
 
+TEST_F(AdLayer, NoInterstitialWhileAHoldingPanelIsOpen) {
+  started();
+  atLoadingScreen(500);
+  tt::GameObject* rest = engine.createObject("RestScreen");
+  MobAdsNetwork::holdBannerWhileOpen(*rest);
+  layer().ShowInterstitial();
+  frames(3);
+  EXPECT_EQ(stats().interstitialsShown, 0);
+  rest->setActive(false);
+  layer().ShowInterstitial();
+  frames(3);
+  EXPECT_EQ(stats().interstitialsShown, 1);
+}
+
 TEST_F(AdLayer, AnInterstitialOpensOnlyAtTheLoadingScreen) {
   started();
   atLoadingScreen(500);

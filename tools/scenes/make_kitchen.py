@@ -233,7 +233,10 @@ def record_player(s):
          "diskSprite": ["DiskLooks/%sPlaying" % d[0] for d in DISKS],
          "defaultDiskSprite": ["DiskLooks/%sResting" % d[0] for d in DISKS],
          "musicClip": [d[3] for d in DISKS],
-         "musicPS": "RecordPlayer/MusicNotes#ParticleSystem"}], [obj("P1")])
+         "musicPS": "RecordPlayer/MusicNotes#ParticleSystem",
+         # The earned music button shows whether the player plays (it is out of view).
+         "tuneButton": "Canvas/CharacterButton/MusicButton#Image",
+         "tuneButtonSprites": ["ui/music_on.svg", "ui/music_off.svg"]}], [obj("P1")])
     s.find("RecordPlayer")["children"].append(slot)
     s.area_names.append("RecordPlayer/Slot")
     s.item_areas.append("RecordPlayer/Slot#BoxCollider2D")
