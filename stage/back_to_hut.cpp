@@ -11,10 +11,12 @@
 #include "stage/enable_disable_items.h"
 
 static const tt::Registration<BackToHut> kType("BackToHut", [](tt::ComponentTable<BackToHut>& t) {
-  t.setting("settingBtn", &BackToHut::settingBtn);
-  t.setting("backBtn", &BackToHut::backBtn);
-  t.setting("mainBackBtn", &BackToHut::mainBackBtn);
-  t.setting("hut", &BackToHut::hut);
+  t.setting("settingBtn", &BackToHut::settingBtn,
+            "kept for scene data; the walk out leaves it alone");
+  t.setting("backBtn", &BackToHut::backBtn, "the hut's back button, hidden on the way out");
+  t.setting("mainBackBtn", &BackToHut::mainBackBtn,
+            "the place's usual back button, shown again outside");
+  t.setting("hut", &BackToHut::hut, "the hut it walks back out of");
   t.state("isMoving", &BackToHut::isMoving);
   t.op("BackToMainHut", &BackToHut::BackToMainHut);
 });

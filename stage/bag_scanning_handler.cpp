@@ -14,16 +14,23 @@
 
 static const tt::Registration<BagScanningHandler> kType(
     "BagScanningHandler", [](tt::ComponentTable<BagScanningHandler>& t) {
-      t.setting("conveyer", &BagScanningHandler::conveyer);
-      t.setting("point", &BagScanningHandler::point);
-      t.setting("exit", &BagScanningHandler::exit);
-      t.setting("conveyerSpeed", &BagScanningHandler::conveyerSpeed);
-      t.setting("conveyerSound", &BagScanningHandler::conveyerSound);
-      t.setting("crossMark", &BagScanningHandler::crossMark);
-      t.setting("bagsOnScreen", &BagScanningHandler::bagsOnScreen);
-      t.setting("bagPoint", &BagScanningHandler::bagPoint);
-      t.setting("alarmSound", &BagScanningHandler::alarmSound);
-      t.setting("beepSound", &BagScanningHandler::beepSound);
+      t.setting("conveyer", &BagScanningHandler::conveyer,
+                "the belt; its animator runs while a bag moves");
+      t.setting("point", &BagScanningHandler::point, "the place inside the scanner a bag stops at");
+      t.setting("exit", &BagScanningHandler::exit, "the end of the belt a cleared bag goes to");
+      t.setting("conveyerSpeed", &BagScanningHandler::conveyerSpeed,
+                "how long each move of the belt takes", "s");
+      t.setting("conveyerSound", &BagScanningHandler::conveyerSound, "played while the belt moves");
+      t.setting(
+          "crossMark", &BagScanningHandler::crossMark,
+          "the red cross shown over a bag that hides something forbidden (tag ContainsWeapon)");
+      t.setting("bagsOnScreen", &BagScanningHandler::bagsOnScreen,
+                "the x-ray pictures, named like the bags they show");
+      t.setting("bagPoint", &BagScanningHandler::bagPoint,
+                "where the x-ray pictures wait off screen");
+      t.setting("alarmSound", &BagScanningHandler::alarmSound,
+                "played when a bag hides something forbidden");
+      t.setting("beepSound", &BagScanningHandler::beepSound, "played as a bag is scanned");
       t.state("index", &BagScanningHandler::index);
       t.state("initScale", &BagScanningHandler::initScale);
     });

@@ -26,19 +26,28 @@ static const tt::Registration<CharacterBarController> kType(
       using C = CharacterBarController;
       t.perRun("instance", &C::instance);
       t.perRun("current", &CharacterBar::current);
-      t.setting("isScrollingOff", &C::isScrollingOff);
+      t.setting("isScrollingOff", &C::isScrollingOff,
+                "stretches the bar once to the visible width");
       t.state("isCharacterPanelOpen", &C::isCharacterPanelOpen);
-      t.setting("isAutoGetStandingPoints", &C::isAutoGetStandingPoints);
-      t.setting("arrayOfStandingPoints", &C::arrayOfStandingPoints);
-      t.setting("CharacterScalingUpFactor", &C::CharacterScalingUpFactor);
-      t.setting("CharacterScalingDownFactor", &C::CharacterScalingDownFactor);
-      t.setting("MakeScalingUpFactor_CharacterScale", &C::MakeScalingUpFactor_CharacterScale);
-      t.setting("characterPanelTransform", &C::characterPanelTransform);
+      t.setting("isAutoGetStandingPoints", &C::isAutoGetStandingPoints,
+                "the standing points are the bar's children, taken at start");
+      t.setting("arrayOfStandingPoints", &C::arrayOfStandingPoints,
+                "where the children stand in the bar, in the order free ones are looked for");
+      t.setting("CharacterScalingUpFactor", &C::CharacterScalingUpFactor,
+                "the size of a child in the bar", "x her size");
+      t.setting("CharacterScalingDownFactor", &C::CharacterScalingDownFactor,
+                "the size a child shrinks to as she goes back into the bar", "x her size");
+      t.setting("MakeScalingUpFactor_CharacterScale", &C::MakeScalingUpFactor_CharacterScale,
+                "a child taken out of the bar keeps the bar's size as her own");
+      t.setting("characterPanelTransform", &C::characterPanelTransform,
+                "the button that opens and closes the bar");
       t.state("characterPanelButton", &C::characterPanelButton);
-      t.setting("ButtonYPositionWithHiddenPanel", &C::ButtonYPositionWithHiddenPanel);
-      t.setting("ButtonYPositionWithShowingPanel", &C::ButtonYPositionWithShowingPanel);
-      t.setting("leftButton", &C::leftButton);
-      t.setting("rightButton", &C::rightButton);
+      t.setting("ButtonYPositionWithHiddenPanel", &C::ButtonYPositionWithHiddenPanel,
+                "the button's height while the bar is closed", "reference pixels");
+      t.setting("ButtonYPositionWithShowingPanel", &C::ButtonYPositionWithShowingPanel,
+                "the button's height while the bar is open", "reference pixels");
+      t.setting("leftButton", &C::leftButton, "the left arrow marker");
+      t.setting("rightButton", &C::rightButton, "the right arrow marker");
       t.state("myCamera", &C::myCamera);
       t.state("myBarRenderer", &C::myBarRenderer);
       t.state("stop", &C::stop);

@@ -7,10 +7,13 @@
 
 static const tt::Registration<ClockScript> kType(
     "ClockScript", [](tt::ComponentTable<ClockScript>& t) {
-      t.setting("hourHand", &ClockScript::hourHand);
-      t.setting("minuteHand", &ClockScript::minuteHand);
-      t.setting("minuteHandSpeed", &ClockScript::minuteHandSpeed);
-      t.setting("increaseSpeed", &ClockScript::increaseSpeed);
+      t.setting("hourHand", &ClockScript::hourHand, "the hour hand");
+      t.setting("minuteHand", &ClockScript::minuteHand, "the minute hand");
+      t.setting("minuteHandSpeed", &ClockScript::minuteHandSpeed,
+                "how fast the minute hand turns (the hour hand a twelfth of it)",
+                "degrees per second");
+      t.setting("increaseSpeed", &ClockScript::increaseSpeed,
+                "the same while a tap makes it run fast", "degrees per second");
       t.state("stop", &ClockScript::stop);
       t.state("touchCount", &ClockScript::touchCount);
       t.state("z1", &ClockScript::z1);

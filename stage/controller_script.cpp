@@ -6,8 +6,10 @@
 
 static const tt::Registration<ControllerScript> kType(
     "ControllerScript", [](tt::ComponentTable<ControllerScript>& t) {
-      t.setting("parent", &ControllerScript::parent);
-      t.setting("direction", &ControllerScript::direction);
+      t.setting("parent", &ControllerScript::parent,
+                "the crane's object carrying its HookControllerScript");
+      t.setting("direction", &ControllerScript::direction, "which way its arrow moves the hook",
+                "1 left, 0 right (HookControllerScript's codes)");
       t.op("StartActivity", &ControllerScript::StartActivity);
       t.op("StopActivity", &ControllerScript::StopActivity);
     });

@@ -8,10 +8,14 @@
 namespace {
 using Table = tt::ComponentTable<CraneTrolley>;
 const tt::Registration<CraneTrolley> kType("CraneTrolley", [](Table& t) {
-  t.setting("carHook", &CraneTrolley::carHook);
-  t.setting("cable", &CraneTrolley::cable);
-  t.setting("cableTop", &CraneTrolley::cableTop);
-  t.setting("cableBottom", &CraneTrolley::cableBottom);
+  t.setting("carHook", &CraneTrolley::carHook, "the hook it runs above");
+  t.setting(
+      "cable", &CraneTrolley::cable,
+      "the cable (a sliced sprite) drawn from the trolley down to the hook; none draws no cable");
+  t.setting("cableTop", &CraneTrolley::cableTop,
+            "where the cable starts, above the trolley's height", "world units");
+  t.setting("cableBottom", &CraneTrolley::cableBottom,
+            "where the cable ends, above the hook's height", "world units");
 });
 }  // namespace
 

@@ -35,14 +35,22 @@ tt::Json recordJson(const EnableDisableItems::SwitchOff& r) {
 static const tt::Registration<EnableDisableItems> kType(
     "EnableDisableItems", [](tt::ComponentTable<EnableDisableItems>& t) {
       t.perRun("instance", &EnableDisableItems::instance);
-      t.setting("tapObject", &EnableDisableItems::tapObject);
-      t.setting("dragObject", &EnableDisableItems::dragObject);
-      t.setting("characterObject", &EnableDisableItems::characterObject);
-      t.setting("lockers", &EnableDisableItems::lockers);
-      t.setting("buttons", &EnableDisableItems::buttons);
-      t.setting("uiImages", &EnableDisableItems::uiImages);
-      t.setting("hasCameraController", &EnableDisableItems::hasCameraController);
-      t.setting("disableMutliTouch", &EnableDisableItems::disableMutliTouch);
+      t.setting("tapObject", &EnableDisableItems::tapObject,
+                "things tapped (2D colliders) switched off while a pop-up, a pause panel or a "
+                "scripted sequence owns the screen");
+      t.setting("dragObject", &EnableDisableItems::dragObject,
+                "things dragged (Interactables) switched off at the same times");
+      t.setting("characterObject", &EnableDisableItems::characterObject,
+                "the children (Interactables) switched off at the same times");
+      t.setting("lockers", &EnableDisableItems::lockers,
+                "lockers (LockerObjects) switched off at the same times");
+      t.setting("buttons", &EnableDisableItems::buttons,
+                "buttons (a Button and an Image) switched off at the same times");
+      t.setting("uiImages", &EnableDisableItems::uiImages, "UI images faded out at the same times");
+      t.setting("hasCameraController", &EnableDisableItems::hasCameraController,
+                "the pan is switched off with them");
+      t.setting("disableMutliTouch", &EnableDisableItems::disableMutliTouch,
+                "only one finger plays while they are off");
       t.readOnly("switchOffs", [](const EnableDisableItems& items) {
         tt::Json records = tt::Json::array();
         for (const auto& r : items.switchOffs()) records.push_back(recordJson(r));

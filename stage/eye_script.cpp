@@ -7,10 +7,11 @@
 #include "platform/ui/image.h"
 
 static const tt::Registration<EyeScript> kType("EyeScript", [](tt::ComponentTable<EyeScript>& t) {
-  t.setting("minDelay", &EyeScript::minDelay);
-  t.setting("maxDelay", &EyeScript::maxDelay);
-  t.setting("IsSpriteRendererBased", &EyeScript::IsSpriteRendererBased);
-  t.setting("IsImageBased", &EyeScript::IsImageBased);
+  t.setting("minDelay", &EyeScript::minDelay, "the shortest time between blinks", "s");
+  t.setting("maxDelay", &EyeScript::maxDelay, "the longest time between blinks", "s");
+  t.setting("IsSpriteRendererBased", &EyeScript::IsSpriteRendererBased,
+            "blinks by switching a sprite renderer");
+  t.setting("IsImageBased", &EyeScript::IsImageBased, "blinks by switching a UI image");
   t.op("OpenEyeLid", &EyeScript::OpenEyeLid);
   t.op("CloseEyeLid", &EyeScript::CloseEyeLid);
 });

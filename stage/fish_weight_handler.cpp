@@ -9,8 +9,9 @@
 
 static const tt::Registration<FishWeightHandler> kType(
     "FishWeightHandler", [](tt::ComponentTable<FishWeightHandler>& t) {
-      t.setting("needle", &FishWeightHandler::needle);
-      t.setting("beepSound", &FishWeightHandler::beepSound);
+      t.setting("needle", &FishWeightHandler::needle,
+                "the scale's needle, which swings out while a fish lies on it");
+      t.setting("beepSound", &FishWeightHandler::beepSound, "kept for scene data; not played");
       t.state("OnMachine", &FishWeightHandler::OnMachine);
       t.state("index", &FishWeightHandler::index);
     });

@@ -20,18 +20,20 @@
 
 static const tt::Registration<HookControllerScript> kType(
     "HookControllerScript", [](tt::ComponentTable<HookControllerScript>& t) {
-      t.setting("carHook", &HookControllerScript::carHook);
-      t.setting("hookSpeed", &HookControllerScript::hookSpeed);
-      t.setting("minX", &HookControllerScript::minX);
-      t.setting("maxX", &HookControllerScript::maxX);
-      t.setting("minY", &HookControllerScript::minY);
-      t.setting("maxY", &HookControllerScript::maxY);
-      t.setting("upButton", &HookControllerScript::upButton);
-      t.setting("downButton", &HookControllerScript::downButton);
-      t.setting("leftButton", &HookControllerScript::leftButton);
-      t.setting("rightButton", &HookControllerScript::rightButton);
-      t.setting("hookSound", &HookControllerScript::hookSound);
-      t.setting("hookPosition", &HookControllerScript::hookPosition);
+      t.setting("carHook", &HookControllerScript::carHook, "the crane's hook");
+      t.setting("hookSpeed", &HookControllerScript::hookSpeed,
+                "how fast the hook moves while an arrow is held", "world units per second");
+      t.setting("minX", &HookControllerScript::minX, "leftmost the hook goes", "world x");
+      t.setting("maxX", &HookControllerScript::maxX, "rightmost the hook goes", "world x");
+      t.setting("minY", &HookControllerScript::minY, "lowest the hook goes", "world y");
+      t.setting("maxY", &HookControllerScript::maxY, "highest the hook goes", "world y");
+      t.setting("upButton", &HookControllerScript::upButton, "the up arrow");
+      t.setting("downButton", &HookControllerScript::downButton, "the down arrow");
+      t.setting("leftButton", &HookControllerScript::leftButton, "the left arrow");
+      t.setting("rightButton", &HookControllerScript::rightButton, "the right arrow");
+      t.setting("hookSound", &HookControllerScript::hookSound, "looped while the hook moves");
+      t.setting("hookPosition", &HookControllerScript::hookPosition,
+                "where the hook was last put; each move starts from here", "world position");
       t.state("tempButton", &HookControllerScript::tempButton);
       t.state("dir", &HookControllerScript::dir);
       t.state("pressed", &HookControllerScript::pressed);

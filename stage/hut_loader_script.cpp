@@ -15,11 +15,13 @@
 
 static const tt::Registration<HutLoaderScript> kType(
     "HutLoaderScript", [](tt::ComponentTable<HutLoaderScript>& t) {
-      t.setting("settingBtn", &HutLoaderScript::settingBtn);
-      t.setting("backBtn", &HutLoaderScript::backBtn);
-      t.setting("MainbackBtn", &HutLoaderScript::MainbackBtn);
-      t.setting("closeHut", &HutLoaderScript::closeHut);
-      t.setting("click", &HutLoaderScript::click);
+      t.setting("settingBtn", &HutLoaderScript::settingBtn, "the settings button");
+      t.setting("backBtn", &HutLoaderScript::backBtn, "the hut's back button, shown inside");
+      t.setting("MainbackBtn", &HutLoaderScript::MainbackBtn,
+                "the place's usual back button, hidden inside");
+      t.setting("closeHut", &HutLoaderScript::closeHut,
+                "draws the hut's closed door (its sprite renderer)");
+      t.setting("click", &HutLoaderScript::click, "played as the door is tapped");
       t.state("isMoving", &HutLoaderScript::isMoving);
       t.op("StartActivity", &HutLoaderScript::StartActivity);
       t.op("StopActivity", &HutLoaderScript::StopActivity);

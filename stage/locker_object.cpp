@@ -15,18 +15,26 @@
 static const tt::Registration<LockerObject> kType(
     "LockerObject", [](tt::ComponentTable<LockerObject>& t) {
       t.state("currentState", &LockerObject::currentState);
-      t.setting("arrayOfAreaUnderConsidration", &LockerObject::arrayOfAreaUnderConsidration);
-      t.setting("isToHideAlsoWhenClosed", &LockerObject::isToHideAlsoWhenClosed);
-      t.setting("openStateImage", &LockerObject::openStateImage);
-      t.setting("closeStateImage", &LockerObject::closeStateImage);
-      t.setting("openStateObject", &LockerObject::openStateObject);
-      t.setting("closeStateObject", &LockerObject::closeStateObject);
-      t.setting("openOffset", &LockerObject::openOffset);
-      t.setting("openSize", &LockerObject::openSize);
-      t.setting("closeOffset", &LockerObject::closeOffset);
-      t.setting("closeSize", &LockerObject::closeSize);
-      t.setting("openingSound", &LockerObject::openingSound);
-      t.setting("closingSound", &LockerObject::closingSound);
+      t.setting("arrayOfAreaUnderConsidration", &LockerObject::arrayOfAreaUnderConsidration,
+                "the placing areas inside: they take things only while it is open");
+      t.setting("isToHideAlsoWhenClosed", &LockerObject::isToHideAlsoWhenClosed,
+                "the areas inside are hidden while it is closed");
+      t.setting("openStateImage", &LockerObject::openStateImage, "its picture open");
+      t.setting("closeStateImage", &LockerObject::closeStateImage, "its picture closed");
+      t.setting("openStateObject", &LockerObject::openStateObject,
+                "shown while open, for a locker without its own sprite renderer");
+      t.setting("closeStateObject", &LockerObject::closeStateObject,
+                "shown while closed, the same way");
+      t.setting("openOffset", &LockerObject::openOffset, "its box collider's offset while open",
+                "local units");
+      t.setting("openSize", &LockerObject::openSize, "its box collider's size while open",
+                "local units");
+      t.setting("closeOffset", &LockerObject::closeOffset, "its box collider's offset while closed",
+                "local units");
+      t.setting("closeSize", &LockerObject::closeSize, "its box collider's size while closed",
+                "local units");
+      t.setting("openingSound", &LockerObject::openingSound, "played as it opens");
+      t.setting("closingSound", &LockerObject::closingSound, "played as it closes");
       t.op("StartActivity", &LockerObject::StartActivity);
       t.op("StopActivity", &LockerObject::StopActivity);
       t.op("OpenTheLocker", &LockerObject::OpenTheLocker);

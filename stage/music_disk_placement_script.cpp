@@ -13,10 +13,14 @@
 
 static const tt::Registration<MusicDiskPlacementScript> kType(
     "MusicDiskPlacementScript", [](tt::ComponentTable<MusicDiskPlacementScript>& t) {
-      t.setting("diskSprite", &MusicDiskPlacementScript::diskSprite);
-      t.setting("defaultDiskSprite", &MusicDiskPlacementScript::defaultDiskSprite);
-      t.setting("musicClip", &MusicDiskPlacementScript::musicClip);
-      t.setting("musicPS", &MusicDiskPlacementScript::musicPS);
+      t.setting("diskSprite", &MusicDiskPlacementScript::diskSprite,
+                "each disk kind's picture while playing (matched to a disk by tag)");
+      t.setting("defaultDiskSprite", &MusicDiskPlacementScript::defaultDiskSprite,
+                "each kind's picture at rest", "same order as diskSprite");
+      t.setting("musicClip", &MusicDiskPlacementScript::musicClip, "each kind's tune",
+                "same order as diskSprite");
+      t.setting("musicPS", &MusicDiskPlacementScript::musicPS,
+                "notes that float up while it plays");
       t.state("disk", &MusicDiskPlacementScript::disk);
       t.state("isObjectPlaced", &MusicDiskPlacementScript::isObjectPlaced);
       t.state("playingTune", &MusicDiskPlacementScript::playingTune);

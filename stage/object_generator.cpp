@@ -12,13 +12,19 @@
 
 static const tt::Registration<ObjectGenerator> kType(
     "ObjectGenerator", [](tt::ComponentTable<ObjectGenerator>& t) {
-      t.setting("arrayOfObjectsHolding", &ObjectGenerator::arrayOfObjectsHolding);
-      t.setting("isObjectToHideAutoAtStart", &ObjectGenerator::isObjectToHideAutoAtStart);
-      t.setting("currentIndexToActive", &ObjectGenerator::currentIndexToActive);
-      t.setting("instantiationPoint", &ObjectGenerator::instantiationPoint);
-      t.setting("isGenerateInfinite", &ObjectGenerator::isGenerateInfinite);
-      t.setting("isObjectPickWhenClick", &ObjectGenerator::isObjectPickWhenClick);
-      t.setting("tappingSound", &ObjectGenerator::tappingSound);
+      t.setting("arrayOfObjectsHolding", &ObjectGenerator::arrayOfObjectsHolding,
+                "the things it hands out, in turn (each an Interactable)");
+      t.setting("isObjectToHideAutoAtStart", &ObjectGenerator::isObjectToHideAutoAtStart,
+                "they are hidden until handed out");
+      t.setting("currentIndexToActive", &ObjectGenerator::currentIndexToActive,
+                "the next one handed out", "index into arrayOfObjectsHolding");
+      t.setting("instantiationPoint", &ObjectGenerator::instantiationPoint,
+                "where a thing appears");
+      t.setting("isGenerateInfinite", &ObjectGenerator::isGenerateInfinite,
+                "starts over at the first once all are handed out");
+      t.setting("isObjectPickWhenClick", &ObjectGenerator::isObjectPickWhenClick,
+                "the thing handed out comes straight into the child's finger");
+      t.setting("tappingSound", &ObjectGenerator::tappingSound, "played when it is tapped");
       t.op("StartActivity", &ObjectGenerator::StartActivity);
       t.op("StopActivity", &ObjectGenerator::StopActivity);
       t.op("ResetObject", &ObjectGenerator::ResetObject);

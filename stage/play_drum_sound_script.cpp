@@ -21,19 +21,30 @@
 
 static const tt::Registration<PlayDrumSoundScript> kType(
     "PlayDrumSoundScript", [](tt::ComponentTable<PlayDrumSoundScript>& t) {
-      t.setting("instrumentAnimation", &PlayDrumSoundScript::instrumentAnimation);
-      t.setting("instrumentSound", &PlayDrumSoundScript::instrumentSound);
-      t.setting("instrumentPS", &PlayDrumSoundScript::instrumentPS);
-      t.setting("cassettePlayer", &PlayDrumSoundScript::cassettePlayer);
-      t.setting("number", &PlayDrumSoundScript::number);
-      t.setting("numberSprite", &PlayDrumSoundScript::numberSprite);
-      t.setting("numberSound", &PlayDrumSoundScript::numberSound);
-      t.setting("cassetteUnlockSound", &PlayDrumSoundScript::cassetteUnlockSound);
-      t.setting("cassetteUnlock", &PlayDrumSoundScript::cassetteUnlock);
-      t.setting("hasAnimaton", &PlayDrumSoundScript::hasAnimaton);
-      t.setting("hasParticleSystem", &PlayDrumSoundScript::hasParticleSystem);
-      t.setting("isContinous", &PlayDrumSoundScript::isContinous);
-      t.setting("isForHiddenGame", &PlayDrumSoundScript::isForHiddenGame);
+      t.setting("instrumentAnimation", &PlayDrumSoundScript::instrumentAnimation,
+                "played on a tap (its name is the state played)");
+      t.setting("instrumentSound", &PlayDrumSoundScript::instrumentSound, "played on a tap");
+      t.setting("instrumentPS", &PlayDrumSoundScript::instrumentPS, "the effect played on a tap");
+      t.setting("cassettePlayer", &PlayDrumSoundScript::cassettePlayer,
+                "the player the hidden game unlocks (its sprite and its first child's collider)");
+      t.setting("number", &PlayDrumSoundScript::number,
+                "the number that rises above it the first time it is played in the hidden game");
+      t.setting("numberSprite", &PlayDrumSoundScript::numberSprite,
+                "the numbers, by how many instruments have been found", "1..5");
+      t.setting("numberSound", &PlayDrumSoundScript::numberSound, "played as the number rises");
+      t.setting("cassetteUnlockSound", &PlayDrumSoundScript::cassetteUnlockSound,
+                "played when the player unlocks");
+      t.setting("cassetteUnlock", &PlayDrumSoundScript::cassetteUnlock,
+                "the effect when the player unlocks");
+      t.setting("hasAnimaton", &PlayDrumSoundScript::hasAnimaton,
+                "a tap plays instrumentAnimation");
+      t.setting("hasParticleSystem", &PlayDrumSoundScript::hasParticleSystem,
+                "a tap plays instrumentPS");
+      t.setting("isContinous", &PlayDrumSoundScript::isContinous,
+                "may be tapped again while it plays");
+      t.setting(
+          "isForHiddenGame", &PlayDrumSoundScript::isForHiddenGame,
+          "takes part in the hidden game that lasts across visits (five found unlock the player)");
       t.state("previousPosition", &PlayDrumSoundScript::previousPosition);
       t.state("unlocksCassette", &PlayDrumSoundScript::unlocksCassette);
       t.op("StartActivity", &PlayDrumSoundScript::StartActivity);

@@ -9,9 +9,9 @@
 #include "platform/physics/collider_2d.h"
 
 static const tt::Registration<playSound> kType("playSound", [](tt::ComponentTable<playSound>& t) {
-  t.setting("mopping", &playSound::mopping);
-  t.setting("brushing", &playSound::brushing);
-  t.setting("sponging", &playSound::sponging);
+  t.setting("mopping", &playSound::mopping, "played while the mop scrubs");
+  t.setting("brushing", &playSound::brushing, "played while the brush scrubs");
+  t.setting("sponging", &playSound::sponging, "played while the sponge scrubs");
   t.state("doOnce", &playSound::doOnce);
 });
 

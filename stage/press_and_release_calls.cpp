@@ -4,8 +4,12 @@
 
 static const tt::Registration<PressAndReleaseCalls> kType(
     "PressAndReleaseCalls", [](tt::ComponentTable<PressAndReleaseCalls>& t) {
-      t.setting("onPressCalls", &PressAndReleaseCalls::onPressCalls);
-      t.setting("onReleaseCalls", &PressAndReleaseCalls::onReleaseCalls);
+      t.setting("onPressCalls", &PressAndReleaseCalls::onPressCalls,
+                "operations run when a finger comes down on it",
+                "Path#Type.Operation with an argument");
+      t.setting("onReleaseCalls", &PressAndReleaseCalls::onReleaseCalls,
+                "operations run when that finger lifts or leaves",
+                "Path#Type.Operation with an argument");
       t.op("StartActivity", &PressAndReleaseCalls::StartActivity);
       t.op("StopActivity", &PressAndReleaseCalls::StopActivity);
     });

@@ -5,7 +5,8 @@
 #include "platform/physics/rigidbody_2d.h"
 
 static const tt::Registration<Rotation> kType("Rotation", [](tt::ComponentTable<Rotation>& t) {
-  t.setting("speed", &Rotation::speed);
+  t.setting("speed", &Rotation::speed, "how fast it turns",
+            "degrees per second, counter-clockwise");
 });
 
 void Rotation::Update() {

@@ -5,7 +5,8 @@
 
 static const tt::Registration<RugRemover> kType(
     "RugRemover", [](tt::ComponentTable<RugRemover>& t) {
-      t.setting("jail", &RugRemover::jail);
+      t.setting("jail", &RugRemover::jail,
+                "the thing under the rug: its collider takes taps only while the rug is away");
       t.op("OnEnableCollider", &RugRemover::OnEnableCollider);
       t.op("DisableCollider", &RugRemover::DisableCollider);
     });

@@ -7,8 +7,10 @@
 
 static const tt::Registration<SecurityScannerHandler> kType(
     "SecurityScannerHandler", [](tt::ComponentTable<SecurityScannerHandler>& t) {
-      t.setting("scannerLight", &SecurityScannerHandler::scannerLight);
-      t.setting("scannerSound", &SecurityScannerHandler::scannerSound);
+      t.setting("scannerLight", &SecurityScannerHandler::scannerLight,
+                "the scanner's light (with an animator), running while a child stands in it");
+      t.setting("scannerSound", &SecurityScannerHandler::scannerSound,
+                "hums while a child stands in it");
       t.state("check", &SecurityScannerHandler::check);
     });
 

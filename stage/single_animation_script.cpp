@@ -15,11 +15,14 @@
 
 static const tt::Registration<SingleAnimationScript> kType(
     "SingleAnimationScript", [](tt::ComponentTable<SingleAnimationScript>& t) {
-      t.setting("animationClipToPlay", &SingleAnimationScript::animationClipToPlay);
-      t.setting("hammerSound", &SingleAnimationScript::hammerSound);
-      t.setting("numberSound", &SingleAnimationScript::numberSound);
-      t.setting("particlePS", &SingleAnimationScript::particlePS);
-      t.setting("hammerParticle", &SingleAnimationScript::hammerParticle);
+      t.setting("animationClipToPlay", &SingleAnimationScript::animationClipToPlay,
+                "played on a tap");
+      t.setting("hammerSound", &SingleAnimationScript::hammerSound, "played on a tap");
+      t.setting("numberSound", &SingleAnimationScript::numberSound,
+                "played with the hidden game's number");
+      t.setting("particlePS", &SingleAnimationScript::particlePS, "the effect played on a tap");
+      t.setting("hammerParticle", &SingleAnimationScript::hammerParticle,
+                "the effect where the hammer strikes");
       t.op("StartActivity", &SingleAnimationScript::StartActivity);
       t.op("StopActivity", &SingleAnimationScript::StopActivity);
       t.op("EndAnimation", &SingleAnimationScript::EndAnimation);

@@ -13,11 +13,15 @@
 
 static const tt::Registration<StateChangerObject> kType(
     "StateChangerObject", [](tt::ComponentTable<StateChangerObject>& t) {
-      t.setting("isSpriteBased", &StateChangerObject::isSpriteBased);
-      t.setting("arrayOfSpritesToChangeWith", &StateChangerObject::arrayOfSpritesToChangeWith);
-      t.setting("arrayOfAnimatioinClips", &StateChangerObject::arrayOfAnimatioinClips);
-      t.setting("tappingSound", &StateChangerObject::tappingSound);
-      t.setting("touchCount", &StateChangerObject::touchCount);
+      t.setting("isSpriteBased", &StateChangerObject::isSpriteBased,
+                "a tap shows the next picture; off: the next animation clip");
+      t.setting("arrayOfSpritesToChangeWith", &StateChangerObject::arrayOfSpritesToChangeWith,
+                "the pictures a tap goes through");
+      t.setting("arrayOfAnimatioinClips", &StateChangerObject::arrayOfAnimatioinClips,
+                "the clips a tap goes through");
+      t.setting("tappingSound", &StateChangerObject::tappingSound, "played on a tap");
+      t.setting("touchCount", &StateChangerObject::touchCount, "the entry the next tap shows",
+                "index");
       t.state("mySpriteRenderer", &StateChangerObject::mySpriteRenderer);
       t.state("myAnimator", &StateChangerObject::myAnimator);
       t.op("StartActivity", &StateChangerObject::StartActivity);

@@ -15,14 +15,19 @@
 
 static const tt::Registration<SwitcherObject> kType(
     "SwitcherObject", [](tt::ComponentTable<SwitcherObject>& t) {
-      t.setting("isParticleSystemBased", &SwitcherObject::isParticleSystemBased);
-      t.setting("arrayOfToTurnOn", &SwitcherObject::arrayOfToTurnOn);
-      t.setting("arrayOfParticleSystems", &SwitcherObject::arrayOfParticleSystems);
-      t.setting("isParticleLoopBased", &SwitcherObject::isParticleLoopBased);
-      t.setting("tappingSound", &SwitcherObject::tappingSound);
-      t.setting("loopingSound", &SwitcherObject::loopingSound);
-      t.setting("turnOffBGMusic", &SwitcherObject::turnOffBGMusic);
-      t.setting("touchCount", &SwitcherObject::touchCount);
+      t.setting("isParticleSystemBased", &SwitcherObject::isParticleSystemBased,
+                "a tap switches effects; off: objects");
+      t.setting("arrayOfToTurnOn", &SwitcherObject::arrayOfToTurnOn,
+                "the objects a tap switches on and off");
+      t.setting("arrayOfParticleSystems", &SwitcherObject::arrayOfParticleSystems,
+                "the effects a tap switches on and off");
+      t.setting("isParticleLoopBased", &SwitcherObject::isParticleLoopBased,
+                "the effects run until switched off; off: every tap plays them once");
+      t.setting("tappingSound", &SwitcherObject::tappingSound, "played on a tap");
+      t.setting("loopingSound", &SwitcherObject::loopingSound, "looped while it is on");
+      t.setting("turnOffBGMusic", &SwitcherObject::turnOffBGMusic,
+                "the music is silenced while it is on");
+      t.setting("touchCount", &SwitcherObject::touchCount, "the next tap switches it on");
       t.state("audioSourceObject", &SwitcherObject::audioSourceObject);
       t.state("tmp", &SwitcherObject::tmp);
       t.op("StartActivity", &SwitcherObject::StartActivity);

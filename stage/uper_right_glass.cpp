@@ -11,9 +11,12 @@
 
 static const tt::Registration<UperRightGLass> kType(
     "UperRightGLass", [](tt::ComponentTable<UperRightGLass>& t) {
-      t.setting("glass", &UperRightGLass::glass);
-      t.setting("placingObjectsInsideGlass", &UperRightGLass::placingObjectsInsideGlass);
-      t.setting("glassSound", &UperRightGLass::glassSound);
+      t.setting(
+          "glass", &UperRightGLass::glass,
+          "the sliding glass pane; the shelf behind takes and gives things only while it is open");
+      t.setting("placingObjectsInsideGlass", &UperRightGLass::placingObjectsInsideGlass,
+                "the shelf behind the glass (a collider and a PlacingObjectData)");
+      t.setting("glassSound", &UperRightGLass::glassSound, "played as the pane slides");
       t.state("isOpen", &UperRightGLass::isOpen);
       t.op("StartActivity", &UperRightGLass::StartActivity);
       t.op("StopActivity", &UperRightGLass::StopActivity);

@@ -10,9 +10,10 @@
 
 static const tt::Registration<WeightMeasuringHandler> kType(
     "WeightMeasuringHandler", [](tt::ComponentTable<WeightMeasuringHandler>& t) {
-      t.setting("needle", &WeightMeasuringHandler::needle);
-      t.setting("bagsOnScreen", &WeightMeasuringHandler::bagsOnScreen);
-      t.setting("beepSound", &WeightMeasuringHandler::beepSound);
+      t.setting("needle", &WeightMeasuringHandler::needle, "the scale's needle");
+      t.setting("bagsOnScreen", &WeightMeasuringHandler::bagsOnScreen,
+                "the weight pictures, named like the bags");
+      t.setting("beepSound", &WeightMeasuringHandler::beepSound, "kept for scene data; not played");
       t.state("OnMachine", &WeightMeasuringHandler::OnMachine);
       t.state("index", &WeightMeasuringHandler::index);
     });
