@@ -15,14 +15,20 @@
 namespace tt {
 
 static const Registration<LocalAdView> kType("LocalAdView", [](ComponentTable<LocalAdView>& t) {
-  t.setting("creatives", &LocalAdView::creatives);
-  t.setting("closeButton", &LocalAdView::closeButton);
-  t.setting("countdownText", &LocalAdView::countdownText);
-  t.setting("countdownRing", &LocalAdView::countdownRing);
-  t.setting("bobbing", &LocalAdView::bobbing);
-  t.setting("rewarded", &LocalAdView::rewarded);
-  t.setting("closeDelay", &LocalAdView::closeDelay);
-  t.setting("countdown", &LocalAdView::countdown);
+  t.setting("creatives", &LocalAdView::creatives,
+            "the house adverts of the view, one shown at a time");
+  t.setting("closeButton", &LocalAdView::closeButton, "the close button");
+  t.setting("countdownText", &LocalAdView::countdownText, "rewarded: the seconds left");
+  t.setting("countdownRing", &LocalAdView::countdownRing,
+            "rewarded: the ring that fills as the countdown runs");
+  t.setting("bobbing", &LocalAdView::bobbing,
+            "rocks gently, so the card moves like a little film; empty: none");
+  t.setting("rewarded", &LocalAdView::rewarded,
+            "the rewarded card (a countdown earns the reward); off: an interstitial or a banner");
+  t.setting("closeDelay", &LocalAdView::closeDelay, "interstitial: when its close button shows",
+            "s, at most 5");
+  t.setting("countdown", &LocalAdView::countdown, "rewarded: how long to watch to earn the reward",
+            "s");
   t.state("creative", &LocalAdView::creative);
   t.state("shownFor", &LocalAdView::shownFor);
   t.state("rewardEarned", &LocalAdView::rewardEarned);

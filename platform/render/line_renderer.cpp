@@ -12,14 +12,21 @@ namespace tt {
 namespace {
 const Registration<LineRenderer> kLineRendererType(
     "LineRenderer", [](ComponentTable<LineRenderer>& t) {
-      t.setting("points", &LineRenderer::points);
-      t.setting("useWorldSpace", &LineRenderer::useWorldSpace);
-      t.setting("startWidth", &LineRenderer::startWidth);
-      t.setting("endWidth", &LineRenderer::endWidth);
-      t.setting("startColor", &LineRenderer::startColor);
-      t.setting("endColor", &LineRenderer::endColor);
-      t.setting("sortingLayerName", &LineRenderer::sortingLayerName);
-      t.setting("sortingOrder", &LineRenderer::sortingOrder);
+      t.setting("points", &LineRenderer::points, "the corners of the line, in order",
+                "world units (local when useWorldSpace is off)");
+      t.setting("useWorldSpace", &LineRenderer::useWorldSpace,
+                "points are in the world; off: relative to the object");
+      t.setting("startWidth", &LineRenderer::startWidth, "thickness at the first point",
+                "world units");
+      t.setting("endWidth", &LineRenderer::endWidth, "thickness at the last point", "world units");
+      t.setting("startColor", &LineRenderer::startColor, "colour at the first point",
+                "r, g, b, a each 0..1");
+      t.setting("endColor", &LineRenderer::endColor, "colour at the last point",
+                "r, g, b, a each 0..1");
+      t.setting("sortingLayerName", &LineRenderer::sortingLayerName,
+                "the sorting layer it is drawn in", "a layer name");
+      t.setting("sortingOrder", &LineRenderer::sortingOrder,
+                "order inside its sorting layer: higher in front", "any int");
     });
 
 Vec2 normalized(Vec2 v) {

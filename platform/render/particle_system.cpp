@@ -14,23 +14,33 @@ namespace tt {
 namespace {
 const Registration<ParticleSystem> kParticleSystemType(
     "ParticleSystem", [](ComponentTable<ParticleSystem>& t) {
-      t.setting("sprite", &ParticleSystem::sprite);
-      t.setting("duration", &ParticleSystem::duration);
-      t.setting("looping", &ParticleSystem::looping);
-      t.setting("playOnAwake", &ParticleSystem::playOnAwake);
-      t.setting("emissionRate", &ParticleSystem::emissionRate);
-      t.setting("burstCount", &ParticleSystem::burstCount);
-      t.setting("startLifetime", &ParticleSystem::startLifetime);
-      t.setting("startSpeed", &ParticleSystem::startSpeed);
-      t.setting("startSize", &ParticleSystem::startSize);
-      t.setting("startColor", &ParticleSystem::startColor);
-      t.setting("endColor", &ParticleSystem::endColor);
-      t.setting("gravity", &ParticleSystem::gravity);
-      t.setting("spread", &ParticleSystem::spread);
-      t.setting("maxParticles", &ParticleSystem::maxParticles);
-      t.setting("randomSeed", &ParticleSystem::randomSeed);
-      t.setting("sortingLayerName", &ParticleSystem::sortingLayerName);
-      t.setting("sortingOrder", &ParticleSystem::sortingOrder);
+      t.setting("sprite", &ParticleSystem::sprite, "each particle's picture");
+      t.setting("duration", &ParticleSystem::duration, "length of one cycle of emitting", "s");
+      t.setting("looping", &ParticleSystem::looping, "starts a new cycle when one ends");
+      t.setting("playOnAwake", &ParticleSystem::playOnAwake, "plays when it is first switched on");
+      t.setting("emissionRate", &ParticleSystem::emissionRate, "particles let out per second",
+                "per s");
+      t.setting("burstCount", &ParticleSystem::burstCount,
+                "particles let out at once when a cycle starts", "count");
+      t.setting("startLifetime", &ParticleSystem::startLifetime, "how long a particle lives", "s");
+      t.setting("startSpeed", &ParticleSystem::startSpeed, "how fast a particle leaves",
+                "world units per second");
+      t.setting("startSize", &ParticleSystem::startSize, "a particle's size", "world units");
+      t.setting("startColor", &ParticleSystem::startColor, "a particle's colour when born",
+                "r, g, b, a each 0..1");
+      t.setting("endColor", &ParticleSystem::endColor, "its colour when it dies (fades between)",
+                "r, g, b, a each 0..1");
+      t.setting("gravity", &ParticleSystem::gravity, "pull on every particle",
+                "world units per second squared");
+      t.setting("spread", &ParticleSystem::spread,
+                "the cone particles leave in, around the object's up", "degrees, full angle");
+      t.setting("maxParticles", &ParticleSystem::maxParticles, "the most alive at once", "count");
+      t.setting("randomSeed", &ParticleSystem::randomSeed,
+                "seed of its own random numbers, so runs repeat", "any int");
+      t.setting("sortingLayerName", &ParticleSystem::sortingLayerName,
+                "the sorting layer it is drawn in", "a layer name");
+      t.setting("sortingOrder", &ParticleSystem::sortingOrder,
+                "order inside its sorting layer: higher in front", "any int");
       t.readOnly("isPlaying", [](const ParticleSystem& p) { return p.isPlaying(); });
       t.readOnly("emittedCount", [](const ParticleSystem& p) { return p.emittedCount(); });
       t.readOnly("particleCount", [](const ParticleSystem& p) { return p.particleCount(); });

@@ -13,16 +13,22 @@ namespace tt {
 static const Registration<ScrollRect> kScrollRectType(
     "ScrollRect", [](ComponentTable<ScrollRect>& t) {
       t.event("onValueChanged", &ScrollRect::onValueChanged);
-      t.setting("content", &ScrollRect::content);
-      t.setting("viewport", &ScrollRect::viewport);
-      t.setting("horizontal", &ScrollRect::horizontal);
-      t.setting("vertical", &ScrollRect::vertical);
-      t.setting("horizontalNormalizedPosition", &ScrollRect::horizontalNormalizedPosition);
-      t.setting("verticalNormalizedPosition", &ScrollRect::verticalNormalizedPosition);
-      t.setting("horizontalScrollbar", &ScrollRect::horizontalScrollbar);
-      t.setting("verticalScrollbar", &ScrollRect::verticalScrollbar);
-      t.setting("inertia", &ScrollRect::inertia);
-      t.setting("decelerationRate", &ScrollRect::decelerationRate);
+      t.setting("content", &ScrollRect::content, "what scrolls (needs a RectTransform)");
+      t.setting("viewport", &ScrollRect::viewport,
+                "the window it is seen through; empty: its own rectangle");
+      t.setting("horizontal", &ScrollRect::horizontal, "scrolls left and right");
+      t.setting("vertical", &ScrollRect::vertical, "scrolls up and down");
+      t.setting("horizontalNormalizedPosition", &ScrollRect::horizontalNormalizedPosition,
+                "where it stands across", "0 left .. 1 right");
+      t.setting("verticalNormalizedPosition", &ScrollRect::verticalNormalizedPosition,
+                "where it stands down", "0 bottom .. 1 top");
+      t.setting("horizontalScrollbar", &ScrollRect::horizontalScrollbar,
+                "a scrollbar that follows and moves it across");
+      t.setting("verticalScrollbar", &ScrollRect::verticalScrollbar,
+                "a scrollbar that follows and moves it down");
+      t.setting("inertia", &ScrollRect::inertia, "keeps gliding after the finger lets go");
+      t.setting("decelerationRate", &ScrollRect::decelerationRate,
+                "the share of its speed a glide keeps each second", "0..1");
       t.op("SetHorizontalNormalizedPosition", &ScrollRect::setHorizontalNormalizedPosition);
       t.op("SetVerticalNormalizedPosition", &ScrollRect::setVerticalNormalizedPosition);
     });

@@ -10,11 +10,13 @@ static const Registration<Scrollbar> kScrollbarType(
     "Scrollbar",
     [](ComponentTable<Scrollbar>& t) {
       t.event("onValueChanged", &Scrollbar::onValueChanged);
-      t.setting("value", &Scrollbar::value);
-      t.setting("size", &Scrollbar::size);
-      t.setting("direction", &Scrollbar::direction);
-      t.setting("handleRect", &Scrollbar::handleRect);
-      t.setting("onValueChangedCalls", &Scrollbar::onValueChangedCalls);
+      t.setting("value", &Scrollbar::value, "where the handle stands along the track", "0..1");
+      t.setting("size", &Scrollbar::size, "the handle's length", "share of the track, 0..1");
+      t.setting("direction", &Scrollbar::direction, "which way the value grows",
+                "LeftToRight, RightToLeft, BottomToTop, TopToBottom");
+      t.setting("handleRect", &Scrollbar::handleRect, "the handle");
+      t.setting("onValueChangedCalls", &Scrollbar::onValueChangedCalls,
+                "operations run with the new value when it changes", "Path#Type.Operation");
       t.op("SetValue", &Scrollbar::setValue);
     },
     "Selectable");

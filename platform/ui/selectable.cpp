@@ -8,11 +8,15 @@ namespace tt {
 
 static const Registration<Selectable> kSelectableType(
     "Selectable", [](ComponentTable<Selectable>& t) {
-      t.setting("interactable", &Selectable::interactable);
-      t.setting("normalColor", &Selectable::normalColor);
-      t.setting("pressedColor", &Selectable::pressedColor);
-      t.setting("disabledColor", &Selectable::disabledColor);
-      t.setting("targetGraphic", &Selectable::targetGraphic);
+      t.setting("interactable", &Selectable::interactable,
+                "takes presses; off: drawn in disabledColor and takes none");
+      t.setting("normalColor", &Selectable::normalColor, "tint at rest", "r, g, b, a each 0..1");
+      t.setting("pressedColor", &Selectable::pressedColor, "tint while pressed",
+                "r, g, b, a each 0..1");
+      t.setting("disabledColor", &Selectable::disabledColor, "tint while not interactable",
+                "r, g, b, a each 0..1");
+      t.setting("targetGraphic", &Selectable::targetGraphic,
+                "the graphic tinted; empty: its own Image");
     });
 
 bool Selectable::IsInteractable() const {

@@ -12,14 +12,18 @@ static const Registration<Slider> kSliderType(
     "Slider",
     [](ComponentTable<Slider>& t) {
       t.event("onValueChanged", &Slider::onValueChanged);
-      t.setting("minValue", &Slider::minValue);
-      t.setting("maxValue", &Slider::maxValue);
-      t.setting("value", &Slider::value);
-      t.setting("wholeNumbers", &Slider::wholeNumbers);
-      t.setting("direction", &Slider::direction);
-      t.setting("fillRect", &Slider::fillRect);
-      t.setting("handleRect", &Slider::handleRect);
-      t.setting("onValueChangedCalls", &Slider::onValueChangedCalls);
+      t.setting("minValue", &Slider::minValue, "the value at the start of the track", "any number");
+      t.setting("maxValue", &Slider::maxValue, "the value at the end of the track",
+                "any number > minValue");
+      t.setting("value", &Slider::value, "the value now", "minValue..maxValue");
+      t.setting("wholeNumbers", &Slider::wholeNumbers, "the value is rounded to whole numbers");
+      t.setting("direction", &Slider::direction, "which way the value grows",
+                "LeftToRight, RightToLeft, BottomToTop, TopToBottom");
+      t.setting("fillRect", &Slider::fillRect,
+                "what is stretched from the start of the track to the value");
+      t.setting("handleRect", &Slider::handleRect, "what sits at the value");
+      t.setting("onValueChangedCalls", &Slider::onValueChangedCalls,
+                "operations run with the new value when it changes", "Path#Type.Operation");
       t.op("SetValue", &Slider::setValue);
     },
     "Selectable");
