@@ -63,8 +63,10 @@ static const tt::Registration<AdsCallingScript> kType(
     "AdsCallingScript", [](tt::ComponentTable<AdsCallingScript>& t) {
       t.state("success", &AdsCallingScript::success);
       t.state("fails", &AdsCallingScript::fails);
-      t.setting("successCount", &AdsCallingScript::successCount);
-      t.setting("failCOunt", &AdsCallingScript::failCOunt);
+      t.setting("successCount", &AdsCallingScript::successCount,
+                "the text counting rewards earned (the ads test screen)");
+      t.setting("failCOunt", &AdsCallingScript::failCOunt,
+                "the text counting rewards failed (the ads test screen)");
       t.op("InitializeAds", &AdsCallingScript::InitializeAds);
       t.op("ShowIntersitial", &AdsCallingScript::ShowIntersitial);
       t.op("ShowBanner", &AdsCallingScript::ShowBanner);

@@ -40,7 +40,8 @@ void BackKey::Update() {
 }
 
 static const tt::Registration<BackKey> kType("BackKey", [](tt::ComponentTable<BackKey>& t) {
-  t.setting("whenShown", &BackKey::whenShown);
-  t.setting("press", &BackKey::press);
+  t.setting("whenShown", &BackKey::whenShown,
+            "entry i is taken when this is on screen, first entry first");
+  t.setting("press", &BackKey::press, "the button entry i presses", "same order as whenShown");
   t.op("Back", &BackKey::Back);
 });

@@ -20,7 +20,8 @@ void ButtonSound::clicked() {
   if (SoundManager* s = SoundManager::instance.get()) s->PlayEffect(clip ? clip : s->buttonClick);
 }
 
-static const tt::Registration<ButtonSound> kType("ButtonSound",
-                                                 [](tt::ComponentTable<ButtonSound>& t) {
-                                                   t.setting("clip", &ButtonSound::clip);
-                                                 });
+static const tt::Registration<ButtonSound> kType(
+    "ButtonSound", [](tt::ComponentTable<ButtonSound>& t) {
+      t.setting("clip", &ButtonSound::clip,
+                "played when the button is pressed; empty: the sound manager's button click");
+    });

@@ -49,8 +49,10 @@ void ConcentAndPolicy::PrivacyOkay() {
 
 static const tt::Registration<ConcentAndPolicy> kType(
     "ConcentAndPolicy", [](tt::ComponentTable<ConcentAndPolicy>& t) {
-      t.setting("consentPanel", &ConcentAndPolicy::consentPanel);
-      t.setting("privacyPanel", &ConcentAndPolicy::privacyPanel);
+      t.setting("consentPanel", &ConcentAndPolicy::consentPanel,
+                "the consent question asked on the first launch");
+      t.setting("privacyPanel", &ConcentAndPolicy::privacyPanel,
+                "the privacy note, opened in front of the question");
       t.op("Accept", &ConcentAndPolicy::Accept);
       t.op("Decline", &ConcentAndPolicy::Decline);
       t.op("ShowPrivacy", &ConcentAndPolicy::ShowPrivacy);

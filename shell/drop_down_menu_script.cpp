@@ -157,13 +157,19 @@ tt::Sequence DropDownMenuScript::GotoSceneDirectly() {
 
 static const tt::Registration<DropDownMenuScript> kType(
     "DropDownMenuScript", [](tt::ComponentTable<DropDownMenuScript>& t) {
-      t.setting("content", &DropDownMenuScript::content);
-      t.setting("minigameButton", &DropDownMenuScript::minigameButton);
-      t.setting("minigameSprite", &DropDownMenuScript::minigameSprite);
-      t.setting("dropDownTime", &DropDownMenuScript::dropDownTime);
-      t.setting("dropDownSound", &DropDownMenuScript::dropDownSound);
-      t.setting("pullUpSound", &DropDownMenuScript::pullUpSound);
-      t.setting("optionScenes", &DropDownMenuScript::optionScenes);
+      t.setting("content", &DropDownMenuScript::content,
+                "holds the option panels, one per minigame, unfolded one after another");
+      t.setting("minigameButton", &DropDownMenuScript::minigameButton,
+                "the main button that unfolds and folds the menu");
+      t.setting("minigameSprite", &DropDownMenuScript::minigameSprite, "the main button's pictures",
+                "2: open, closed");
+      t.setting("dropDownTime", &DropDownMenuScript::dropDownTime,
+                "how long each option takes to unfold", "s");
+      t.setting("dropDownSound", &DropDownMenuScript::dropDownSound, "played as the menu unfolds");
+      t.setting("pullUpSound", &DropDownMenuScript::pullUpSound, "played as the menu folds");
+      t.setting("optionScenes", &DropDownMenuScript::optionScenes,
+                "the scene each option opens, to show its lock",
+                "scene names, same order as the options");
       t.state("sceneName", &DropDownMenuScript::sceneName);
       t.state("isOptionShown", &DropDownMenuScript::isOptionShown);
       t.op("MinigameButtonPressed", &DropDownMenuScript::MinigameButtonPressed);

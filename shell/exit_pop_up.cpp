@@ -41,8 +41,8 @@ void ExitPopUp::NoButton() {
 }
 
 static const tt::Registration<ExitPopUp> kType("ExitPopUp", [](tt::ComponentTable<ExitPopUp>& t) {
-  t.setting("ExitPopBg", &ExitPopUp::ExitPopBg);
-  t.setting("blackTexture", &ExitPopUp::blackTexture);
+  t.setting("ExitPopBg", &ExitPopUp::ExitPopBg, "the leave question's card");
+  t.setting("blackTexture", &ExitPopUp::blackTexture, "the darkening backdrop behind it");
   t.op("YesButton", &ExitPopUp::YesButton);
   t.op("NoButton", &ExitPopUp::NoButton);
 });

@@ -98,13 +98,16 @@ void LoadingScene::Update() {
 
 static const tt::Registration<LoadingScene> kType(
     "LoadingScene", [](tt::ComponentTable<LoadingScene>& t) {
-      t.setting("LoadingBar", &LoadingScene::LoadingBar);
-      t.setting("LoadingTime", &LoadingScene::LoadingTime);
+      t.setting("LoadingBar", &LoadingScene::LoadingBar,
+                "the bar that fills as the next scene loads (a Filled image)");
+      t.setting("LoadingTime", &LoadingScene::LoadingTime, "how fast the bar fills",
+                "share per second");
       t.state("barFilled", &LoadingScene::barFilled);
       t.state("advertRequested", &LoadingScene::advertRequested);
-      t.setting("percentageText", &LoadingScene::percentageText);
-      t.setting("loadingTextObject", &LoadingScene::loadingTextObject);
-      t.setting("adsTextObject", &LoadingScene::adsTextObject);
+      t.setting("percentageText", &LoadingScene::percentageText, "the percentage shown");
+      t.setting("loadingTextObject", &LoadingScene::loadingTextObject,
+                "the caption shown when no advert is due");
+      t.setting("adsTextObject", &LoadingScene::adsTextObject, "the caption shown when one is");
       t.state("preloading", &LoadingScene::preloading);
       t.staticState("SceneNumber", &SceneFlow::SceneNumber);
       t.op("goToNextScene", &LoadingScene::goToNextScene);

@@ -183,29 +183,39 @@ void MainMenuManager::ExitButtonPressed() {
 
 static const tt::Registration<MainMenuManager> kType(
     "MainMenuManager", [](tt::ComponentTable<MainMenuManager>& t) {
-      t.setting("PakageID", &MainMenuManager::PakageID);
-      t.setting("play", &MainMenuManager::play);
-      t.setting("playPolicyPanel", &MainMenuManager::playPolicyPanel);
-      t.setting("SettinBtn", &MainMenuManager::SettinBtn);
-      t.setting("exitPanel", &MainMenuManager::exitPanel);
-      t.setting("bgMusicInstance", &MainMenuManager::bgMusicInstance);
-      t.setting("title", &MainMenuManager::title);
-      t.setting("RateBTN", &MainMenuManager::RateBTN);
-      t.setting("policyPanel", &MainMenuManager::policyPanel);
-      t.setting("ship", &MainMenuManager::ship);
-      t.setting("character", &MainMenuManager::character);
-      t.setting("miniGameBtn", &MainMenuManager::miniGameBtn);
-      t.setting("exitPopUp", &MainMenuManager::exitPopUp);
-      t.setting("exitBtn", &MainMenuManager::exitBtn);
-      t.setting("ExitPopBg", &MainMenuManager::ExitPopBg);
-      t.setting("blackTexture", &MainMenuManager::blackTexture);
-      t.setting("shipTarget", &MainMenuManager::shipTarget);
-      t.setting("characterTarget", &MainMenuManager::characterTarget);
-      t.setting("titleTarget", &MainMenuManager::titleTarget);
-      t.setting("playTarget", &MainMenuManager::playTarget);
-      t.setting("rateLink", &MainMenuManager::rateLink);
-      t.setting("privacyLink", &MainMenuManager::privacyLink);
-      t.setting("parentalGate", &MainMenuManager::parentalGate);
+      t.setting("PakageID", &MainMenuManager::PakageID,
+                "kept for scene data; the store page comes from project.json's links");
+      t.setting("play", &MainMenuManager::play, "the play button");
+      t.setting("playPolicyPanel", &MainMenuManager::playPolicyPanel,
+                "the panel of the play button's first consent");
+      t.setting("SettinBtn", &MainMenuManager::SettinBtn, "the settings button");
+      t.setting("exitPanel", &MainMenuManager::exitPanel, "the leave question");
+      t.setting("bgMusicInstance", &MainMenuManager::bgMusicInstance, "the menu's music");
+      t.setting("title", &MainMenuManager::title, "the game's title");
+      t.setting("RateBTN", &MainMenuManager::RateBTN, "the rate-us button");
+      t.setting("policyPanel", &MainMenuManager::policyPanel, "the privacy note");
+      t.setting("ship", &MainMenuManager::ship, "the ship that sails in with the intro");
+      t.setting("character", &MainMenuManager::character, "the child who walks in with the intro");
+      t.setting("miniGameBtn", &MainMenuManager::miniGameBtn, "the minigames button");
+      t.setting("exitPopUp", &MainMenuManager::exitPopUp, "the leave pop-up");
+      t.setting("exitBtn", &MainMenuManager::exitBtn, "the leave button");
+      t.setting("ExitPopBg", &MainMenuManager::ExitPopBg, "the leave pop-up's card");
+      t.setting("blackTexture", &MainMenuManager::blackTexture,
+                "the darkening backdrop behind pop-ups");
+      t.setting("shipTarget", &MainMenuManager::shipTarget, "where the intro brings the ship",
+                "world position");
+      t.setting("characterTarget", &MainMenuManager::characterTarget,
+                "where the intro brings the child", "position in its parent");
+      t.setting("titleTarget", &MainMenuManager::titleTarget, "where the intro brings the title",
+                "position in its parent");
+      t.setting("playTarget", &MainMenuManager::playTarget,
+                "where the intro brings the play button", "reference pixels in its parent");
+      t.setting("rateLink", &MainMenuManager::rateLink, "the link of the store page",
+                "a name in project.json's links");
+      t.setting("privacyLink", &MainMenuManager::privacyLink, "the link of the privacy page online",
+                "a name in project.json's links");
+      t.setting("parentalGate", &MainMenuManager::parentalGate,
+                "the grown-ups' gate in front of every link out");
       t.staticState("bgMusic", &MainMenuManager::bgMusic);
       t.op("Playbtn", &MainMenuManager::Playbtn);
       t.op("RateUs", &MainMenuManager::RateUs);

@@ -28,6 +28,7 @@ void MinigameAudioScript::Start() {
 
 static const tt::Registration<MinigameAudioScript> kType(
     "MinigameAudioScript", [](tt::ComponentTable<MinigameAudioScript>& t) {
-      t.setting("backgroundMusic", &MinigameAudioScript::backgroundMusic);
+      t.setting("backgroundMusic", &MinigameAudioScript::backgroundMusic,
+                "the minigame's own music; empty: none");
       t.state("audios", &MinigameAudioScript::audios);
     });

@@ -441,15 +441,19 @@ void MobAdsNetwork::HandleRewardedAdClosed() {
 
 static const tt::Registration<MobAdsNetwork> kType(
     "MobAdsNetwork", [](tt::ComponentTable<MobAdsNetwork>& t) {
-      t.setting("BannerID", &MobAdsNetwork::BannerID);
-      t.setting("RewardedVideoId", &MobAdsNetwork::RewardedVideoId);
-      t.setting("PackageName", &MobAdsNetwork::PackageName);
-      t.setting("InterstitialIds", &MobAdsNetwork::InterstitialIds);
+      t.setting("BannerID", &MobAdsNetwork::BannerID, "the banner's advert unit", "an id");
+      t.setting("RewardedVideoId", &MobAdsNetwork::RewardedVideoId,
+                "the rewarded video's advert unit", "an id");
+      t.setting("PackageName", &MobAdsNetwork::PackageName,
+                "the app's package name told to the ad network", "a package name");
+      t.setting("InterstitialIds", &MobAdsNetwork::InterstitialIds,
+                "the full-screen adverts' units, tried in turn", "ids");
       t.state("interstitialCounter", &MobAdsNetwork::interstitialCounter);
       t.state("initialized", &MobAdsNetwork::initialized);
-      t.setting("bannerUsed", &MobAdsNetwork::bannerUsed);
-      t.setting("intersitialUsed", &MobAdsNetwork::intersitialUsed);
-      t.setting("rewardedAdUsed", &MobAdsNetwork::rewardedAdUsed);
+      t.setting("bannerUsed", &MobAdsNetwork::bannerUsed, "banners are asked for");
+      t.setting("intersitialUsed", &MobAdsNetwork::intersitialUsed,
+                "full-screen adverts are asked for");
+      t.setting("rewardedAdUsed", &MobAdsNetwork::rewardedAdUsed, "rewarded videos are asked for");
       t.state("interstitialRetryIn", &MobAdsNetwork::interstitialRetryIn);
       t.state("interstitialFailures", &MobAdsNetwork::interstitialFailures);
       t.state("rewardedRetryIn", &MobAdsNetwork::rewardedRetryIn);

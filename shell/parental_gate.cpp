@@ -155,10 +155,12 @@ void ParentalGate::Close() {
 
 static const tt::Registration<ParentalGate> kType(
     "ParentalGate", [](tt::ComponentTable<ParentalGate>& t) {
-      t.setting("panel", &ParentalGate::panel);
-      t.setting("questionText", &ParentalGate::questionText);
-      t.setting("progressText", &ParentalGate::progressText);
-      t.setting("keys", &ParentalGate::keys);
+      t.setting("panel", &ParentalGate::panel, "the gate's panel, shown over everything");
+      t.setting("questionText", &ParentalGate::questionText,
+                "the question: the digits to tap, written in words");
+      t.setting("progressText", &ParentalGate::progressText, "the digits tapped so far");
+      t.setting("keys", &ParentalGate::keys,
+                "the digit keys, greyed while they wait after a wrong answer", "10");
       t.state("asked", &ParentalGate::asked);
       t.state("entered", &ParentalGate::entered);
       t.state("pendingLink", &ParentalGate::pendingLink);

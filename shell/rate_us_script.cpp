@@ -166,12 +166,17 @@ void RateUsScript::WillRateUsLaterButton() {
 static const tt::Registration<RateUsScript> kType(
     "RateUsScript", [](tt::ComponentTable<RateUsScript>& t) {
       t.perRun("instance", &RateUsScript::instance);
-      t.setting("blackTexture", &RateUsScript::blackTexture);
-      t.setting("rateUsPopUp", &RateUsScript::rateUsPopUp);
-      t.setting("isCounterBased", &RateUsScript::isCounterBased);
-      t.setting("rateUsLink", &RateUsScript::rateUsLink);
-      t.setting("hasCharacterButton", &RateUsScript::hasCharacterButton);
-      t.setting("waitForFewMoments", &RateUsScript::waitForFewMoments);
+      t.setting("blackTexture", &RateUsScript::blackTexture,
+                "the darkening backdrop behind the prompt");
+      t.setting("rateUsPopUp", &RateUsScript::rateUsPopUp, "the rate-us prompt");
+      t.setting("isCounterBased", &RateUsScript::isCounterBased,
+                "the prompt offers itself on start, when the rules allow");
+      t.setting("rateUsLink", &RateUsScript::rateUsLink, "the link of the store page",
+                "a name in project.json's links");
+      t.setting("hasCharacterButton", &RateUsScript::hasCharacterButton,
+                "the character bar's button is faded with the rest while the prompt is open");
+      t.setting("waitForFewMoments", &RateUsScript::waitForFewMoments,
+                "the prompt waits a few seconds before it offers itself");
       t.staticState("askedThisLaunch", &RateUsScript::askedThisLaunch);
       t.staticState("dayOverride", &RateUsScript::dayOverride);
       t.op("ShowRateUsPopUp", &RateUsScript::ShowRateUsPopUp);

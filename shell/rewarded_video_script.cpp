@@ -131,11 +131,15 @@ void RewardedVideoScript::OKButtonPressedForNoInternet() {
 
 static const tt::Registration<RewardedVideoScript> kType(
     "RewardedVideoScript", [](tt::ComponentTable<RewardedVideoScript>& t) {
-      t.setting("videoAdButton", &RewardedVideoScript::videoAdButton);
-      t.setting("NoInternetPopUp", &RewardedVideoScript::NoInternetPopUp);
+      t.setting("videoAdButton", &RewardedVideoScript::videoAdButton,
+                "the locked buttons a video unlocks");
+      t.setting("NoInternetPopUp", &RewardedVideoScript::NoInternetPopUp,
+                "shown when there is no connection");
       t.setting("RewardedVideoNotAvailablePopUp",
-                &RewardedVideoScript::RewardedVideoNotAvailablePopUp);
-      t.setting("videoAdPopUp", &RewardedVideoScript::videoAdPopUp);
+                &RewardedVideoScript::RewardedVideoNotAvailablePopUp,
+                "shown when no video is ready");
+      t.setting("videoAdPopUp", &RewardedVideoScript::videoAdPopUp,
+                "the offer, asked after the grown-ups' gate");
       t.state("buttonIndex", &RewardedVideoScript::buttonIndex);
       t.op("VideoAdButtonPressed", &RewardedVideoScript::VideoAdButtonPressed);
       t.op("YesPressed", &RewardedVideoScript::YesPressed);

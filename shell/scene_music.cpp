@@ -7,10 +7,10 @@
 #include "platform/game_object.h"
 #include "shell/main_menu_manager.h"
 
-static const tt::Registration<SceneMusic> kType("SceneMusic",
-                                                [](tt::ComponentTable<SceneMusic>& t) {
-                                                  t.setting("clip", &SceneMusic::clip);
-                                                });
+static const tt::Registration<SceneMusic> kType(
+    "SceneMusic", [](tt::ComponentTable<SceneMusic>& t) {
+      t.setting("clip", &SceneMusic::clip, "the music started when the scene opens and none plays");
+    });
 
 void SceneMusic::Start() {
   tt::Engine& engine = tt::Engine::current();

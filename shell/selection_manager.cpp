@@ -112,13 +112,18 @@ void SelectionManager::BackToMenu() {
 
 static const tt::Registration<SelectionManager> kType(
     "SelectionManager", [](tt::ComponentTable<SelectionManager>& t) {
-      t.setting("scroll", &SelectionManager::scroll);
-      t.setting("settingBtn", &SelectionManager::settingBtn);
-      t.setting("levels", &SelectionManager::levels);
-      t.setting("levelHandler", &SelectionManager::levelHandler);
-      t.setting("interactableObj", &SelectionManager::interactableObj);
-      t.setting("number", &SelectionManager::number);
-      t.setting("levelSelection", &SelectionManager::levelSelection);
+      t.setting("scroll", &SelectionManager::scroll,
+                "the scroll view of the places (its child 1 holds the scroll bar)");
+      t.setting("settingBtn", &SelectionManager::settingBtn,
+                "the settings button, hidden once a place is chosen");
+      t.setting("levels", &SelectionManager::levels, "the scene number of each place's button",
+                "same order as levelHandler");
+      t.setting("levelHandler", &SelectionManager::levelHandler, "the places' buttons");
+      t.setting("interactableObj", &SelectionManager::interactableObj,
+                "what becomes usable after the scroll demonstration");
+      t.setting("number", &SelectionManager::number, "the last place chosen", "index into levels");
+      t.setting("levelSelection", &SelectionManager::levelSelection,
+                "played when a place is chosen");
       t.op("LevelSelection", &SelectionManager::LevelSelection);
       t.op("BackToMenu", &SelectionManager::BackToMenu);
     });

@@ -43,7 +43,7 @@ void SettingHandler::HomeButton() {
 
 static const tt::Registration<SettingHandler> kType(
     "SettingHandler", [](tt::ComponentTable<SettingHandler>& t) {
-      t.setting("Setpanel", &SettingHandler::Setpanel);
+      t.setting("Setpanel", &SettingHandler::Setpanel, "the settings panel it opens");
       t.staticState("isDrag", &SettingHandler::isDrag);
       t.op("SettingPanel", &SettingHandler::SettingPanel);
       t.op("CrossBtn", &SettingHandler::CrossBtn);

@@ -246,21 +246,30 @@ void SettingScript::HomeButtonPressed() {
 
 static const tt::Registration<SettingScript> kType(
     "SettingScript", [](tt::ComponentTable<SettingScript>& t) {
-      t.setting("showAds", &SettingScript::showAds);
-      t.setting("isSpriteBased", &SettingScript::isSpriteBased);
-      t.setting("isBarBased", &SettingScript::isBarBased);
-      t.setting("isSliderBased", &SettingScript::isSliderBased);
-      t.setting("soundButton", &SettingScript::soundButton);
-      t.setting("musicButton", &SettingScript::musicButton);
-      t.setting("crossButton", &SettingScript::crossButton);
-      t.setting("homeButton", &SettingScript::homeButton);
-      t.setting("vibrateButton", &SettingScript::vibrateButton);
-      t.setting("playButton", &SettingScript::playButton);
-      t.setting("soundOnPlay", &SettingScript::soundOnPlay);
-      t.setting("exitPopUp", &SettingScript::exitPopUp);
-      t.setting("soundSprite", &SettingScript::soundSprite);
-      t.setting("musicSprite", &SettingScript::musicSprite);
-      t.setting("vibrateSprite", &SettingScript::vibrateSprite);
+      t.setting("showAds", &SettingScript::showAds,
+                "going home from this panel may make a full-screen advert due");
+      t.setting("isSpriteBased", &SettingScript::isSpriteBased,
+                "the switches show on and off by their pictures");
+      t.setting("isBarBased", &SettingScript::isBarBased,
+                "the switches show on and off by a sliding knob");
+      t.setting("isSliderBased", &SettingScript::isSliderBased,
+                "sound and music are set by sliders");
+      t.setting("soundButton", &SettingScript::soundButton, "the sound switch");
+      t.setting("musicButton", &SettingScript::musicButton, "the music switch");
+      t.setting("crossButton", &SettingScript::crossButton, "closes the panel");
+      t.setting("homeButton", &SettingScript::homeButton, "goes to the main menu");
+      t.setting("vibrateButton", &SettingScript::vibrateButton, "the vibration switch");
+      t.setting("playButton", &SettingScript::playButton,
+                "the main menu's play button, hidden while the panel is open there");
+      t.setting("soundOnPlay", &SettingScript::soundOnPlay, "played when a switch is turned");
+      t.setting("exitPopUp", &SettingScript::exitPopUp,
+                "the leave pop-up, hidden while the panel is open (may be empty)");
+      t.setting("soundSprite", &SettingScript::soundSprite, "the sound switch's pictures",
+                "2: on, off");
+      t.setting("musicSprite", &SettingScript::musicSprite, "the music switch's pictures",
+                "2: on, off");
+      t.setting("vibrateSprite", &SettingScript::vibrateSprite, "the vibration switch's pictures",
+                "2: off, on");
       t.state("audios", &SettingScript::audios);
       t.state("settingPopUpEnabled", &SettingScript::settingPopUpEnabled);
       t.op("SettingButtonPressed", &SettingScript::SettingButtonPressed);

@@ -32,9 +32,10 @@
 
 static const tt::Registration<HangmanScript> kType(
     "HangmanScript", [](tt::ComponentTable<HangmanScript>& t) {
-      t.setting("alphabet", &HangmanScript::alphabet);
-      t.setting("tickSprite", &HangmanScript::tickSprite);
-      t.setting("crossSprite", &HangmanScript::crossSprite);
+      t.setting("alphabet", &HangmanScript::alphabet, "the keyboard's letter keys");
+      t.setting("tickSprite", &HangmanScript::tickSprite,
+                "shown on a key whose letter is in the word");
+      t.setting("crossSprite", &HangmanScript::crossSprite, "shown on a key whose letter is not");
       t.setting("wordLists", &HangmanScript::wordLists,
                 "the folder of the word lists, one a language (en.txt, es.txt...)", "asset folder");
       t.setting("wordToPlay", &HangmanScript::wordToPlay,
@@ -50,36 +51,48 @@ static const tt::Registration<HangmanScript> kType(
                 "the keys stay this far above the bottom", "reference pixels");
       t.setting("keyboardSide", &HangmanScript::keyboardSide,
                 "the keys and the slots stay this far from either side", "reference pixels");
-      t.setting("dash", &HangmanScript::dash);
-      t.setting("toPutDashIn", &HangmanScript::toPutDashIn);
-      t.setting("hangman", &HangmanScript::hangman);
-      t.setting("rope", &HangmanScript::rope);
-      t.setting("healthBar", &HangmanScript::healthBar);
-      t.setting("timerDifference", &HangmanScript::timerDifference);
-      t.setting("popUpSound", &HangmanScript::popUpSound);
-      t.setting("hangSound", &HangmanScript::hangSound);
-      t.setting("helpSound", &HangmanScript::helpSound);
-      t.setting("savedSound", &HangmanScript::savedSound);
-      t.setting("deathSound", &HangmanScript::deathSound);
-      t.setting("correctSound", &HangmanScript::correctSound);
-      t.setting("wrongSound", &HangmanScript::wrongSound);
-      t.setting("gameoverSound", &HangmanScript::gameoverSound);
-      t.setting("completeSound", &HangmanScript::completeSound);
-      t.setting("endSound", &HangmanScript::endSound);
-      t.setting("deathPS", &HangmanScript::deathPS);
-      t.setting("completePS", &HangmanScript::completePS);
-      t.setting("endPS", &HangmanScript::endPS);
-      t.setting("cheerText", &HangmanScript::cheerText);
-      t.setting("cheerTextToShow", &HangmanScript::cheerTextToShow);
-      t.setting("startingPopUp", &HangmanScript::startingPopUp);
-      t.setting("gameoverPopUp", &HangmanScript::gameoverPopUp);
-      t.setting("wonTitle", &HangmanScript::wonTitle);
-      t.setting("backButton", &HangmanScript::backButton);
-      t.setting("setButton", &HangmanScript::setButton);
-      t.setting("wordPicture", &HangmanScript::wordPicture);
-      t.setting("hintButton", &HangmanScript::hintButton);
-      t.setting("slotSpacing", &HangmanScript::slotSpacing);
-      t.setting("revealedLetterColor", &HangmanScript::revealedLetterColor);
+      t.setting("dash", &HangmanScript::dash, "the template of one letter slot");
+      t.setting("toPutDashIn", &HangmanScript::toPutDashIn, "where the letter slots are laid out");
+      t.setting("hangman", &HangmanScript::hangman,
+                "the figure: its animator calls for help at the start and plays each wrong guess");
+      t.setting("rope", &HangmanScript::rope, "the rope, hidden when the word is found");
+      t.setting("healthBar", &HangmanScript::healthBar,
+                "the bar that empties with each wrong guess (its child 0 is a Filled image)");
+      t.setting("timerDifference", &HangmanScript::timerDifference,
+                "how much the bar empties per wrong guess", "share of the bar, 0..1");
+      t.setting("popUpSound", &HangmanScript::popUpSound, "played as a card pops up");
+      t.setting("hangSound", &HangmanScript::hangSound, "played with a wrong guess's animation");
+      t.setting("helpSound", &HangmanScript::helpSound,
+                "played as the figure calls for help, before the game starts");
+      t.setting("savedSound", &HangmanScript::savedSound, "played when the word is found");
+      t.setting("deathSound", &HangmanScript::deathSound, "played when the guesses run out");
+      t.setting("correctSound", &HangmanScript::correctSound, "played for a right letter");
+      t.setting("wrongSound", &HangmanScript::wrongSound, "played for a wrong letter");
+      t.setting("gameoverSound", &HangmanScript::gameoverSound,
+                "played on the end card after a loss");
+      t.setting("completeSound", &HangmanScript::completeSound, "played when the word is complete");
+      t.setting("endSound", &HangmanScript::endSound, "played on the end card after a win");
+      t.setting("deathPS", &HangmanScript::deathPS, "the puff when the guesses run out");
+      t.setting("completePS", &HangmanScript::completePS, "sparkles when the word is found");
+      t.setting("endPS", &HangmanScript::endPS, "the celebration on the end card");
+      t.setting("cheerText", &HangmanScript::cheerText, "the text that cheers a found word");
+      t.setting("cheerTextToShow", &HangmanScript::cheerTextToShow,
+                "the cheers, one picked at random");
+      t.setting("startingPopUp", &HangmanScript::startingPopUp,
+                "the card shown before the game starts");
+      t.setting("gameoverPopUp", &HangmanScript::gameoverPopUp, "the end card (again and home)");
+      t.setting("wonTitle", &HangmanScript::wonTitle, "the end card's title after a win");
+      t.setting("backButton", &HangmanScript::backButton, "the back button");
+      t.setting("setButton", &HangmanScript::setButton, "the settings button");
+      t.setting("wordPicture", &HangmanScript::wordPicture,
+                "the card the word's picture is shown on (its first child's image)");
+      t.setting("hintButton", &HangmanScript::hintButton,
+                "the hint button: it shows the word's picture");
+      t.setting("slotSpacing", &HangmanScript::slotSpacing,
+                "distance between the centres of two letter slots", "reference pixels");
+      t.setting("revealedLetterColor", &HangmanScript::revealedLetterColor,
+                "colour of the letters the child did not find, shown after a loss",
+                "r, g, b, a each 0..1");
       t.state("language", &HangmanScript::language);
       t.state("words", &HangmanScript::words);
       t.state("wordPictures", &HangmanScript::wordPictures);
