@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/run_state.h"
+#include "platform/ui/texts.h"
 
 namespace tt {
 namespace {
@@ -30,6 +31,7 @@ bool setCurrentLanguage(std::string_view code) {
   const auto& all = supportedLanguages();
   const bool known = std::find(all.begin(), all.end(), code) != all.end();
   languageInUse() = known ? std::string{code} : std::string{kFallbackLanguage};
+  Texts::use(languageInUse(), kFallbackLanguage);
   return known;
 }
 

@@ -4,6 +4,7 @@
 // The shell chooses the language at start (the saved choice, else the system's preferred
 // locales, else English) and sets it here; everything else only reads it. It goes back to
 // English at every per-run reset, so a test that needs another language sets it itself.
+// Setting it switches the text tables (platform/ui/texts.h) to that language.
 #pragma once
 
 #include <string>

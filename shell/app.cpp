@@ -4,7 +4,6 @@
 #include <limits>
 #include <memory>
 
-#include "core/language.h"
 #include "core/names.h"
 #include "items/item_mover.h"
 #include "platform/app/component_listing.h"
@@ -12,6 +11,7 @@
 #include "platform/scene_data/project_settings.h"
 #include "platform/scene_data/scene_loader.h"
 #include "platform/time.h"
+#include "shell/language_choice.h"
 #include "stage/place_memory.h"
 
 namespace tt {
@@ -56,12 +56,14 @@ int runApp(const AppOptions& options) {
   RunHooks hooks;
   hooks.programName = "tinytrips";
   hooks.startScene = startScene;
-  // After the per-run reset; project.json may switch tap-to-lift on too.
-  hooks.beforeStart = [tapToLift = options.tapToLift, language = options.language] {
-    if (tapToLift) ItemMover::tapToLift = true;
-    if (!language.empty()) setCurrentLanguage(language);
+  // After the per-run reset; project.json may switch it on too.
+  if (options.tapToLift) hooks.beforeStart = [] { ItemMover::tapToLift = true; };
+  // Before the first scene, with the preferences open and the frame clock at its start.
+  const bool keepsData = !options.headless || !options.dataDir.empty();
+  hooks.engineMade = [language = options.language, keepsData](Engine& engine) {
+    startLanguage(language, keepsData);
+    PlaceMemory::addTo(engine);
   };
-  hooks.engineMade = [](Engine& engine) { PlaceMemory::addTo(engine); };
   if (!options.monkey) return runProject(options, hooks);
 
   // Random play lasts as long as its events, unless a frame count is given.

@@ -1,10 +1,9 @@
 #include "shell/command_line.h"
 
-#include <algorithm>
 #include <cstdlib>
 
-#include "core/language.h"
 #include "platform/app/option_table.h"
+#include "shell/language_choice.h"
 
 namespace tt {
 
@@ -174,14 +173,17 @@ const Table& table() {
            "a tap lifts a toy or a child and the next tap puts it down (for the youngest; "
            "as project.json's \"game\": {\"tapToLift\": true})",
            &AppOptions::tapToLift),
-      {"--language", "CODE", "play in that language: en, es, fr, de, pt-BR, it, pl or tr",
+      {"--language", "CODE",
+       "play in this language for this run only (en, es, fr, de, pt-BR, it, pl, tr; "
+       "\"de-AT\" is de); otherwise the one kept, or the system's at the first launch",
        [](AppOptions& o, const std::string& v, std::string& error) {
-         const auto& all = supportedLanguages();
-         if (std::find(all.begin(), all.end(), v) == all.end()) {
-           error = "--language: \"" + v + "\" is not one of the game's languages";
+         auto code = languageOfLocale(v);
+         if (!code) {
+           error = "--language: the game does not speak \"" + v +
+                   "\" (en, es, fr, de, pt-BR, it, pl, tr)";
            return false;
          }
-         o.language = v;
+         o.language = *code;
          return true;
        }},
       flag("--list-components", "print every component with its settings and operations",

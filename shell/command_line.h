@@ -24,7 +24,7 @@ struct AppOptions : RunOptions {
   bool help = false;            // --help
   bool adsDiagnostics = false;  // --ads-diagnostics: start in the ads diagnostics panel
   bool tapToLift = false;       // --tap-to-lift: a tap lifts a toy, the next puts it down
-  std::string language;         // --language CODE: play in that language ("" the default)
+  std::string language;         // --language: this run's language code, "" = the kept choice
   // --monkey: random play (monkey.h); it runs until its events are played and the scene
   // has settled, or for --frames if given.
   std::optional<MonkeyPlan> monkey;

@@ -11,11 +11,11 @@
 #include "platform/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "platform/ui/texts.h"
 
-const char* ParentalGate::wordOf(int digit) {
-  static const char* const kWords[] = {"zero", "one", "two",   "three", "four",
-                                       "five", "six", "seven", "eight", "nine"};
-  return digit >= 0 && digit <= 9 ? kWords[digit] : "";
+std::string ParentalGate::wordOf(int digit) {
+  if (digit < 0 || digit > 9) return "";
+  return tt::Texts::get("gate.digit." + std::to_string(digit));
 }
 
 double ParentalGate::waitLeft(double now) {
@@ -50,14 +50,13 @@ void ParentalGate::showQuestion(double now) {
   countdownShown_ = locked(now) ? static_cast<int>(std::ceil(waitLeft(now))) : -1;
   if (!questionText) return;
   if (countdownShown_ >= 0) {
-    questionText->text = "Too many wrong answers. A grown-up can try again in " +
-                         std::to_string(countdownShown_) + " s";
+    questionText->text =
+        tt::Texts::format("gate.locked", {{"seconds", std::to_string(countdownShown_)}});
     return;
   }
   std::string words;
-  for (size_t i = 0; i < asked.size(); ++i)
-    words += (i ? ", " : "") + std::string(wordOf(asked[i]));
-  questionText->text = "For grown-ups: tap " + words;
+  for (size_t i = 0; i < asked.size(); ++i) words += (i ? ", " : "") + wordOf(asked[i]);
+  questionText->text = tt::Texts::format("gate.ask", {{"digits", words}});
 }
 
 void ParentalGate::showProgress() {

@@ -1,7 +1,7 @@
 // The parental gate: before the game opens anything outside itself (the store page, the
 // privacy page online) an adult has to tap five digits that are written out in words
-// ("seven, two, nine, four, one"). A child who cannot read yet and mashes the keys must not
-// get through by chance:
+// in the family's language ("seven, two, nine, four, one"; "siedem, dwa, ..."). A child who cannot
+// read yet and mashes the keys must not get through by chance:
 // - a wrong digit is a wrong answer: the question is replaced and the keys grey out and wait
 //   kWaitAfterWrong seconds, so fast mashing gains nothing;
 // - the third wrong answer in a row locks the keys for kFirstLock seconds, and every further
@@ -71,7 +71,8 @@ class ParentalGate : public tt::Component {
   // True while the wait is a lock after too many wrong answers.
   static bool locked(double now);
 
-  static const char* wordOf(int digit);
+  // The digit in words, in the language in use ("seven", "sieben").
+  static std::string wordOf(int digit);
 
   void Start() override;
   void Update() override;

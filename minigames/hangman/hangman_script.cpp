@@ -27,6 +27,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/texts.h"
 #include "platform/ui/ui_tweens.h"
 #include "stage/enable_disable_items.h"
 
@@ -552,7 +553,7 @@ tt::Sequence HangmanScript::ShowEnd(float wait, bool won) {
   if (!won) PlayEffect(gameoverSound);
   if (won)
     if (tt::Text* title = textOf(childOf(childOf(gameoverPopUp.get(), 1), 0)))
-      title->text = wonTitle;
+      title->text = wonTitle.empty() ? "" : tt::Texts::get(wonTitle);
   OpenEndCard();
 }
 
@@ -621,7 +622,8 @@ tt::Sequence HangmanScript::GameWon() {
       return;
     }
     if (!cheerTextToShow.empty())
-      text->text = cheerTextToShow[tt::Random::Range(0, static_cast<int>(cheerTextToShow.size()))];
+      text->text = tt::Texts::get(
+          cheerTextToShow[tt::Random::Range(0, static_cast<int>(cheerTextToShow.size()))]);
     tt::tween::fade(*text, 1, gameSpeed() + 0.5f).onComplete([this] { TaskComplete(); });
   });
 }

@@ -62,9 +62,10 @@ class HangmanScript : public tt::Component, public DemoMove {
       correctSound, wrongSound, gameoverSound, completeSound, endSound;
   tt::Ref<tt::ParticleSystem> deathPS, completePS, endPS;
   tt::Ref<tt::GameObject> cheerText;
-  std::vector<std::string> cheerTextToShow;
+  std::vector<std::string> cheerTextToShow;  // keys of the texts, one picked per win
   tt::Ref<tt::GameObject> startingPopUp, gameoverPopUp;
-  // The end card's title after a win (the card is the same as after a loss: again and home).
+  // The end card's title after a win, a key of the texts ("": no title; the card is
+  // the same as after a loss: again and home).
   std::string wonTitle;
   tt::Ref<tt::GameObject> backButton;
   tt::Ref<tt::GameObject> setButton;

@@ -28,6 +28,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/texts.h"
 #include "platform/ui/ui_tweens.h"
 #include "stage/enable_disable_items.h"
 
@@ -397,13 +398,15 @@ tt::Sequence MemoryMatchingScript::NextItem() {
     co_return;
   }
   if (!cheerTextToShow.empty())
-    text->text = cheerTextToShow[tt::Random::Range(0, static_cast<int>(cheerTextToShow.size()))];
+    text->text = tt::Texts::get(
+        cheerTextToShow[tt::Random::Range(0, static_cast<int>(cheerTextToShow.size()))]);
   tt::tween::fade(*text, 1, D() + 0.5f).onComplete(celebrate);
 }
 
 tt::Sequence MemoryMatchingScript::ChangeCheerText() {
   co_await tt::Wait(2.0f);
-  if (tt::Text* title = textOf(childOf(childOf(gameoverPopUp.get(), 1), 0))) title->text = wonTitle;
+  if (tt::Text* title = textOf(childOf(childOf(gameoverPopUp.get(), 1), 0)))
+    title->text = wonTitle.empty() ? "" : tt::Texts::get(wonTitle);
   tt::Text* text = cheerText ? cheerText->getComponent<tt::Text>() : nullptr;
   if (!text) {
     OpenEndCard();

@@ -36,9 +36,10 @@ class MemoryMatchingScript : public tt::Component, public DemoMove {
   std::shared_ptr<tt::AudioClip> correctSound, wrongSound, gameoverSound, completeSound;
   tt::Ref<tt::ParticleSystem> completePS, correctPS, correctPS1;
   tt::Ref<tt::GameObject> cheerText;
-  std::vector<std::string> cheerTextToShow;
+  std::vector<std::string> cheerTextToShow;  // keys of the texts, one picked per win
   tt::Ref<tt::GameObject> startingPopUp, gameoverPopUp;
-  // The end card's title after a win (the card is the same as after a loss: again and home).
+  // The end card's title after a win, a key of the texts ("": no title; the card is
+  // the same as after a loss: again and home).
   std::string wonTitle;
   tt::Ref<tt::GameObject> backButton;
 

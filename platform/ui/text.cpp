@@ -18,13 +18,16 @@
 #include "platform/services/small_file.h"
 #include "platform/time.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/texts.h"
 
 namespace tt {
 
 static const Registration<Text> kTextType("Text", [](ComponentTable<Text>& t) {
-  t.setting("text", &Text::text, "the words shown; lines break at spaces to fit the rectangle",
+  t.setting("key", &Text::key, "the words, by their key in the text tables (assets/texts/)",
+            "a key of assets/texts/en.txt; empty: the text as written");
+  t.setting("text", &Text::text, "what is shown without a key (digits, a letter); lines break at spaces to fit the rectangle",
             "UTF-8");
-  t.setting("fontSize", &Text::fontSize, "height of the letters", "reference pixels");
+  t.setting("fontSize", &Text::fontSize, "height of the letters; they shrink to fit the rectangle", "reference pixels");
   t.setting("color", static_cast<Color Text::*>(&Text::color), "colour and alpha of the letters",
             "r, g, b, a each 0..1");
   t.setting("alignment", &Text::alignment, "where the lines sit in the rectangle",
@@ -228,23 +231,109 @@ const std::string& Text::defaultFontFile() {
   return file;
 }
 
+void Text::Awake() {
+  refreshFromKey();
+}
+
+void Text::Update() {
+  refreshFromKey();
+}
+
+void Text::refreshFromKey() {
+  if (key.empty() || keyGeneration_ == Texts::generation()) return;
+  keyGeneration_ = Texts::generation();
+  text = Texts::get(key);
+}
+
+// The widest line and the block's height at `f`, against the box.
+static bool linesFit(TTF_Font* f, int px, const std::vector<std::string>& ls, float spacing,
+                     float width, float height) {
+  int widest = 0;
+  for (const std::string& l : ls) widest = std::max(widest, widthOf(f, l));
+  // The last line counts its em (from the descenders to the accents on capitals): the font's
+  // own height leaves room for stacked marks no language of the game uses.
+  const float block = TTF_FontLineSkip(f) * spacing * (ls.size() - 1) + static_cast<float>(px);
+  // Half a pixel of slack: the box sizes are rounded to pixels, the font's metrics too.
+  return widest <= width + 0.5f && block <= height + 0.5f;
+}
+
+const Text::Fit& Text::fitFor(const UiLayout& layout) const {
+  const std::string file = fontFileOf(*this);
+  const int nominal = pixelSizeOf(*this, layout.canvasScale);
+  const float width = layout.local.size().x, height = layout.local.size().y;
+  if (nominal == fitNominal_ && width == fitWidth_ && height == fitHeight_ &&
+      lineSpacing == fitSpacing_ && text == fitText_ && file == fitFont_)
+    return fit_;
+  fitNominal_ = nominal;
+  fitWidth_ = width;
+  fitHeight_ = height;
+  fitSpacing_ = lineSpacing;
+  fitText_ = text;
+  fitFont_ = file;
+  fit_ = Fit{};
+  TTF_Font* f = fontAt(file, nominal);
+  if (!f) return fit_;
+  fit_.pixels = nominal;
+  fit_.lines = wrap(f, text, width);
+  fit_.fits = text.empty() || linesFit(f, nominal, fit_.lines, lineSpacing, width, height);
+  // Shrink a step at a time (a few steps at most: the first guesses from the widths).
+  const int smallest = std::max(1, static_cast<int>(std::floor(nominal * kSmallestShare)));
+  int px = nominal;
+  while (!fit_.fits && px > smallest) {
+    px = std::max(smallest, std::min(px - 1, static_cast<int>(px * 0.94f)));
+    TTF_Font* g = fontAt(file, px);
+    if (!g) break;
+    std::vector<std::string> ls = wrap(g, text, width);
+    fit_.pixels = px;
+    fit_.lines = std::move(ls);
+    fit_.fits = linesFit(g, px, fit_.lines, lineSpacing, width, height);
+  }
+  return fit_;
+}
+
+std::string Text::missingGlyphs(const std::string& utf8) {
+  TTF_Font* f = fontAt(defaultFontFile(), 48);
+  std::string missing;
+  for (size_t i = 0; i < utf8.size();) {
+    // One UTF-8 sequence: its length from the lead byte.
+    const unsigned char lead = static_cast<unsigned char>(utf8[i]);
+    const size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    uint32_t c = n == 1 ? lead : lead & (0xFF >> (n + 1));
+    for (size_t k = 1; k < n && i + k < utf8.size(); ++k)
+      c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    const std::string one = utf8.substr(i, n);
+    i += n;
+    if (c == '\n' || (f && TTF_GlyphIsProvided32(f, c))) continue;
+    if (missing.find(one) == std::string::npos) missing += one;
+  }
+  return missing;
+}
+
 std::vector<std::string> Text::lines() const {
-  UiLayout layout = RectTransform::layoutOf(gameObject());
-  TTF_Font* f = fontAt(fontFileOf(*this), pixelSizeOf(*this, layout.canvasScale));
-  if (!f) return {};
-  return wrap(f, text, layout.local.size().x);
+  return fitFor(RectTransform::layoutOf(gameObject())).lines;
+}
+
+int Text::drawnPixelSize() const {
+  return fitFor(RectTransform::layoutOf(gameObject())).pixels;
+}
+
+bool Text::fits() const {
+  return fitFor(RectTransform::layoutOf(gameObject())).fits;
 }
 
 void Text::drawGraphic(Renderer& renderer, const UiLayout& layout) {
+  refreshFromKey();
   if (text.empty()) return;
   const Color c = drawnColor();
   if (c.a <= 0) return;
+  const Fit& fit = fitFor(layout);
+  if (fit.pixels == 0) return;
   const std::string file = fontFileOf(*this);
-  const int px = pixelSizeOf(*this, layout.canvasScale);
+  const int px = fit.pixels;
   TTF_Font* f = fontAt(file, px);
   if (!f) return;
   const Rect& box = layout.local;
-  std::vector<std::string> ls = wrap(f, text, box.size().x);
+  const std::vector<std::string>& ls = fit.lines;
   const float lineStep = TTF_FontLineSkip(f) * lineSpacing;
   const float blockHeight = lineStep * (ls.size() - 1) + TTF_FontHeight(f);
   const int a = static_cast<int>(alignment);

@@ -6,7 +6,10 @@
 // - nothing dragged starts or comes to rest under the arrows a finger holds to steer a crane;
 // - the floor strips keep the feet of the tallest character and of every item on screen;
 // - every tap is answered by something seen, not only heard;
-// - every clip is within the mix's level limits (loops well below effects).
+// - every clip is within the mix's level limits (loops well below effects);
+// - in every language, every text has its words in that language's table, every glyph is in
+//   the font, and every text fits its box (after shrinking to fit), the texts code writes
+//   too (the grown-ups' check, the cheers) and those of the game's own adverts.
 // A broken rule is reported as "<scene>: <object path>: <what is wrong>".
 #include <gtest/gtest.h>
 
@@ -23,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "core/language.h"
 #include "core/main_script.h"
 #include "core/names.h"
 #include "core/tap_activity.h"
@@ -31,6 +35,8 @@
 #include "items/item_mover.h"
 #include "items/placing_object_data.h"
 #include "items/resting_place.h"
+#include "minigames/hangman/hangman_script.h"
+#include "minigames/memory/memory_matching_script.h"
 #include "platform/ads/local_ad_views.h"
 #include "platform/anim/animator.h"
 #include "platform/assets.h"
@@ -51,10 +57,15 @@
 #include "platform/run_state.h"
 #include "platform/scene_data/project_settings.h"
 #include "platform/scene_data/scene_loader.h"
+#include "platform/scene_data/template.h"
 #include "platform/services/random.h"
 #include "platform/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/texts.h"
+#include "shell/command_line.h"
+#include "shell/parental_gate.h"
 #include "stage/camera_controller.h"
 #include "stage/character_bar_controller.h"
 #include "stage/hook_controller_script.h"
@@ -107,8 +118,10 @@ bool ridesWithView(const tt::GameObject& g) {
 // One scene of the project loaded as the game loads it, headless, at one screen size.
 class LoadedScene {
  public:
-  LoadedScene(const std::string& name, ScreenSize size) : engine_(config(size)), name_(name) {
+  LoadedScene(const std::string& name, ScreenSize size, const std::string& language = "en")
+      : engine_(config(size)), name_(name) {
     tt::RunState::reset();
+    tt::setCurrentLanguage(language);
     tt::Log::setEcho(false);
     std::string error;
     EXPECT_TRUE(tt::ProjectSettings::load(kRoot + "/project.json", settings_, error)) << error;
@@ -786,5 +799,161 @@ TEST(MixLimiter, LeavesQuietSoundAloneAndNeverReachesFullScale) {
   EXPECT_GT(samples[1], -32768 * 0.93);
   EXPECT_EQ(samples[2], 1000);
 }
+
+// --- Texts in every language ---------------------------------------------------------------
+
+// The languages whose tables are written.
+const std::vector<std::string>& writtenLanguages() {
+  static const std::vector<std::string> languages{"en"};
+  return languages;
+}
+
+// Developers' screens, never shown to a child or a grown-up: English only.
+bool forDevelopers(const std::string& key) {
+  return key.rfind("dev.", 0) == 0;
+}
+
+std::set<std::string> marksOf(const std::string& value) {
+  std::set<std::string> out;
+  for (size_t at = value.find('{'); at != std::string::npos; at = value.find('{', at + 1)) {
+    const size_t end = value.find('}', at);
+    if (end != std::string::npos) out.insert(value.substr(at, end - at + 1));
+  }
+  return out;
+}
+
+bool hasLetters(const std::string& s) {
+  return std::any_of(s.begin(), s.end(), [](char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+  });
+}
+
+class TextsInEveryLanguage : public ::testing::TestWithParam<std::string> {
+ protected:
+  std::vector<std::string> scenes = projectScenes();
+
+  // Whether `text`, shown in `t`'s box, fits; a failure names where, the size and the words.
+  void expectFits(tt::Text& t, const std::string& words, const std::string& where,
+                  ScreenSize size) {
+    const std::string before = t.text;
+    t.text = words;
+    EXPECT_TRUE(t.fits()) << where << ": at " << size.width << "x" << size.height << " in "
+                          << GetParam() << " \"" << words << "\" overflows its box "
+                          << rect(t.gameObject().getComponent<tt::RectTransform>()->screenRect())
+                          << " even at " << t.drawnPixelSize() << " px (font size " << t.fontSize
+                          << ")";
+    t.text = before;
+  }
+
+  // Every Text of what is loaded: its key is in the language's table, words come only from
+  // keys, and what it shows fits; then the texts code writes into some of them.
+  void checkTexts(LoadedScene& scene, ScreenSize size) {
+    const auto& own = tt::Texts::table(GetParam());
+    for (tt::Text* t : scene.engine().findObjectsOfType<tt::Text>(true)) {
+      const std::string where = scene.where(t->gameObject());
+      if (t->key.empty()) {
+        EXPECT_FALSE(t->text.size() > 1 && hasLetters(t->text))
+            << where << ": \"" << t->text << "\" is words without a key";
+        if (!t->text.empty()) expectFits(*t, t->text, where, size);
+        continue;
+      }
+      if (!forDevelopers(t->key)) {
+        EXPECT_TRUE(own.count(t->key))
+            << where << ": the key \"" << t->key << "\" is not in " << GetParam();
+      }
+      expectFits(*t, tt::Texts::get(t->key), where, size);
+    }
+    // The grown-ups' check asks its longest question: the five longest digit words.
+    std::string longest;
+    for (int d = 0; d < 10; ++d)
+      if (ParentalGate::wordOf(d).size() > longest.size()) longest = ParentalGate::wordOf(d);
+    std::string digits;
+    for (int i = 0; i < ParentalGate::kDigits; ++i) digits += (i ? ", " : "") + longest;
+    for (ParentalGate* gate : scene.engine().findObjectsOfType<ParentalGate>(true)) {
+      if (!gate->questionText) continue;
+      const std::string where = scene.where(gate->questionText->gameObject());
+      expectFits(*gate->questionText, tt::Texts::format("gate.ask", {{"digits", digits}}), where,
+                 size);
+      expectFits(*gate->questionText, tt::Texts::format("gate.locked", {{"seconds", "480"}}), where,
+                 size);
+    }
+    // The cheers and the end card's title a minigame writes.
+    auto cheers = [&](tt::GameObject* cheer, tt::GameObject* card,
+                      const std::vector<std::string>& keys, const std::string& wonTitle) {
+      if (tt::Text* t = cheer ? cheer->getComponentInChildren<tt::Text>(true) : nullptr)
+        for (const std::string& key : keys) {
+          EXPECT_TRUE(own.count(key))
+              << scene.where(*cheer) << ": \"" << key << "\" not in " << GetParam();
+          expectFits(*t, tt::Texts::get(key), scene.where(*cheer), size);
+        }
+      if (wonTitle.empty() || !card || card->transform().childCount() < 2) return;
+      tt::Transform* panel = card->transform().child(1);
+      if (panel->childCount() < 1) return;
+      if (tt::Text* t = panel->child(0)->gameObject().getComponent<tt::Text>())
+        expectFits(*t, tt::Texts::get(wonTitle), scene.where(t->gameObject()), size);
+    };
+    for (HangmanScript* h : scene.engine().findObjectsOfType<HangmanScript>(true))
+      cheers(h->cheerText.get(), h->gameoverPopUp.get(), h->cheerTextToShow, h->wonTitle);
+    for (MemoryMatchingScript* m : scene.engine().findObjectsOfType<MemoryMatchingScript>(true))
+      cheers(m->cheerText.get(), m->gameoverPopUp.get(), m->cheerTextToShow, m->wonTitle);
+  }
+};
+
+TEST_P(TextsInEveryLanguage, TheTableHasEveryKeyOfEnglishWithItsMarksAndEveryGlyphIsInTheFont) {
+  const std::string& language = GetParam();
+  tt::RunState::reset();
+  tt::Assets::setRoot(kRoot + "/assets");
+  EXPECT_EQ(tt::Texts::problemsOf(language), std::vector<std::string>{});
+  const auto& english = tt::Texts::table("en");
+  const auto& own = tt::Texts::table(language);
+  ASSERT_FALSE(own.empty()) << "no table assets/texts/" << language << ".txt";
+  std::string everything;
+  for (const auto& [key, value] : english) {
+    if (forDevelopers(key)) continue;
+    auto it = own.find(key);
+    if (it == own.end()) {
+      ADD_FAILURE() << language << " lacks \"" << key << "\"";
+      continue;
+    }
+    EXPECT_FALSE(it->second.empty()) << language << ": \"" << key << "\" is empty";
+    EXPECT_EQ(marksOf(it->second), marksOf(value)) << language << ": \"" << key << "\"";
+    everything += it->second;
+  }
+  for (const auto& [key, value] : own)
+    EXPECT_TRUE(english.count(key)) << language << ": \"" << key << "\" is not a key of English";
+  if (tt::Text::defaultFontFile().empty()) GTEST_SKIP() << "no font on this machine";
+  EXPECT_EQ(tt::Text::missingGlyphs(everything), "") << language << ": the font lacks these";
+  tt::RunState::reset();
+}
+
+TEST_P(TextsInEveryLanguage, EveryTextOfEverySceneIsInTheLanguageAndFitsItsBoxAtEverySize) {
+  tt::Log::setEcho(false);
+  for (ScreenSize size : kScreens) {
+    for (const std::string& name : scenes) {
+      if (name == tt::kAdsDiagnosticsScene) continue;  // developers only
+      LoadedScene scene(name, size, GetParam());
+      if (!scene.loaded()) continue;
+      if (name == scene::kMainMenu) {
+        // The game's own adverts, as the local ad network shows them over any scene.
+        for (const char* ad : {"templates/ads/banner.json", "templates/ads/interstitial.json",
+                               "templates/ads/rewarded.json"}) {
+          std::string error;
+          auto t = tt::Assets::get<tt::Template>(ad, error);
+          ASSERT_TRUE(t) << ad << ": " << error;
+          t->instantiate();
+        }
+        scene.frames(1);
+      }
+      checkTexts(scene, size);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextsInEveryLanguage, ::testing::ValuesIn(writtenLanguages()),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
 
 }  // namespace

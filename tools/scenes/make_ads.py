@@ -54,8 +54,8 @@ def banner():
     # the whole strip the sun covered their first letter, the boat their last).
     words = rect((0.5, 0.5), (BANNER_WORDS[0] - 190, 0), (BANNER_WORDS[1], 64))
     strip = node("Strip", [rect((0.5, 1), (0, 0), (380, 64), (0.5, 1)), image("ads/banner.svg")], [
-        node("Beach", [words, text("Sunny beach in Tiny Trips!", 20, INK)]),
-        node("Games", [dict(words), text("Darts, memory and more!", 20, INK)],
+        node("Beach", [words, text("ads.banner.beach", 20, INK)]),
+        node("Games", [dict(words), text("ads.banner.games", 20, INK)],
              active=False)])
     t = overlay("HouseBanner", [strip], blocker=False)
     t["components"].append(view)
@@ -66,11 +66,11 @@ def interstitial():
     view = {"type": "LocalAdView", "creatives": ["Beach", "Games", "Friends"],
             "closeButton": "Close", "closeDelay": 2.5}
     t = overlay("HouseInterstitial", [
-        house("Beach", "ads/house_beach.svg", "Off to the beach with your friends!"),
-        house("Games", "ads/house_games.svg", "Darts, memory and hangman are waiting!"),
-        house("Friends", "ads/house_friends.svg", "Balloons and new friends in every place!"),
+        house("Beach", "ads/house_beach.svg", "ads.house.beach"),
+        house("Games", "ads/house_games.svg", "ads.house.games"),
+        house("Friends", "ads/house_friends.svg", "ads.house.friends"),
         node("Badge", [rect((0, 1), (40, -40), (150, 70), (0, 1)), image(color="#FFD34D")], [
-            node("Text", [rect(stretch=True), text("Ad", 44, INK)])]),
+            node("Text", [rect(stretch=True), text("ads.badge", 44, INK)])]),
         close_button("HouseInterstitial")])
     t["components"].append(view)
     return t
@@ -84,7 +84,7 @@ def rewarded():
     card = node("Card", [rect((0.5, 0.5), (0, 10), (1000, 680)), image("ads/reward_card.svg")], [
         node("Treasure", [rect((0.5, 0.5), (0, 40), (420, 340)), image("ads/treasure.svg")]),
         node("Caption", [rect((0.5, 0), (0, 90), (860, 80), (0.5, 0)),
-                         text("Watch to the end to open the treasure!", 46, INK)])])
+                         text("ads.rewarded", 46, INK)])])
     countdown = node("Countdown", [rect((0, 1), (40, -40), (160, 160), (0, 1))], [
         node("Ring", [rect(stretch=True), image("ads/ring.svg", imageType="Filled",
                                                 fillMethod="Radial360", fillAmount=0)]),

@@ -82,8 +82,8 @@ def build():
                   extra=[{"type": "Animator", "controller": pulse}]),
         ui_button("BackButton", "ui/back_button.svg", (130, 130), [call(GAME, "BackButtonPressed")],
                   pos=(30, -30), anchor=(0, 1)),
-        result_pop_up("VictoryPopUp", "You did it!", "darts/trophy.svg"),
-        result_pop_up("TryAgainPopUp", "Try again!", "darts/sad_board.svg"),
+        result_pop_up("VictoryPopUp", "darts.won", "darts/trophy.svg"),
+        result_pop_up("TryAgainPopUp", "darts.lost", "darts/sad_board.svg"),
         # Above the pop-ups, so a child can pause from a pop-up too.
         settings_button(),
     ]

@@ -244,7 +244,7 @@ def build():
     objects.append(bubble())
 
     end_panel = [
-        ui_text("Title", "Yum! All full!", (900, 160), (0, 200), font_size=96),
+        ui_text("Title", "dragon.full", (900, 160), (0, 200), font_size=96),
         ui_button("PlayAgain", "ui/minigame_replay.svg", (260, 260), [call(GAME, "PlayAgain")],
                   pos=(-170, -70), interactable=False),
         ui_button("Home", "ui/minigame_home.svg", (260, 260), [call(GAME, "GoHome")],

@@ -10,13 +10,13 @@ it. Run from the repository root:
 
     python3 tools/scenes/make_hangman.py
 """
-from minigame_scene import (demo_hand, settings_button, shell_overlay, call, camera, canvas, confetti, obj, pop_up, r, services, sprite,
+from minigame_scene import (demo_hand, key, settings_button, shell_overlay, call, camera, canvas, confetti, obj, pop_up, r, services, sprite,
                             sparkles, attention_animation, ui_button, ui_image, ui_text,
                             write_json, TEXT_DARK)
 
 SCENE = "14. Hangman Scene"
 GAME = "Main Camera#HangmanScript"
-CHEERS = ["Well done!", "You did it!", "Hooray!", "Super!", "The chick is free!"]
+CHEERS = [key("hangman.cheer.%d" % i) for i in range(1, 6)]
 KEY = 156        # the widest letter key, reference pixels: about 10 mm on the phone
 KEY_GAP = 8
 KEYBOARD_TOP = -40  # the keys stay below this (reference pixels from the middle)
@@ -169,7 +169,7 @@ def build():
         children=[ui_text("Letter", "", (130, 150), (0, 8), font_size=104)], active=False)
 
     start_panel = [
-        ui_text("Title", "Help the chick down!", (1100, 200), (0, 240), font_size=110),
+        ui_text("Title", "hangman.title", (1100, 200), (0, 240), font_size=110),
         ui_button("StartButton", "ui/minigame_play.svg", (380, 380), [call(GAME, "StartGame")],
                   pos=(0, -90), interactable=False),
     ]
@@ -178,7 +178,7 @@ def build():
     # its picture nor the chick is covered (the panel opens to scale 0.75: these positions
     # are drawn three quarters as far from its centre).
     over_panel = [
-        ui_text("Title", "Let's try again!", (1600, 180), (0, 253), font_size=128),
+        ui_text("Title", "hangman.lost", (1600, 180), (0, 253), font_size=128),
         ui_button("PlayAgain", "ui/minigame_replay.svg", (320, 320),
                   [call(GAME, "GameoverPopUpButtonPressed", True)], pos=(-600, 0),
                   interactable=False,

@@ -8,13 +8,13 @@ root:
 
     python3 tools/scenes/make_memory.py
 """
-from minigame_scene import (demo_hand, settings_button, shell_overlay, attention_animation, call, camera, canvas, confetti, obj, pop_up,
+from minigame_scene import (demo_hand, key, settings_button, shell_overlay, attention_animation, call, camera, canvas, confetti, obj, pop_up,
                             services, sparkles, sprite, ui_button, ui_image, ui_text, write_json)
 
 SCENE = "10. Memory Matching Game"
 GAME = "Main Camera#MemoryMatchingScript"
 FACES = ["strawberry", "butterfly", "flower", "rainbow", "whale", "rocket"]
-CHEERS = ["Well done!", "All pairs found!", "Super memory!", "Hooray!"]
+CHEERS = [key("memory.cheer.%d" % i) for i in range(1, 5)]
 COLUMNS = [-3.0, -1.0, 1.0, 3.0]
 ROWS = [1.3, -0.7, -2.7]
 CARD_SCALE = 0.6
@@ -49,7 +49,7 @@ def build():
          "correctPS1": "PairSparkles2#ParticleSystem",
          "cheerText": "Canvas/CheerText", "cheerTextToShow": CHEERS,
          "startingPopUp": "Canvas/StartPopUp", "gameoverPopUp": "Canvas/GameOverPopUp",
-         "wonTitle": "All pairs found!",
+         "wonTitle": key("memory.won"),
          "backButton": "Canvas/BackButton"},
         {"type": "EnableDisableItems", "hasCameraController": False, "tapObject": blocks,
          "buttons": ["Canvas/SettingsButton", "Canvas/BackButton"]}],
@@ -62,14 +62,14 @@ def build():
     objects.append(confetti("Confetti", (0, 0), 23))
 
     start_panel = [
-        ui_text("Title", "Find the pairs!", (800, 140), (0, 190), font_size=100),
+        ui_text("Title", "memory.title", (800, 140), (0, 190), font_size=100),
         ui_button("StartButton", "ui/minigame_play.svg", (280, 280), [call(GAME, "StartGame")],
                   pos=(0, -90), interactable=False),
         ui_image("CardA", "memory/face_flower.svg", (150, 150), (-290, -90)),
         ui_image("CardB", "memory/face_flower.svg", (150, 150), (290, -90)),
     ]
     over_panel = [
-        ui_text("Title", "Time is up!", (800, 140), (0, 190), font_size=100),
+        ui_text("Title", "memory.time_up", (800, 140), (0, 190), font_size=100),
         ui_button("PlayAgain", "ui/minigame_replay.svg", (240, 240),
                   [call(GAME, "GameoverPopUpButtonPressed", True)], pos=(-160, -80),
                   interactable=False,

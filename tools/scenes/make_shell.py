@@ -18,18 +18,12 @@ from shell_ui import (BUTTON, MARGIN, MUSIC, INK, back_key, button, calls, card,
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 
-PRIVACY_TEXT = (
-    "Tiny Trips is made for young children. Its settings and progress stay on this device. "
-    "The game counts which screens are opened (for example \"the bedroom was opened\") to "
-    "help us make it better; these counts carry no name, photo, voice or place. Adverts may "
-    "be shown between places. If you said no to personalised adverts, they are not chosen "
-    "from how the game is used. Links out of the game wait behind a grown-up check. "
-    "Removing the game removes all of its data.")
-
 # The places of the selection screen: (number, label, picture). It lists places only; every
 # minigame is in the drop-down minigame menu (the puzzle button of the menu and the places).
-LEVELS = [(2, "Bedroom", "bedroom"), (3, "Kitchen", "kitchen"), (4, "Airport", "terminal"),
-          (5, "Island", "island"), (6, "Beach", "beach"), (7, "Sea port", "port")]
+# The object names stay English (scene data names them); the labels are keys of the texts.
+LEVELS = [(2, "Bedroom", "bedroom", "place.bedroom"), (3, "Kitchen", "kitchen", "place.kitchen"),
+          (4, "Airport", "terminal", "place.airport"), (5, "Island", "island", "place.island"),
+          (6, "Beach", "beach", "place.beach"), (7, "Sea port", "port", "place.port")]
 
 
 def write_scene(name, objects):
@@ -78,32 +72,30 @@ def main_menu():
     cv = "MenuCanvas"
     top = (-MARGIN, -MARGIN)
     policy = dim("PolicyPanel", active=False, children=[card("Card", (1400, 880), [
-        node("Title", [rect((0.5, 1), (0, -40), (1000, 90), (0.5, 1)), text("Privacy", 72)]),
+        node("Title", [rect((0.5, 1), (0, -40), (1000, 90), (0.5, 1)), text("privacy.title", 72)]),
         node("Body", [rect((0.5, 1), (0, -150), (1220, 520), (0.5, 1)),
-                      text(PRIVACY_TEXT, 38, INK, "UpperLeft")]),
+                      text("privacy.body", 38, INK, "UpperLeft")]),
         button("Ok", cv + "/PolicyPanel/Card/Ok", "ui/yes_button.svg", (0.5, 0), (-170, 90),
                (160, 160), [calls("MainMenu", "MainMenuManager", "PolicyOk")], pivot=(0.5, 0),
-               label="OK"),
+               label="privacy.ok"),
         button("Online", cv + "/PolicyPanel/Card/Online", "ui/privacy_button.svg", (0.5, 0),
                (170, 90), (160, 160), [calls("MainMenu", "MainMenuManager", "PrivacyOnline")],
-               pivot=(0.5, 0), label="Read online"),
+               pivot=(0.5, 0), label="privacy.online"),
     ])])
     consent = dim("ConsentPanel", active=False, children=[card("Card", (1300, 800), [
         node("Title", [rect((0.5, 1), (0, -40), (1000, 90), (0.5, 1)),
-                       text("For grown-ups", 72)]),
+                       text("consent.title", 72)]),
         node("Question", [rect((0.5, 1), (0, -150), (1140, 300), (0.5, 1)),
-                          text("This free game shows adverts. May they be chosen from how "
-                               "the game is used (personalised adverts)? No means plain "
-                               "adverts, and the game works just the same.", 42)]),
+                          text("consent.question", 42)]),
         button("Yes", cv + "/ConsentPanel/Card/Yes", "ui/yes_button.svg", (0.5, 0), (-300, 100),
                (160, 160), [calls("MainMenu", "ConcentAndPolicy", "Accept")], pivot=(0.5, 0),
-               label="Yes"),
+               label="consent.yes"),
         button("No", cv + "/ConsentPanel/Card/No", "ui/no_button.svg", (0.5, 0), (0, 100),
                (160, 160), [calls("MainMenu", "ConcentAndPolicy", "Decline")], pivot=(0.5, 0),
-               label="No"),
+               label="consent.no"),
         button("Privacy", cv + "/ConsentPanel/Card/Privacy", "ui/privacy_button.svg", (0.5, 0),
                (300, 100), (160, 160), [calls("MainMenu", "ConcentAndPolicy", "ShowPrivacy")],
-               pivot=(0.5, 0), label="Privacy"),
+               pivot=(0.5, 0), label="consent.privacy"),
     ])])
 
     # The exit button works from the start (the back key presses it during the intro too).
@@ -119,7 +111,7 @@ def main_menu():
     settings["components"][2]["enabled"] = False
     rate_components, rate_children = rate_us(cv, gate=False, character_button=False)
     ui = canvas(cv, [
-        ribbon("Title", "Tiny Trips", (0, 420), width=900, font=100),
+        ribbon("Title", "menu.title", (0, 420), width=900, font=100),
         play,
         corner("ExitButton", "ui/exit_button.svg", 0, "ExitButtonPressed", enabled=True),
         corner("PrivacyButton", "ui/privacy_button.svg", 1, "PrivacyPanel"),
@@ -168,14 +160,14 @@ def selection():
     content = scroll + "/Viewport/Content"
     width = 440
     buttons = []
-    for i, (number, label, picture) in enumerate(LEVELS):
+    for i, (number, label, picture, label_key) in enumerate(LEVELS):
         buttons.append({"name": label, "components": [
             rect((0, 0.5), (60 + i * width, 30), (400, 280), (0, 0.5)),
             image("selection/%s.svg" % picture),
             {"type": "Button", "interactable": False, "disabledColor": [0.8, 0.78, 0.76, 1],
              "onClickCalls": [calls("Selection", "SelectionManager", "LevelSelection", i)]},
             {"type": "ButtonSound"}], "children": [
-            node("Label", [rect((0.5, 0), (0, -10), (400, 70), (0.5, 1)), text(label, 52)]),
+            node("Label", [rect((0.5, 0), (0, -10), (400, 70), (0.5, 1)), text(label_key, 52)]),
             node("Lock", [rect((0.5, 0.5), (0, 0), (130, 130)), image("ui/lock.svg")],
                  active=False)]})
     content_node = node("Content", [rect((0, 0.5), (0, 0), (60 + len(LEVELS) * width, 460),
@@ -199,15 +191,15 @@ def selection():
                   (MARGIN, -MARGIN), (BUTTON, BUTTON),
                   [calls("Selection", "SelectionManager", "BackToMenu")])
     rate_components, rate_children = rate_us(cv, character_button=False)
-    ui = canvas(cv, [ribbon("Title", "Where shall we go?", (0, -30), width=1000, font=76),
+    ui = canvas(cv, [ribbon("Title", "selection.title", (0, -30), width=1000, font=76),
                      scroll_node, back, settings_button(cv), settings_panel(cv)] + rate_children,
                 [back_key(panel_routes(cv)[:1] + [rate_us_route(cv)] + panel_routes(cv)[1:]
                           + [(cv + "/BackButton", None)])] + rate_components)
     manager = {"name": "Selection", "components": [
         {"type": "SelectionManager", "scroll": scroll, "settingBtn": cv + "/SettingsButton",
-         "levels": [n for n, _, _ in LEVELS],
-         "levelHandler": [content + "/" + l for _, l, _ in LEVELS],
-         "interactableObj": [content + "/" + l for _, l, _ in LEVELS],
+         "levels": [n for n, _, _, _ in LEVELS],
+         "levelHandler": [content + "/" + l for _, l, _, _ in LEVELS],
+         "interactableObj": [content + "/" + l for _, l, _, _ in LEVELS],
          "levelSelection": "audio/level_select.wav"}]}
     write_scene("Selection", services() + [camera(), backdrop(), manager, ui])
 
@@ -220,9 +212,9 @@ def loading():
                             fillOrigin=0, fillAmount=0)]),
         node("Percentage", [rect(stretch=True), text("0", 50, INK)])])
     captions = [node("LoadingText", [rect((0.5, 0), (0, 280), (1400, 90), (0.5, 0)),
-                                     text("Off we go!", 64, INK)]),
+                                     text("loading.go", 64, INK)]),
                 node("AdsText", [rect((0.5, 0), (0, 280), (1400, 90), (0.5, 0)),
-                                 text("A short advert first, then off we go!", 56, INK)],
+                                 text("loading.advert", 56, INK)],
                      active=False)]
     ui = canvas(cv, [bar] + captions, [
         {"type": "LoadingScene", "LoadingBar": cv + "/Bar/Fill#Image",
@@ -237,9 +229,9 @@ def ads_diagnostics():
     """The ads diagnostics panel, opened only by --ads-diagnostics: the ad layer's
     operations on buttons and the rewarded successes and failures counted."""
     cv = "DiagnosticsCanvas"
-    ops = [("Initialise", "InitializeAds"), ("Interstitial", "ShowIntersitial"),
-           ("Show banner", "ShowBanner"), ("Hide banner", "HideBanner"),
-           ("Rewarded", "ShowRewardedAd")]
+    ops = [("dev.ads.initialise", "InitializeAds"), ("dev.ads.interstitial", "ShowIntersitial"),
+           ("dev.ads.show_banner", "ShowBanner"), ("dev.ads.hide_banner", "HideBanner"),
+           ("dev.ads.rewarded", "ShowRewardedAd")]
     buttons = []
     for i, (label, op) in enumerate(ops):
         name = op
@@ -250,8 +242,8 @@ def ads_diagnostics():
                                  text("0", 64, INK)]),
               node("Failures", [rect((0.5, 0.5), (250, -260), (400, 90)), text("0", 64, INK)]),
               node("Caption", [rect((0.5, 0.5), (0, -340), (1200, 70)),
-                               text("rewarded: earned / failed", 44, INK)]),
-              ribbon("Title", "Ads diagnostics", (0, 380), width=1000, font=80)]
+                               text("dev.ads.counts", 44, INK)]),
+              ribbon("Title", "dev.ads.title", (0, 380), width=1000, font=80)]
     ui = canvas(cv, buttons + counts + [parental_gate(cv)], [
         {"type": "AdsCallingScript", "successCount": cv + "/Successes#Text",
          "failCOunt": cv + "/Failures#Text"},
@@ -263,7 +255,7 @@ def ads_diagnostics():
 def stand_in():
     cv = "StandInCanvas"
     ui = canvas(cv, [
-        ribbon("Title", "A game will be here soon", (0, -60), width=1200, font=72),
+        ribbon("Title", "standin.soon", (0, -60), width=1200, font=72),
         button("BackButton", cv + "/BackButton", "ui/back_arrow_button.svg", (0, 1),
                (MARGIN, -MARGIN), (BUTTON, BUTTON), [calls(cv, "ReturnToScene", "GoBack")])],
         [{"type": "ReturnToScene"}, {"type": "MinigameAudioScript"},

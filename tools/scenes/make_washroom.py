@@ -266,7 +266,7 @@ def ui():
         obj("LevelComplete", components=[{"type": "RectTransform", "sizeDelta": [1000, 600]}],
             children=[
                 ui_image("Ribbon", "ui/ribbon.svg", (1000, 127), (0, 150),
-                         children=[ui_text("Caption", "Sparkling clean!", (840, 110), (0, 6),
+                         children=[ui_text("Caption", "washroom.clean", (840, 110), (0, 6),
                                            font_size=80, color=[0.48, 0.18, 0.27, 1])]),
                 ui_button("PlayAgain", "ui/minigame_replay.svg", (250, 250),
                           [call(GAME, "PlayAgain")], pos=(-170, -110),

@@ -9,6 +9,7 @@ anchored to an edge.
 """
 from kit import ROOT, obj, r, sprite, write_json  # noqa: F401  (re-exported to the scripts)
 from shell_ui import music_starter  # noqa: E402
+from texts import key, text_fields  # noqa: E402,F401  (key re-exported)
 
 TEXT_DARK = [0.36, 0.24, 0.16, 1]
 BACKDROP = [0.22, 0.15, 0.1, 0.45]
@@ -57,7 +58,7 @@ def ui_image(name, art, size, pos=(0, 0), anchor=(0.5, 0.5), pivot=None, childre
 def ui_text(name, text, size, pos=(0, 0), font_size=72, color=TEXT_DARK, anchor=(0.5, 0.5),
             **keys):
     return obj(name, components=[rect_t(size, pos, anchor), {
-        "type": "Text", "text": text, "fontSize": font_size, "color": list(color),
+        "type": "Text", **text_fields(text), "fontSize": font_size, "color": list(color),
         "alignment": "MiddleCenter"}], **keys)
 
 

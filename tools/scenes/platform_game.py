@@ -12,6 +12,7 @@ mushroom 0.6: on a 6.4-inch phone that is as big as a fingertip. Art: assets/pla
 (tools/art/draw_platform.py); sounds: tools/soundgen.cpp.
 """
 from kit import obj, r, sprite, write_clip, write_controller, curve, keys
+from texts import text_fields
 
 LAYER = "PopUp_Layer"
 GROUND_TOP = -2.2
@@ -100,7 +101,7 @@ def _ui_image(name, art, size, pos=(0, 0), anchor=(0.5, 0.5), pivot=None, childr
 
 def _ui_text(name, text, size, pos=(0, 0), font_size=64, color=(0.3, 0.2, 0.12, 1)):
     return obj(name, components=[_ui_rect(size, pos), {
-        "type": "Text", "text": text, "fontSize": font_size, "color": list(color),
+        "type": "Text", **text_fields(text), "fontSize": font_size, "color": list(color),
         "alignment": "MiddleCenter"}])
 
 
@@ -210,7 +211,7 @@ def platform_game(path="PlatformPopUp", active=False, pulse="anim/button_pulse.c
         _ui_image("Mushroom", "platform/mushroom.svg", (120, 120), (80, 60)),
         _ui_image("Arrow", "platform/arrow.svg", (120, 80), (220, 60)),
         _ui_image("Door", "platform/door.svg", (110, 160), (360, 60)),
-        _ui_text("Line", "Collect every mushroom!", (640, 120), (150, -130), font_size=60),
+        _ui_text("Line", "germ.collect", (640, 120), (150, -130), font_size=60),
     ], active=False)
     over = obj("GameOver", components=[_ui_rect((900, 600), (0, 1300)),
                                        {"type": "Image", "sprite": "platform/panel.svg"}],

@@ -5,6 +5,11 @@ key's ways back), and the main menu's exit pop-up. Used by make_shell.py (the me
 UI sizes are reference pixels of a 1920 x 1080 canvas scaled by the screen height, so a
 100-pixel button is 10 % of the screen's height on every device.
 """
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from texts import text_fields  # noqa: E402
 
 BUTTON = 150        # round buttons of the corners: big enough for small fingers
 MARGIN = 28
@@ -49,7 +54,11 @@ def image(sprite=None, color=None, **extra):
 
 
 def text(t, size=48, color=INK, align="MiddleCenter"):
-    return {"type": "Text", "text": t, "fontSize": size, "color": color, "alignment": align}
+    """A Text: `t` is a key of the text tables (assets/texts/), or digits and signs."""
+    c = {"type": "Text"}
+    c.update(text_fields(t))
+    c.update({"fontSize": size, "color": color, "alignment": align})
+    return c
 
 
 def calls(path, component, operation, argument=None):
@@ -119,10 +128,10 @@ def exit_popup(canvas):
                            {"type": "Button", "normalColor": [0.92, 0.9, 0.87, 1],
                             "onClickCalls": [calls(base, "ExitPopUp", "YesButton")]},
                            {"type": "ButtonSound"}],
-                 [node("Label", [rect(stretch=True), text("Leave", 40, "#7B6A5C")])])
+                 [node("Label", [rect(stretch=True), text("exit.leave", 40, "#7B6A5C")])])
     pop = card("ExitPopBg", (820, 620), [
         node("Question", [rect((0.5, 1), (0, -50), (700, 110), (0.5, 1)),
-                          text("Leave Tiny Trips?", 64)]),
+                          text("exit.question", 64)]),
         button("Stay", base + "/ExitPopBg/Stay", "ui/play_button.svg", (0.5, 0.5), (0, 20),
                (240, 240), [calls(base, "ExitPopUp", "NoButton")]),
         leave,
@@ -174,10 +183,10 @@ def settings_panel(canvas, show_ads=True, play_button=None, exit_popup_path=None
                       [calls(base, "SettingScript", op)], label=label)
 
     panel_card = card("Card", (1000, 700), [
-        node("Title", [rect((0.5, 1), (0, -40), (800, 90), (0.5, 1)), text("Settings", 72)]),
-        toggle("Sound", "ui/sound_on.svg", "SoundButtonPressed", -280, "Sounds"),
-        toggle("Music", "ui/music_on.svg", "MusicButtonPressed", 0, "Music"),
-        toggle("Vibration", "ui/vibrate_on.svg", "VibrationButtonPressed", 280, "Buzz"),
+        node("Title", [rect((0.5, 1), (0, -40), (800, 90), (0.5, 1)), text("settings.title", 72)]),
+        toggle("Sound", "ui/sound_on.svg", "SoundButtonPressed", -280, "settings.sounds"),
+        toggle("Music", "ui/music_on.svg", "MusicButtonPressed", 0, "settings.music"),
+        toggle("Vibration", "ui/vibrate_on.svg", "VibrationButtonPressed", 280, "settings.vibration"),
         button("Home", c + "/Home", "ui/home_button.svg", (0.5, 0), (-170, 70), (170, 170),
                [calls(base, "SettingScript", "HomeButtonPressed")], pivot=(0.5, 0)),
         button("Resume", c + "/Resume", "ui/play_button.svg", (0.5, 0), (170, 70), (170, 170),
@@ -272,7 +281,7 @@ def rate_us(canvas, gate=True, character_button=True):
             node("Star%d" % i, [rect((0.5, 0.5), ((i - 1) * 140, 0), (120, 120)),
                                 image("ui/rate_button.svg")]) for i in range(3)]),
         node("Question", [rect((0.5, 1), (0, -200), (800, 120), (0.5, 1)),
-                          text("Thank you for playing! Would you rate Tiny Trips?", 46)]),
+                          text("rate.question", 46)]),
         button("Rate", base + "/Rate", "ui/yes_button.svg", (0.5, 0), (-150, 60), (170, 170),
                [calls(canvas, "RateUsScript", "rateUsButton")], pivot=(0.5, 0)),
         button("Later", base + "/Later", "ui/no_button.svg", (0.5, 0), (150, 60), (170, 170),
@@ -354,14 +363,14 @@ def offer_popups(canvas):
 
     base = canvas + "/VideoAdPopUp/Card/"
     return [
-        popup("VideoAdPopUp", "ads/video_offer.svg", "Ask a grown-up: watch a little video to open it?", [
+        popup("VideoAdPopUp", "ads/video_offer.svg", "offer.watch", [
             button("Yes", base + "Yes", "ui/yes_button.svg", (0.5, 0), (-150, 60), (170, 170),
                    [calls(canvas, "RewardedVideoScript", "YesPressed")], pivot=(0.5, 0)),
             button("No", base + "No", "ui/no_button.svg", (0.5, 0), (150, 60), (170, 170),
                    [calls(canvas, "RewardedVideoScript", "NoPressed")], pivot=(0.5, 0))]),
-        popup("NotAvailablePopUp", "ads/not_available.svg", "No video just now. Try again later!",
+        popup("NotAvailablePopUp", "ads/not_available.svg", "offer.no_video",
               [ok("NotAvailablePopUp", "OkButtonPressedForRewardedVideoNotAvailable")]),
-        popup("NoInternetPopUp", "ads/no_internet.svg", "No internet. Try again later!",
+        popup("NoInternetPopUp", "ads/no_internet.svg", "offer.no_internet",
               [ok("NoInternetPopUp", "OKButtonPressedForNoInternet")]),
     ]
 
