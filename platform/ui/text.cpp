@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <unordered_map>
 
@@ -25,9 +26,12 @@ namespace tt {
 static const Registration<Text> kTextType("Text", [](ComponentTable<Text>& t) {
   t.setting("key", &Text::key, "the words, by their key in the text tables (assets/texts/)",
             "a key of assets/texts/en.txt; empty: the text as written");
-  t.setting("text", &Text::text, "what is shown without a key (digits, a letter); lines break at spaces to fit the rectangle",
-            "UTF-8");
-  t.setting("fontSize", &Text::fontSize, "height of the letters; they shrink to fit the rectangle", "reference pixels");
+  t.setting(
+      "text", &Text::text,
+      "what is shown without a key (digits, a letter); lines break at spaces to fit the rectangle",
+      "UTF-8");
+  t.setting("fontSize", &Text::fontSize, "height of the letters; they shrink to fit the rectangle",
+            "reference pixels");
   t.setting("color", static_cast<Color Text::*>(&Text::color), "colour and alpha of the letters",
             "r, g, b, a each 0..1");
   t.setting("alignment", &Text::alignment, "where the lines sit in the rectangle",
@@ -36,6 +40,8 @@ static const Registration<Text> kTextType("Text", [](ComponentTable<Text>& t) {
   t.setting("raycastTarget", static_cast<bool Text::*>(&Text::raycastTarget),
             "takes pointer hits (a text over a button usually does not)");
   t.setting("lineSpacing", &Text::lineSpacing, "distance between lines", "x the line height");
+  t.setting("wrap", &Text::wrap,
+            "lines break at spaces to fit the width; off: each line shrinks to fit instead");
 });
 
 namespace {
@@ -143,7 +149,7 @@ int widthOf(TTF_Font* f, const std::string& s) {
 }
 
 // Breaks at '\n' always and at spaces where the next word would pass maxWidth.
-std::vector<std::string> wrap(TTF_Font* f, const std::string& text, float maxWidth) {
+std::vector<std::string> wrapLines(TTF_Font* f, const std::string& text, float maxWidth) {
   std::vector<std::string> lines;
   size_t start = 0;
   while (start <= text.size()) {
@@ -262,8 +268,11 @@ const Text::Fit& Text::fitFor(const UiLayout& layout) const {
   const int nominal = pixelSizeOf(*this, layout.canvasScale);
   const float width = layout.local.size().x, height = layout.local.size().y;
   if (nominal == fitNominal_ && width == fitWidth_ && height == fitHeight_ &&
-      lineSpacing == fitSpacing_ && text == fitText_ && file == fitFont_)
+      lineSpacing == fitSpacing_ && wrap == fitWrap_ && text == fitText_ && file == fitFont_)
     return fit_;
+  fitWrap_ = wrap;
+  // Unwrapped, a line breaks only at '\n'.
+  const float wrapWidth = wrap ? width : std::numeric_limits<float>::infinity();
   fitNominal_ = nominal;
   fitWidth_ = width;
   fitHeight_ = height;
@@ -274,7 +283,7 @@ const Text::Fit& Text::fitFor(const UiLayout& layout) const {
   TTF_Font* f = fontAt(file, nominal);
   if (!f) return fit_;
   fit_.pixels = nominal;
-  fit_.lines = wrap(f, text, width);
+  fit_.lines = wrapLines(f, text, wrapWidth);
   fit_.fits = text.empty() || linesFit(f, nominal, fit_.lines, lineSpacing, width, height);
   // Shrink a step at a time (a few steps at most: the first guesses from the widths).
   const int smallest = std::max(1, static_cast<int>(std::floor(nominal * kSmallestShare)));
@@ -283,7 +292,7 @@ const Text::Fit& Text::fitFor(const UiLayout& layout) const {
     px = std::max(smallest, std::min(px - 1, static_cast<int>(px * 0.94f)));
     TTF_Font* g = fontAt(file, px);
     if (!g) break;
-    std::vector<std::string> ls = wrap(g, text, width);
+    std::vector<std::string> ls = wrapLines(g, text, wrapWidth);
     fit_.pixels = px;
     fit_.lines = std::move(ls);
     fit_.fits = linesFit(g, px, fit_.lines, lineSpacing, width, height);

@@ -63,6 +63,7 @@ class Text : public Graphic {
   TextAnchor alignment = TextAnchor::MiddleCenter;  // "alignment"
   std::string font;                                 // "font": asset path, "" = default
   float lineSpacing = 1;                            // "lineSpacing": x line height
+  bool wrap = true;  // "wrap": false keeps each line whole and shrinks it to fit instead
 
   // A text shrinks to fit down to this share of its font size.
   static constexpr float kSmallestShare = 0.6f;
@@ -100,6 +101,7 @@ class Text : public Graphic {
   mutable std::string fitText_, fitFont_;
   mutable int fitNominal_ = -1;
   mutable float fitWidth_ = -1, fitHeight_ = -1, fitSpacing_ = -1;
+  mutable bool fitWrap_ = true;
 };
 
 }  // namespace tt

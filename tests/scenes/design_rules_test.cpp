@@ -802,12 +802,6 @@ TEST(MixLimiter, LeavesQuietSoundAloneAndNeverReachesFullScale) {
 
 // --- Texts in every language ---------------------------------------------------------------
 
-// The languages whose tables are written.
-const std::vector<std::string>& writtenLanguages() {
-  static const std::vector<std::string> languages{"en"};
-  return languages;
-}
-
 // Developers' screens, never shown to a child or a grown-up: English only.
 bool forDevelopers(const std::string& key) {
   return key.rfind("dev.", 0) == 0;
@@ -949,8 +943,8 @@ TEST_P(TextsInEveryLanguage, EveryTextOfEverySceneIsInTheLanguageAndFitsItsBoxAt
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TextsInEveryLanguage, ::testing::ValuesIn(writtenLanguages()),
-                         [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Languages, TextsInEveryLanguage,
+                         ::testing::ValuesIn(tt::supportedLanguages()), [](const auto& info) {
                            std::string name = info.param;
                            std::replace(name.begin(), name.end(), '-', '_');
                            return name;

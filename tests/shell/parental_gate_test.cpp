@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/language.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -18,6 +19,7 @@
 #include "platform/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "platform/ui/texts.h"
 
 namespace {
 
@@ -75,6 +77,42 @@ TEST_F(ParentalGateTest, TheDigitsReadOutInWordsOpenTheLinkAndCloseTheGate) {
   EXPECT_EQ(opened, std::vector<std::string>{"https://store.example/app"});
   EXPECT_FALSE(gate->panel->activeSelf());
   EXPECT_TRUE(gate->pendingLink.empty());
+}
+
+// A grown-up in each language reads the question in her own words and taps what it says.
+TEST_F(ParentalGateTest, EachLanguageAsksInItsOwnNumberWordsAndIsPassedByReadingThem) {
+  for (const std::string& language : tt::supportedLanguages()) {
+    SCOPED_TRACE(language);
+    tt::setCurrentLanguage(language);
+    const auto& table = tt::Texts::table(language);
+    gate->Ask("https://store.example/app");
+    // The words after the question's own text, where {digits} stands in the table.
+    const std::string ask = table.at("gate.ask");
+    const std::string before = ask.substr(0, ask.find("{digits}"));
+    const std::string after = ask.substr(ask.find("{digits}") + 8);
+    ASSERT_EQ(question().rfind(before, 0), 0u) << question();
+    std::string words = question().substr(before.size());
+    ASSERT_GE(words.size(), after.size());
+    ASSERT_EQ(words.substr(words.size() - after.size()), after) << question();
+    words.resize(words.size() - after.size());
+    std::vector<int> read;
+    for (size_t start = 0; start <= words.size();) {
+      size_t comma = words.find(", ", start);
+      const std::string word =
+          words.substr(start, comma == std::string::npos ? comma : comma - start);
+      int digit = -1;
+      for (int d = 0; d < 10; ++d)
+        if (table.at("gate.digit." + std::to_string(d)) == word) digit = d;
+      EXPECT_GE(digit, 0) << "\"" << word << "\" is no number word of " << language;
+      read.push_back(digit);
+      if (comma == std::string::npos) break;
+      start = comma + 2;
+    }
+    EXPECT_EQ(read, gate->asked);
+    opened.clear();
+    for (int d : read) gate->Digit(d);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://store.example/app"});
+  }
 }
 
 TEST_F(ParentalGateTest, AWrongDigitReplacesTheQuestionAndTheKeysWaitBeforeTakingTaps) {

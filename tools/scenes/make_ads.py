@@ -54,8 +54,9 @@ def banner():
     # the whole strip the sun covered their first letter, the boat their last).
     words = rect((0.5, 0.5), (BANNER_WORDS[0] - 190, 0), (BANNER_WORDS[1], 64))
     strip = node("Strip", [rect((0.5, 1), (0, 0), (380, 64), (0.5, 1)), image("ads/banner.svg")], [
-        node("Beach", [words, text("ads.banner.beach", 20, INK)]),
-        node("Games", [dict(words), text("ads.banner.games", 20, INK)],
+        # One line in the strip's height in every language: a longer one shrinks.
+        node("Beach", [words, dict(text("ads.banner.beach", 20, INK), wrap=False)]),
+        node("Games", [dict(words), dict(text("ads.banner.games", 20, INK), wrap=False)],
              active=False)])
     t = overlay("HouseBanner", [strip], blocker=False)
     t["components"].append(view)

@@ -73,7 +73,9 @@ def main_menu():
     top = (-MARGIN, -MARGIN)
     policy = dim("PolicyPanel", active=False, children=[card("Card", (1400, 880), [
         node("Title", [rect((0.5, 1), (0, -40), (1000, 90), (0.5, 1)), text("privacy.title", 72)]),
-        node("Body", [rect((0.5, 1), (0, -150), (1220, 520), (0.5, 1)),
+        # The note ends above its buttons (they rise 250 from the card's bottom), so a
+        # longer language shrinks it rather than running under them.
+        node("Body", [rect((0.5, 1), (0, -150), (1220, 470), (0.5, 1)),
                       text("privacy.body", 38, INK, "UpperLeft")]),
         button("Ok", cv + "/PolicyPanel/Card/Ok", "ui/yes_button.svg", (0.5, 0), (-170, 90),
                (160, 160), [calls("MainMenu", "MainMenuManager", "PolicyOk")], pivot=(0.5, 0),
