@@ -816,6 +816,13 @@ std::set<std::string> marksOf(const std::string& value) {
   return out;
 }
 
+// Characters, not bytes: a keyboard's "Ż" is one.
+size_t characters(const std::string& utf8) {
+  return static_cast<size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
 bool hasLetters(const std::string& s) {
   return std::any_of(s.begin(), s.end(), [](char c) {
     return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
@@ -846,7 +853,7 @@ class TextsInEveryLanguage : public ::testing::TestWithParam<std::string> {
     for (tt::Text* t : scene.engine().findObjectsOfType<tt::Text>(true)) {
       const std::string where = scene.where(t->gameObject());
       if (t->key.empty()) {
-        EXPECT_FALSE(t->text.size() > 1 && hasLetters(t->text))
+        EXPECT_FALSE(characters(t->text) > 1 && hasLetters(t->text))
             << where << ": \"" << t->text << "\" is words without a key";
         if (!t->text.empty()) expectFits(*t, t->text, where, size);
         continue;
