@@ -2,6 +2,7 @@
 
 #include "core/sound_manager.h"
 #include "platform/component_type.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/time.h"
 #include "stage/camera_controller.h"
 
@@ -22,11 +23,25 @@ static const tt::Registration<ClockScript> kType(
       t.op("StopActivity", &ClockScript::StopActivity);
     });
 
+namespace {
+// A calm minute hand turns a few degrees a second: two frames a second show it; racing, it
+// gets every frame.
+constexpr float kCalmHandFrames = 2;
+}  // namespace
+
+void ClockScript::showHandsAtTheirPace() {
+  for (tt::GameObject* hand : {minuteHand.get(), hourHand.get()})
+    if (hand)
+      for (tt::SpriteRenderer* r : hand->getComponentsInChildren<tt::SpriteRenderer>(true))
+        r->setAmbientRate(touchCount ? 0 : kCalmHandFrames);
+}
+
 void ClockScript::Start() {
   stop = false;
   touchCount = false;
   if (minuteHand) z1 = minuteHand->transform().eulerAngles().z;
   if (hourHand) z2 = hourHand->transform().eulerAngles().z;
+  showHandsAtTheirPace();
 }
 
 void ClockScript::Update() {
@@ -43,6 +58,7 @@ void ClockScript::StartActivity() {
   if (SoundManager::instance)
     SoundManager::instance->PlayEffect(SoundManager::instance->buttonClick);
   touchCount = !touchCount;
+  showHandsAtTheirPace();
   CameraController::stop = true;
 }
 

@@ -21,4 +21,7 @@ class ClockScript : public tt::Component {
 
   void Start() override;
   void Update() override;
+
+ private:
+  void showHandsAtTheirPace();
 };

@@ -1,5 +1,6 @@
 #include "platform/app/runner.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <SDL.h>
@@ -400,7 +401,17 @@ int runProject(const RunOptions& o, const RunHooks& hooks) {
   Renderer* renderer = Renderer::current();
   FramePacer pacer(FramePacer::displayRate(renderer ? renderer->window() : nullptr));
   FrameClock clock;
+  // Scripted play (fixed steps, a timeline, random play) shows every frame; otherwise a frame
+  // whose only changes are ambient ones is held back, and a window that shows nothing new
+  // sleeps until input or the held-back frame's time.
+  const bool idles =
+      renderer && renderer->window() && !o.fixedStep && o.inputFile.empty() && !hooks.finished;
+  if (idles) renderer->setHoldsAmbientFrames(true);
   for (;;) {
+    if (idles && !renderer->redrawnLastFrame() && run->framesRun() > 0) {
+      const double due = renderer->secondsUntilAmbientDue();
+      pacer.idle(due >= 0 ? std::min(due, FramePacer::kLongestIdle) : FramePacer::kLongestIdle);
+    }
     pacer.waitForNextFrame();
     const float dt = o.fixedStep ? fixedStep : clock.next(fixedStep);
     if (!run->frame(dt)) break;

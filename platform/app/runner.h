@@ -13,7 +13,10 @@
 // - Window mode: real frame times (SDL_GetPerformanceCounter), vsync and a FramePacer at the
 //   display rate (never more frames than it shows, frame_pacer.h), until
 //   Device::quitRequested() or `frames`. Headless, or with `fixedStep`:
-//   EngineConfig::frameTime (1/60 s) per frame.
+//   EngineConfig::frameTime (1/60 s) per frame. A window played by hand (no fixed step, no
+//   timeline, no random play) holds back frames whose only changes are ambient
+//   (Renderer::setHoldsAmbientFrames) and, after a frame that showed nothing new, sleeps until
+//   input arrives or the held-back frame is due (at most FramePacer::kLongestIdle).
 // - In a browser (the wasm build) a window run does not block: runProject hands the frames
 //   to the browser's frame callback and returns at once (the run lives on the heap); the page
 //   hears of every frame and of the end (web_page.h). Headless runs block as everywhere.

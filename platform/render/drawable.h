@@ -9,6 +9,10 @@
 //   two drawables with equal layer and order the one created later draws on top.
 // - Screen-space overlay drawables (UI canvases) draw after every world drawable, sorted
 //   among themselves by the same key. Then come the immediate-mode GUI passes (gui.h).
+// - Ambient motion (a clock's hand, a slow swell) needs only a few frames a second:
+//   setAmbientRate(n) lets a window show this drawable's changes at n frames a second while
+//   nothing else on screen changes (renderer.h). Headless and fixed-step runs show every
+//   frame whole, so screenshots and scripted visits do not depend on it.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +38,13 @@ class Drawable {
   uint64_t creationNumber() const { return creation_; }
   bool isDrawing() const { return listIndex_ >= 0; }
 
+  // Frames a second this drawable's changes alone need on screen; 0 (the default): every
+  // frame in which it changes is shown.
+  void setAmbientRate(float framesPerSecond) {
+    ambientRate_ = framesPerSecond > 0 ? framesPerSecond : 0;
+  }
+  float ambientRate() const { return ambientRate_; }
+
  protected:
   void beginDrawing();
   void endDrawing();
@@ -42,6 +53,7 @@ class Drawable {
   friend class Renderer;
   uint64_t creation_;
   int listIndex_ = -1;
+  float ambientRate_ = 0;
 };
 
 }  // namespace tt

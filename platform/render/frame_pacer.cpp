@@ -35,4 +35,11 @@ void FramePacer::waitForNextFrame() {
   due_ += periodTicks;
 }
 
+void FramePacer::idle(double seconds) {
+  const int ms = static_cast<int>(seconds * 1000);
+  if (ms <= 0) return;
+  // A null event only waits: the event stays queued for the frame's input.
+  SDL_WaitEventTimeout(nullptr, ms);
+}
+
 }  // namespace tt

@@ -8,6 +8,10 @@
 //   catch-up frames).
 // - The period is 1 / the display's refresh rate (60 Hz when the display does not say).
 //   With a working vsync, presenting already waits and the pacer hardly ever sleeps.
+// - idle(seconds) is for a frame that showed nothing new: it sleeps until input arrives (the
+//   event stays queued for the next frame) or `seconds` pass, whichever is first, so a still
+//   window costs a few short frames a second instead of the display's rate. The next
+//   waitForNextFrame() then counts from the wake-up.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +27,10 @@ class FramePacer {
   static double displayRate(const Window* window);
 
   void waitForNextFrame();
+  void idle(double seconds);
+  // The longest idle() a run loop asks for: a frame's game time is capped at 0.1 s
+  // (Time::kMaximumDeltaTime), so a shorter wait keeps game time level with real time.
+  static constexpr double kLongestIdle = 0.08;
   double period() const { return period_; }  // seconds
 
  private:

@@ -16,6 +16,7 @@
 #include "platform/render/drawable.h"
 #include "platform/render/screen.h"
 #include "platform/render/sprite.h"
+#include "platform/render/sub_buffer_copy.h"
 #include "platform/render/triangle_clip.h"
 #include "platform/render/window.h"
 
@@ -26,6 +27,13 @@ std::atomic<uint64_t> gNextSerial{1};
 
 // A window frame's share of making art where there are no worker threads (half a frame).
 constexpr double kArtSecondsPerFrame = 0.008;
+
+constexpr uint64_t kHashSeed = 0x84222325cbf29ce4ull;
+uint64_t mixHash(uint64_t h, uint64_t v) {
+  h ^= v;
+  h *= 0x100000001b3ull;
+  return h ^ (h >> 29);
+}
 
 uint8_t toByte(float v) {
   return static_cast<uint8_t>(clamp01(v) * 255.0f + 0.5f);
@@ -71,6 +79,7 @@ Renderer::Renderer() : serial_(gNextSerial++) {
     return;
   }
   waitsForArt_ = window_ == nullptr;
+  if (window_) subBuffer_ = SubBufferCopy::find(sdl_);
   SDL_RendererInfo info{};
   snapsUprightQuads_ =
       SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -85,6 +94,7 @@ Renderer::Renderer() : serial_(gNextSerial++) {
 Renderer::~Renderer() {
   textures_.clear();  // SDL frees the textures with the renderer
   if (frame_) SDL_DestroyTexture(frame_);
+  if (windowFrame_) SDL_DestroyTexture(windowFrame_);
   if (sdl_) SDL_DestroyRenderer(sdl_);
   if (surface_) SDL_FreeSurface(surface_);
   window_.reset();
@@ -195,6 +205,15 @@ void Renderer::draw() {
     dropUntakenArt_ = true;
   }
   if (window_ && window_->takeRedrawRequest()) lastValid_ = false;
+  // Nobody touches a window that holds back a frame: whatever changes now changes by itself,
+  // so nothing needs recording until the held-back frame is due.
+  heldBack_ = holdsAmbient_ && window_ && lastValid_ && ambientDue_ != 0 &&
+              SDL_GetPerformanceCounter() < ambientDue_ &&
+              window_->secondsWithoutInput() >= kQuietAfterSeconds;
+  if (heldBack_) {
+    redrawn_ = false;
+    return;
+  }
   setView();
   drawCalls_ = 0;
   commands_.clear();
@@ -209,8 +228,15 @@ void Renderer::draw() {
   clear.b = toByte(bg.b);
   commands_.push_back(clear);
   sortDrawables();
-  for (auto& [key, d] : sorted_) d->draw(*this);
+  drawn_.resize(sorted_.size());
+  for (size_t i = 0; i < sorted_.size(); ++i) {
+    drawHash_ = kHashSeed;
+    drawBox_ = {};
+    sorted_[i].second->draw(*this);
+    drawn_[i] = {sorted_[i].second, drawHash_, drawBox_};
+  }
   flush();
+  drawHash_ = mixHash(kHashSeed, uint64_t(clear.r) << 16 | uint64_t(clear.g) << 8 | clear.b);
   setClipRect(nullptr);
   drawnLastFrame_ = static_cast<int>(sorted_.size());
   frameDrawn_ = true;
@@ -223,24 +249,38 @@ bool Renderer::Command::operator==(const Command& o) const {
 }
 
 void Renderer::submit(const std::vector<Command>& commands, const void* vertexData,
-                      const int* indices) {
+                      const int* indices, const PixelBox* bound) {
   const auto* vertices = static_cast<const RawVertex*>(vertexData);
+  SDL_Rect limit{};
+  if (bound) limit = {bound->x0, bound->y0, bound->x1 - bound->x0, bound->y1 - bound->y0};
+  bool clippedAway = false;
   for (const Command& c : commands) {
     switch (c.kind) {
       case Command::kClear:
-        SDL_RenderSetClipRect(sdl_, nullptr);
         SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
-        SDL_RenderClear(sdl_);
+        if (bound) {
+          // A clear ignores the clip rectangle: the bound is filled instead.
+          SDL_RenderSetClipRect(sdl_, &limit);
+          SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+          SDL_RenderFillRect(sdl_, &limit);
+          SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+        } else {
+          SDL_RenderSetClipRect(sdl_, nullptr);
+          SDL_RenderClear(sdl_);
+        }
         break;
       case Command::kClip: {
         SDL_Rect r{c.x, c.y, c.w, c.h};
-        SDL_RenderSetClipRect(sdl_, &r);
+        clippedAway = bound && !SDL_IntersectRect(&r, &limit, &r);
+        if (!clippedAway) SDL_RenderSetClipRect(sdl_, &r);
         break;
       }
       case Command::kNoClip:
-        SDL_RenderSetClipRect(sdl_, nullptr);
+        clippedAway = false;
+        SDL_RenderSetClipRect(sdl_, bound ? &limit : nullptr);
         break;
       case Command::kGeometry: {
+        if (clippedAway) break;
         if (c.textureId == ~uint64_t(0)) break;  // its texture went since it was recorded
         const RawVertex& v = vertices[c.firstVertex];
         SDL_RenderGeometryRaw(sdl_, c.texture ? c.texture->handle() : nullptr, &v.x,
@@ -263,16 +303,171 @@ void Renderer::finishFrame() {
   bool same = lastValid_ && commands_ == lastCommands_ &&
               sameBytes(frameVertices_, lastVertices_) && sameBytes(frameIndices_, lastIndices_);
   redrawn_ = !same;
-  if (same) return;
-  SDL_SetRenderTarget(sdl_, window_ ? nullptr : frame_);
-  submit(commands_, frameVertices_.data(), frameIndices_.data());
-  SDL_RenderSetClipRect(sdl_, nullptr);
-  if (window_) SDL_RenderPresent(sdl_);
+  looseHash_ = drawHash_;
+  if (same) {
+    ambientDue_ = 0;
+    return;
+  }
+  const uint64_t now = SDL_GetPerformanceCounter();
+  if (holdsAmbient_ && window_ && lastValid_) {
+    const double rate = framesPerSecondNeeded();
+    const uint64_t due =
+        shownAt_ + static_cast<uint64_t>(double(SDL_GetPerformanceFrequency()) / rate);
+    if (rate > 0 && now < due) {
+      ambientDue_ = due;
+      redrawn_ = false;
+      return;
+    }
+  }
+  ambientDue_ = 0;
+  if (window_) {
+    showInWindow();
+  } else {
+    SDL_SetRenderTarget(sdl_, frame_);
+    submit(commands_, frameVertices_.data(), frameIndices_.data());
+    SDL_RenderSetClipRect(sdl_, nullptr);
+  }
   ++redraws_;
+  shownAt_ = now;
+  std::swap(drawn_, shown_);
+  shownLooseHash_ = looseHash_;
   std::swap(commands_, lastCommands_);
   std::swap(frameVertices_, lastVertices_);
   std::swap(frameIndices_, lastIndices_);
   lastValid_ = true;
+}
+
+double Renderer::framesPerSecondNeeded() {
+  if (looseHash_ != shownLooseHash_ || shown_.size() != drawn_.size()) return 0;
+  const bool quiet = window_->secondsWithoutInput() >= kQuietAfterSeconds;
+  double needed = -1;
+  for (size_t i = 0; i < drawn_.size(); ++i) {
+    if (shown_[i].drawable != drawn_[i].drawable) return 0;
+    if (shown_[i].signature == drawn_[i].signature) continue;
+    double rate = drawn_[i].drawable->ambientRate();
+    if (quiet) rate = std::max(rate, kQuietFramesPerSecond);
+    if (rate <= 0) return 0;
+    needed = std::max(needed, rate);
+  }
+  return std::max(needed, 0.0);
+}
+
+void Renderer::showInWindow() {
+  const int w = targetWidth_, h = targetHeight_;
+  bool whole = !lastValid_ || looseHash_ != shownLooseHash_ || shown_.size() != drawn_.size();
+  // Where something changed: each drawable's pixels before and now, overlapping boxes merged.
+  std::vector<PixelBox> dirty;
+  auto grow = [](PixelBox& a, const PixelBox& b) {
+    if (b.empty()) return;
+    if (a.empty()) {
+      a = b;
+      return;
+    }
+    a = {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+  };
+  auto overlap = [](const PixelBox& a, const PixelBox& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+  };
+  for (size_t i = 0; !whole && i < drawn_.size(); ++i) {
+    if (shown_[i].drawable != drawn_[i].drawable) whole = true;
+    if (whole || shown_[i].signature == drawn_[i].signature) continue;
+    PixelBox box = shown_[i].box;
+    grow(box, drawn_[i].box);
+    if (box.empty()) continue;
+    for (bool merged = true; merged;) {  // a box that grew may now meet another
+      merged = false;
+      for (size_t k = 0; k < dirty.size(); ++k)
+        if (overlap(dirty[k], box)) {
+          grow(box, dirty[k]);
+          dirty.erase(dirty.begin() + static_cast<std::ptrdiff_t>(k));
+          merged = true;
+          break;
+        }
+    }
+    dirty.push_back(box);
+  }
+  int64_t area = 0;
+  for (const PixelBox& b : dirty) area += int64_t(b.x1 - b.x0) * (b.y1 - b.y0);
+  // Past half the screen, or in many pieces, one whole redraw costs less.
+  if (area * 2 > int64_t(w) * h || dirty.size() > 16) whole = true;
+  if (whole) dirty.assign(1, PixelBox{0, 0, w, h});
+  auto drawDirty = [&] {
+    if (whole) {
+      submit(commands_, frameVertices_.data(), frameIndices_.data());
+    } else {
+      for (const PixelBox& b : dirty)
+        submit(commands_, frameVertices_.data(), frameIndices_.data(), &b);
+    }
+    SDL_RenderSetClipRect(sdl_, nullptr);
+  };
+  if (subBuffer_) {
+    // The back buffer is never swapped: it holds the frame shown, and only what changed is
+    // redrawn and put on the screen.
+    SDL_SetRenderTarget(sdl_, nullptr);
+    drawDirty();
+    for (const PixelBox& b : dirty) subBuffer_->show(sdl_, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0, h);
+    return;
+  }
+  if (!windowFrame_ || windowFrameWidth_ != w || windowFrameHeight_ != h) {
+    if (windowFrame_) SDL_DestroyTexture(windowFrame_);
+    windowFrame_ =
+        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    windowFrameWidth_ = w;
+    windowFrameHeight_ = h;
+    if (windowFrame_) {
+      SDL_SetTextureBlendMode(windowFrame_, SDL_BLENDMODE_NONE);
+      SDL_SetTextureScaleMode(windowFrame_, SDL_ScaleModeNearest);
+    }
+    whole = true;
+    dirty.assign(1, PixelBox{0, 0, w, h});
+  }
+  // Without a texture to keep the frame in, it is drawn straight to the window.
+  SDL_SetRenderTarget(sdl_, windowFrame_);
+  drawDirty();
+  if (windowFrame_) {
+    SDL_SetRenderTarget(sdl_, nullptr);
+    SDL_RenderCopy(sdl_, windowFrame_, nullptr, nullptr);
+  }
+  SDL_RenderPresent(sdl_);
+}
+
+double Renderer::secondsUntilAmbientDue() const {
+  if (ambientDue_ == 0) return -1;
+  const uint64_t now = SDL_GetPerformanceCounter();
+  if (now >= ambientDue_) return 0;
+  return double(ambientDue_ - now) / double(SDL_GetPerformanceFrequency());
+}
+
+void Renderer::hashVertices(const RawVertex* vertices, int count, int indexCount,
+                            uint64_t textureId) {
+  uint64_t h = mixHash(mixHash(drawHash_, textureId), uint64_t(indexCount));
+  float x0 = vertices[0].x, x1 = x0, y0 = vertices[0].y, y1 = y0;
+  for (int i = 0; i < count; ++i) {
+    const RawVertex& v = vertices[i];
+    uint64_t a, b;
+    uint32_t c;
+    std::memcpy(&a, &v.x, 8);
+    std::memcpy(&c, &v.r, 4);
+    std::memcpy(&b, &v.u, 8);
+    h = mixHash(mixHash(mixHash(h, a), c), b);
+    x0 = std::min(x0, v.x);
+    x1 = std::max(x1, v.x);
+    y0 = std::min(y0, v.y);
+    y1 = std::max(y1, v.y);
+  }
+  drawHash_ = h;
+  // A pixel of margin: what a triangle covers lies inside its corners' whole pixels.
+  PixelBox box{std::max(0, static_cast<int>(std::floor(x0)) - 1),
+               std::max(0, static_cast<int>(std::floor(y0)) - 1),
+               std::min(targetWidth_, static_cast<int>(std::ceil(x1)) + 1),
+               std::min(targetHeight_, static_cast<int>(std::ceil(y1)) + 1)};
+  if (box.empty()) return;
+  if (drawBox_.empty()) {
+    drawBox_ = box;
+  } else {
+    drawBox_ = {std::min(drawBox_.x0, box.x0), std::min(drawBox_.y0, box.y0),
+                std::max(drawBox_.x1, box.x1), std::max(drawBox_.y1, box.y1)};
+  }
 }
 
 void Renderer::gui(int pass) {
@@ -284,6 +479,7 @@ void Renderer::endFrame() {
   flushGui();
   flush();
   finishFrame();
+  heldBack_ = false;
   if (dropUntakenArt_) {
     dropUntakenArt_ = false;
     ArtCache::get().dropUntaken();  // asked for at sizes that changed before the first frame
@@ -309,7 +505,7 @@ Vec2 Renderer::worldToPixel(Vec3 w) const {
 }
 
 void Renderer::flush() {
-  if (batchIndices_.empty() || !sdl_ || preloading_) {
+  if (batchIndices_.empty() || !sdl_ || preloading_ || heldBack_) {
     batchVertices_.clear();
     batchIndices_.clear();
     return;
@@ -377,6 +573,9 @@ void Renderer::drawTriangles(const Texture* texture, const DrawVertex* vertices,
     batchVertices_.push_back({d.position.x, d.position.y, toByte(d.color.r), toByte(d.color.g),
                               toByte(d.color.b), toByte(d.color.a), d.uv.x, d.uv.y});
   }
+  if (window_)
+    hashVertices(batchVertices_.data() + base, vertexCount, indexCount,
+                 texture ? texture->id() : 0);
   for (int i = 0; i < indexCount; ++i) batchIndices_.push_back(base + indices[i]);
 }
 
@@ -635,7 +834,7 @@ void Renderer::drawTextureScreen(const Texture* texture, Rect px, Color color, R
 
 void Renderer::setClipRect(const Rect* px) {
   flush();
-  if (preloading_) return;
+  if (preloading_ || heldBack_) return;
   Command c{px ? Command::kClip : Command::kNoClip};
   if (px) {
     c.x = static_cast<int>(std::floor(px->min.x));
@@ -643,6 +842,8 @@ void Renderer::setClipRect(const Rect* px) {
     c.w = static_cast<int>(std::ceil(px->max.x - px->min.x));
     c.h = static_cast<int>(std::ceil(px->max.y - px->min.y));
   }
+  drawHash_ = mixHash(mixHash(drawHash_, uint64_t(uint32_t(c.x)) << 32 | uint32_t(c.y)),
+                      uint64_t(uint32_t(c.w)) << 32 | uint32_t(c.h) | uint64_t(c.kind) << 60);
   if (recording_) {
     commands_.push_back(c);
   } else if (sdl_) {

@@ -17,6 +17,18 @@
 // and the window has not been exposed or resized, nothing is sent or presented: a still
 // screen costs no drawing. redrawnLastFrame() tells which happened.
 //
+// Ambient frames (window only, with holdsAmbientFrames): a frame whose only changes are those
+// of ambient drawables (Drawable::setAmbientRate) is held back, not sent, until the slowest
+// rate among them is due since the frame last shown; any other change shows the frame at once,
+// the ambient ones with it. After kQuietAfterSeconds without input every drawable counts as
+// ambient at kQuietFramesPerSecond (or its own rate, when higher). Headless and fixed-step
+// runs never hold a frame back.
+//
+// A window keeps the frame it showed in a texture; a shown frame redraws only the pixels of
+// the drawables that changed (where they were and where they are, every drawable over those
+// pixels drawn again in order, clipped to them), then the texture is copied to the window.
+// A moved camera, a changed draw order or a changed GUI redraws all of it.
+//
 // Coordinates of the draw calls below: "pixels" are screen pixels with y DOWN from the
 // top-left corner (SDL's and IMGUI's convention); world points go through worldToPixel.
 // Consecutive draws with the same texture are merged into one SDL_RenderGeometry call.
@@ -40,6 +52,7 @@ class Sprite;
 class Window;
 class Camera;
 class Drawable;
+class SubBufferCopy;
 
 // One vertex of the renderer's triangle lists.
 struct DrawVertex {
@@ -139,6 +152,19 @@ class Renderer : public Subsystem {
   bool redrawnLastFrame() const { return redrawn_; }
   // Frames sent to SDL since the renderer was made.
   int64_t redrawCount() const { return redraws_; }
+  // Ambient frames held back (window only; off until the run loop turns it on).
+  void setHoldsAmbientFrames(bool on) { holdsAmbient_ = on; }
+  bool holdsAmbientFrames() const { return holdsAmbient_; }
+  // Seconds until the changes of a held-back ambient frame are due on screen; negative when
+  // no frame is held back.
+  double secondsUntilAmbientDue() const;
+  // Whether the window's back buffer, never swapped, holds the frame shown (sub_buffer_copy.h)
+  // rather than a texture.
+  bool keepsFrameInBackBuffer() const { return subBuffer_ != nullptr; }
+  // A window nobody touched for this long shows its changes at kQuietFramesPerSecond: what
+  // moves then moves by itself (waves, breathing, a boat going by).
+  static constexpr double kQuietAfterSeconds = 3;
+  static constexpr double kQuietFramesPerSecond = 4;
 
   SDL_Renderer* handle() const { return sdl_; }  // engine code only
   // Upright quads go to whole pixels (the software renderer cuts their rectangles, see
@@ -154,6 +180,11 @@ class Renderer : public Subsystem {
     Color color;
   };
   friend class Gui;
+  // Pixels of the target, x1 and y1 past the end; empty when x1 <= x0 or y1 <= y0.
+  struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+  };
   // One recorded step of a frame.
   struct Command {
     enum Kind : uint8_t { kClear, kClip, kNoClip, kGeometry } kind;
@@ -166,7 +197,9 @@ class Renderer : public Subsystem {
   };
   void ensureTarget();
   void finishFrame();
-  void submit(const std::vector<Command>& commands, const void* vertices, const int* indices);
+  // Sends recorded commands; with `bound`, nothing outside that pixel rectangle changes.
+  void submit(const std::vector<Command>& commands, const void* vertices, const int* indices,
+              const PixelBox* bound = nullptr);
   void setView();
   void sortDrawables();
   void flushGui();
@@ -199,6 +232,30 @@ class Renderer : public Subsystem {
   std::vector<int> frameIndices_, lastIndices_;
   bool recording_ = false;
   bool lastValid_ = false;  // lastCommands_ is what the target shows
+  // What each drawable recorded this frame (by sorted index) and in the frame last shown:
+  // a hash of its geometry and the pixels it covers. They tell a frame whose only changes are
+  // ambient from one that must be shown at once, and which parts of the window to redraw.
+  struct Shown {
+    const Drawable* drawable;  // compared, never followed: it may be gone
+    uint64_t signature;
+    PixelBox box;
+  };
+  double framesPerSecondNeeded();
+  void showInWindow();
+  void hashVertices(const RawVertex* vertices, int count, int indexCount, uint64_t textureId);
+  uint64_t drawHash_ = 0;  // of the drawable being drawn, or of the clear and the GUI
+  PixelBox drawBox_;       // of the drawable being drawn
+  std::vector<Shown> drawn_, shown_;
+  uint64_t looseHash_ = 0, shownLooseHash_ = 0;
+  uint64_t shownAt_ = 0;     // performance counter when the last frame was shown
+  uint64_t ambientDue_ = 0;  // when the held-back frame is due; 0: none held back
+  bool holdsAmbient_ = false;
+  bool heldBack_ = false;  // this frame is not recorded (a quiet window before its due time)
+  // Window mode: the frame last shown, kept whole, so that a frame in which a few things
+  // moved redraws only where they were and are (the rest stays as composed).
+  SDL_Texture* windowFrame_ = nullptr;
+  std::unique_ptr<SubBufferCopy> subBuffer_;  // instead of windowFrame_, where the GL has it
+  int windowFrameWidth_ = 0, windowFrameHeight_ = 0;
   bool redrawn_ = false;
   int64_t redraws_ = 0;
   int drawCalls_ = 0;

@@ -70,7 +70,29 @@ int Window::eventWatch(void* self, void* event) {
   } else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
     w->fullscreenToggleRequested_ = true;
   }
+  switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+      w->lastInputTicks_ = SDL_GetTicks64();
+      break;
+    default:
+      break;
+  }
   return 1;
+}
+
+double Window::secondsWithoutInput() const {
+  if (SDL_GetMouseState(nullptr, nullptr) != 0) return 0;
+  for (int i = 0, n = SDL_GetNumTouchDevices(); i < n; ++i)
+    if (SDL_GetNumTouchFingers(SDL_GetTouchDevice(i)) > 0) return 0;
+  return double(SDL_GetTicks64() - lastInputTicks_) / 1000.0;
 }
 
 void Window::update() {

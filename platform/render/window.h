@@ -9,6 +9,7 @@
 //   watch), so whoever polls the event queue does not need to forward anything.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 struct SDL_Window;
@@ -52,6 +53,10 @@ class Window {
     return r;
   }
 
+  // Seconds since the last touch, click, key or wheel turn in this run; 0 while a finger or
+  // a mouse button is down.
+  double secondsWithoutInput() const;
+
   SDL_Window* handle() const { return window_; }  // engine code only
 
  private:
@@ -63,6 +68,7 @@ class Window {
   bool fullscreenToggleRequested_ = false;
   bool sizeChanged_ = true;
   bool redrawRequested_ = true;
+  uint64_t lastInputTicks_ = 0;  // SDL_GetTicks64
 };
 
 }  // namespace tt
