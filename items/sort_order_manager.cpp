@@ -16,33 +16,46 @@ void SortOrderManager::LateUpdate() {
 
 void SortOrderManager::SortItems() {
   sortPending = false;
-  for (auto& g : arrayOfInteractableObjects) {
+  byHeight_.clear();
+  items_.resize(arrayOfInteractableObjects.size());
+  for (size_t i = 0; i < arrayOfInteractableObjects.size(); ++i) {
+    tt::GameObject* g = arrayOfInteractableObjects[i].get();
     if (!g) continue;
-    auto* item = g->getComponent<Interactable>();
-    if (item && item->isOnGround) defaultLayerObjects.push_back(g);
+    // The item found last time, while it is still that object's and alive.
+    Interactable* item = items_[i].get();
+    if (!item || &item->gameObject() != g || item->isDestroyPending()) {
+      item = g->getComponent<Interactable>();
+      items_[i] = item;
+    }
+    if (item && item->isOnGround) byHeight_.push_back({g->transform().position().y, item});
   }
   // Highest first; only strictly higher items move ahead of an item, so equal heights keep
   // the list order.
-  byHeight_.clear();
-  byHeight_.reserve(defaultLayerObjects.size());
-  for (auto& g : defaultLayerObjects) byHeight_.emplace_back(g->transform().position().y, g.get());
   std::stable_sort(byHeight_.begin(), byHeight_.end(),
-                   [](const auto& a, const auto& b) { return a.first > b.first; });
+                   [](const Grounded& a, const Grounded& b) { return a.height > b.height; });
   if (!byHeight_.empty()) {
-    highestSortOrder =
-        byHeight_.front().second->getComponent<Interactable>()->GetHighestSortingOrder();
+    highestSortOrder = byHeight_.front().item->GetHighestSortingOrder();
     // Each item moves up as a whole, hidden pictures too, so its own layering holds: a
     // garment shown later still draws over the body it was drawn over before.
     for (size_t i = 1; i < byHeight_.size(); ++i) {
-      auto* item = byHeight_[i].second->getComponent<Interactable>();
-      const int delta = highestSortOrder + 1 - item->GetLowesetSortingOrder();
-      for (auto* s : byHeight_[i].second->getComponentsInChildren<tt::SpriteRenderer>(true))
-        s->sortingOrder += delta;
-      highestSortOrder = item->GetHighestSortingOrder();
+      sprites_.clear();
+      byHeight_[i].item->gameObject().forEachComponentInChildren<tt::SpriteRenderer>(
+          true, [this](tt::SpriteRenderer& s) { sprites_.push_back(&s); });
+      if (sprites_.empty()) {  // nothing to move; an item without pictures counts as 0
+        highestSortOrder = 0;
+        continue;
+      }
+      int lowest = sprites_.front()->sortingOrder, highest = lowest;
+      for (auto* s : sprites_) {
+        lowest = std::min(lowest, s->sortingOrder);
+        highest = std::max(highest, s->sortingOrder);
+      }
+      const int delta = highestSortOrder + 1 - lowest;
+      for (auto* s : sprites_) s->sortingOrder += delta;
+      highestSortOrder = highest + delta;
     }
   }
   byHeight_.clear();
-  defaultLayerObjects.clear();
 }
 
 static const tt::Registration<SortOrderManager> kType(

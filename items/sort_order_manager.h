@@ -3,25 +3,29 @@
 //
 // Rules:
 // - SortItems() is one pass at once: heights read once per item, a stable sort (items at
-//   the same height keep their list order), then one order per active sprite. O(n log n).
+//   the same height keep their list order), then one walk over each item's sprites (its
+//   lowest and highest order, then the shift). O(n log n), nothing allocated once warm.
 // - Items that change their own order (a drop on the floor, arriving in a hand, a scene
 //   start with many grounded items) call SortItemsBeforeDrawing(): however many ask in one
 //   frame, the pass runs once, in this manager's LateUpdate, before the frame is drawn.
 #pragma once
 
-#include <utility>
 #include <vector>
 
 #include "platform/component.h"
 #include "platform/game_object.h"
 #include "platform/ref.h"
 
+class Interactable;
+namespace tt {
+class SpriteRenderer;
+}
+
 class SortOrderManager : public tt::Component {
  public:
   static inline tt::Ref<SortOrderManager> instance;
 
   std::vector<tt::Ref<tt::GameObject>> arrayOfInteractableObjects;  // items taking part
-  std::vector<tt::Ref<tt::GameObject>> defaultLayerObjects;         // working list of a pass
   int highestSortOrder = 0;
   bool sortPending = false;  // a pass is due before this frame is drawn
 
@@ -32,5 +36,12 @@ class SortOrderManager : public tt::Component {
   void LateUpdate() override;
 
  private:
-  std::vector<std::pair<float, tt::GameObject*>> byHeight_;  // working list with heights
+  struct Grounded {
+    float height;
+    Interactable* item;
+  };
+  std::vector<Grounded> byHeight_;  // working list of a pass
+  // The item of each entry of arrayOfInteractableObjects, as found by the last pass.
+  std::vector<tt::Ref<Interactable>> items_;
+  std::vector<tt::SpriteRenderer*> sprites_;  // of the item being moved
 };

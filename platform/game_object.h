@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/component.h"
@@ -60,7 +61,7 @@ class GameObject : public Object {
   T* getComponent() const {
     for (auto& c : components_)
       if (!c->destroyPending_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = as<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
@@ -68,7 +69,7 @@ class GameObject : public Object {
     std::vector<T*> out;
     for (auto& c : components_)
       if (!c->destroyPending_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = as<T>(c.get())) out.push_back(t);
     return out;
   }
   // Depth first in child order, this object first. Inactive objects are skipped (with their
@@ -99,6 +100,18 @@ class GameObject : public Object {
     return nullptr;
   }
 
+  // Calls f(T&) for every T of this object and its descendants, in the order of
+  // getComponentsInChildren, without making a list (for passes over many objects).
+  template <class T, class F>
+  void forEachComponentInChildren(bool includeInactive, F&& f) const {
+    visit(includeInactive, [&](const GameObject& g) {
+      for (auto& c : g.components_)
+        if (!c->destroyPending_)
+          if (auto* t = as<T>(c.get())) f(*t);
+      return true;
+    });
+  }
+
   // Visits this object and its descendants depth first; the visitor returns false to stop.
   template <class F>
   bool visit(bool includeInactive, F&& f) const {
@@ -110,6 +123,15 @@ class GameObject : public Object {
   }
 
  private:
+  // The component as a T, or null. A final class is one exact type, which is cheaper to
+  // check than a dynamic_cast walking the class tree (look-ups run over whole scenes).
+  template <class T>
+  static T* as(Component* c) {
+    if constexpr (std::is_final_v<T>)
+      return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    else
+      return dynamic_cast<T*>(c);
+  }
   friend class Engine;
   friend class Transform;
   Component* attach(std::unique_ptr<Component> c);

@@ -28,7 +28,7 @@ struct EnumNames<SpriteDrawMode> {
   static constexpr std::array<const char*, 2> names{"Simple", "Sliced"};
 };
 
-class SpriteRenderer : public Component, public Drawable {
+class SpriteRenderer final : public Component, public Drawable {
  public:
   // Settings (scene-data names as written).
   std::shared_ptr<Sprite> sprite;                    // "sprite"; nothing drawn when null

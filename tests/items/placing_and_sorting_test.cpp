@@ -92,7 +92,6 @@ TEST_F(PlaySceneTest, GroundRenumberingStacksEachItemAboveTheOneBehindIt) {
   EXPECT_EQ(ordersOf(*b), (std::vector<int>{521, 522}));
   EXPECT_EQ(ordersOf(*c), std::vector<int>{523});
   EXPECT_EQ(ordersOf(*placed), std::vector<int>{77});
-  EXPECT_TRUE(sorter->defaultLayerObjects.empty());
 }
 
 TEST_F(PlaySceneTest, GroundItemsAtTheSameHeightKeepTheirListOrder) {
