@@ -369,7 +369,9 @@ TEST(HeadlessRunTest, ComponentListingShowsSettingsWithTypesDefaultsAndWhatTheyD
   EXPECT_NE(listing.find("    sortingOrder (int) = 0  order inside its sorting layer: higher is "
                          "drawn in front [any int]\n"),
             std::string::npos);
-  EXPECT_NE(listing.find("    sortingLayerName (text) = \"Default\"\n"), std::string::npos);
+  EXPECT_NE(listing.find("    sortingLayerName (text) = \"Default\"  the sorting layer it is drawn "
+                         "in [a layer name]\n"),
+            std::string::npos);
   EXPECT_NE(listing.find("TouchCounter\n  state:\n    began (int)\n"), std::string::npos);
   EXPECT_NE(listing.find("  events:\n    OnBegan\n    OnKey static\n"), std::string::npos);
 }
