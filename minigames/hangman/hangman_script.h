@@ -49,8 +49,8 @@ class HangmanScript : public tt::Component, public DemoMove {
   tt::Ref<tt::GameObject> keyTemplate;
   float keySize = 156;        // the widest key, reference pixels
   float keyGap = 8;           // between two keys
-  float keyboardTop = -40;    // the keys stay below this, reference pixels from the middle
-  float keyboardBottom = 20;  // and this far above the bottom
+  float keyboardTop = -30;    // the keys stay below this, reference pixels from the middle
+  float keyboardBottom = 10;  // and this far above the bottom
   float keyboardSide = 30;    // and this far from either side
   tt::Ref<tt::GameObject> dash;
   tt::Ref<tt::GameObject> toPutDashIn;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/language.h"
+#include "minigames/hangman/hangman_letters.h"
 #include "minigames/hangman/hangman_script.h"
 #include "platform/anim/animator.h"
 #include "platform/render/screen.h"
@@ -277,8 +278,13 @@ TEST_P(HangmanKeyboard, EveryKeyIsAFingerWideAndWhollyOnScreenClearOfTheButtons)
     HangmanScript& game = scene.component<HangmanScript>("Main Camera");
     scene.seconds(0.1f);
     std::string longest;
-    for (const std::string& w : game.words)
-      if (w.size() > longest.size()) longest = w;
+    size_t most = 0;
+    for (const std::string& w : game.words) {
+      std::vector<std::string> letters;
+      std::string error;
+      if (hangman::splitLetters(w, letters, error) && letters.size() > most)
+        longest = w, most = letters.size();
+    }
     scene.load(kScene);
     scene.component<HangmanScript>("Main Camera").wordToPlay = longest;
     scene.seconds(3.6f);
@@ -307,7 +313,7 @@ TEST_P(HangmanKeyboard, EveryKeyIsAFingerWideAndWhollyOnScreenClearOfTheButtons)
         EXPECT_FALSE(overlap(r, other)) << key << " " << str(r) << " covers another key";
       if (size.phone) {
         const float mm = std::min(r.size().x, r.size().y) / pixelsPerMm;
-        EXPECT_GE(mm, 9.5f) << key << " is " << mm << " mm on the phone";
+        EXPECT_GE(mm, 9.8f) << key << " is " << mm << " mm on the phone";
       }
       keys.push_back(r);
     }

@@ -19,8 +19,8 @@ GAME = "Main Camera#HangmanScript"
 CHEERS = [key("hangman.cheer.%d" % i) for i in range(1, 6)]
 KEY = 156        # the widest letter key, reference pixels: about 10 mm on the phone
 KEY_GAP = 8
-KEYBOARD_TOP = -40  # the keys stay below this (reference pixels from the middle)
-SLOTS_Y = 50
+KEYBOARD_TOP = -30  # the keys stay below this (reference pixels from the middle)
+SLOTS_Y = 60
 CHICK_Y = 2.3
 CHICK_SCALE = 0.85
 
@@ -113,7 +113,7 @@ def build():
          "alphabet": "Canvas/Alphabet", "tickSprite": "hangman/tick.svg",
          "crossSprite": "hangman/cross.svg", "wordLists": "hangman/word_lists",
          "keyTemplate": "Canvas/Templates/Key", "keySize": KEY, "keyGap": KEY_GAP,
-         "keyboardTop": KEYBOARD_TOP, "keyboardBottom": 20, "keyboardSide": 30,
+         "keyboardTop": KEYBOARD_TOP, "keyboardBottom": 10, "keyboardSide": 30,
          "wordPicture": "Canvas/WordPicture", "hintButton": "Canvas/HintButton",
          "dash": "Canvas/Templates/Dash", "toPutDashIn": "Canvas/Slots",
          "hangman": "Chick", "rope": "Rope", "healthBar": "Canvas/HealthBar",
@@ -198,9 +198,9 @@ def build():
                                      "fillMethod": "Horizontal", "fillOrigin": 0, "fillAmount": 1}),
                      ui_image("Heart", "hangman/heart.svg", (96, 96), (-232, 0))]),
         ui_button("HintButton", "hangman/hint_button.svg", (170, 170), [call(GAME, "ShowHint")],
-                  pos=(-190, 250), anchor=(1, 0.5), pivot=(0.5, 0.5), active=False),
+                  pos=(-190, 255), anchor=(1, 0.5), pivot=(0.5, 0.5), active=False),
         # Above the slots of the longest word, under the settings button.
-        ui_image("WordPicture", "hangman/picture_card.svg", (240, 240), (-190, 250),
+        ui_image("WordPicture", "hangman/picture_card.svg", (240, 240), (-190, 255),
                  anchor=(1, 0.5), pivot=(0.5, 0.5), active=False, children=[
                      obj("Picture", components=[
                          {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
