@@ -2,6 +2,7 @@
 
 #include "items/interactable.h"
 #include "items/item_mover.h"
+#include "items/sort_order_manager.h"
 #include "platform/log.h"
 #include "platform/services/save_store.h"
 #include "platform/time.h"
@@ -123,6 +124,10 @@ void PlaceMemory::saveNow() {
       if (tweens.countOf(item->gameObject()) > 0) tweens.killAll(item->gameObject(), true);
     place_records::settle();
   }
+  // A drop asked for a new draw order that this frame's end has not made yet: it is made now,
+  // so the save keeps it (a restore asks for none).
+  if (SortOrderManager* sorter = SortOrderManager::instance.get(); sorter && sorter->sortPending)
+    sorter->SortItems();
   save(place_state::capture(place_));
 }
 

@@ -1,6 +1,7 @@
 // Every place keeps what a child changed there, by touch through the runner: its scripted
 // visit, then a leave and a return in the same run, then a second launch from the same data
-// folder. Each return shows the place as it was left (what it keeps: docs/saves.md).
+// folder. Each return shows the place as it was left (what it keeps: docs/saves.md), and the
+// whole state dump the same but for what is transient (tools/monkey/return_dump.h).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "tests/common/test_paths.h"
 #include "tests/platform/services/temp_directory.h"
 #include "tools/monkey/kept_state.h"
+#include "tools/monkey/return_dump.h"
 
 namespace {
 
@@ -27,6 +29,13 @@ tt::Json readJson(const std::string& path) {
   std::string text, error;
   EXPECT_TRUE(tt::readTextFile(path, tt::FileKind::RunOutput, text, error)) << error;
   return text.empty() ? tt::Json() : tt::Json::parse(text);
+}
+
+// What the place keeps, then the whole dump but for what is transient.
+std::vector<std::string> returnDifferences(const tt::Json& before, const tt::Json& after) {
+  std::vector<std::string> out = monkey::keptStateDifferences(before, after);
+  for (const std::string& d : monkey::returnDumpDifferences(before, after)) out.push_back(d);
+  return out;
 }
 
 std::string describe(const std::vector<std::string>& differences) {
@@ -64,7 +73,7 @@ TEST_P(PlaceMemoryThroughTheRunner, AVisitSurvivesLeavingComingBackAndARelaunch)
   const tt::Json before = readJson(dir.file("revisits/revisit-1.before.json"));
   const tt::Json after = readJson(dir.file("revisits/revisit-1.after.json"));
   const tt::Json end = readJson(o.dump);
-  auto differences = monkey::keptStateDifferences(before, after);
+  auto differences = returnDifferences(before, after);
   EXPECT_TRUE(differences.empty()) << "back in the same run:" << describe(differences);
 
   // A second launch from the same data folder.
@@ -76,7 +85,7 @@ TEST_P(PlaceMemoryThroughTheRunner, AVisitSurvivesLeavingComingBackAndARelaunch)
   again.dump = dir.file("relaunch.json");
   ASSERT_EQ(tt::runApp(again), 0);
   const tt::Json relaunch = readJson(again.dump);
-  differences = monkey::keptStateDifferences(end, relaunch);
+  differences = returnDifferences(end, relaunch);
   EXPECT_TRUE(differences.empty()) << "after a relaunch:" << describe(differences);
 
   // The visit did change the place: a fresh start (no data) is not what came back.
@@ -296,7 +305,7 @@ TEST_P(StationsThroughTheRunner, ComeBackSettledAfterLeavingMidWayAndAfterARelau
   const tt::Json after = readJson(dir.file("revisits/revisit-1.after.json"));
   thing.check(before, "as it was left");
   thing.check(after, "back in the same run");
-  auto differences = monkey::keptStateDifferences(before, after);
+  auto differences = returnDifferences(before, after);
   EXPECT_TRUE(differences.empty()) << "back in the same run:" << describe(differences);
 
   tt::AppOptions again;
@@ -308,7 +317,7 @@ TEST_P(StationsThroughTheRunner, ComeBackSettledAfterLeavingMidWayAndAfterARelau
   ASSERT_EQ(tt::runApp(again), 0);
   const tt::Json relaunch = readJson(again.dump);
   thing.check(relaunch, "after a relaunch");
-  differences = monkey::keptStateDifferences(readJson(o.dump), relaunch);
+  differences = returnDifferences(readJson(o.dump), relaunch);
   EXPECT_TRUE(differences.empty()) << "after a relaunch:" << describe(differences);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/scene_data/scene_loader.h"
 #include "tools/monkey/kept_state.h"
 #include "tools/monkey/lost_items.h"
+#include "tools/monkey/return_dump.h"
 
 namespace monkey {
 
@@ -166,15 +167,24 @@ CampaignFigures runCampaign(const CampaignOptions& o) {
         if (!fs::exists(before) || !fs::exists(after)) break;
         ++revisits;
         try {
-          for (const std::string& d : keptStateDifferences(tt::Json::parse(readFile(before)),
-                                                           tt::Json::parse(readFile(after))))
+          const tt::Json was = tt::Json::parse(readFile(before));
+          const tt::Json is = tt::Json::parse(readFile(after));
+          for (const std::string& d : keptStateDifferences(was, is))
+            changed.push_back("revisit " + std::to_string(n) + ": " + d);
+          for (const std::string& d : returnDumpDifferences(was, is))
             changed.push_back("revisit " + std::to_string(n) + ": " + d);
         } catch (const tt::Json::exception&) {
           changed.push_back("revisit " + std::to_string(n) + ": a dump that does not read");
         }
       }
       std::optional<Outcome> again;
-      if (r.twice) again = play(o, args, work / (name + ".again"));
+      if (r.twice) {
+        // The same returns, so that the same seed gives the same dump.
+        std::vector<std::string> twinArgs = args;
+        if (o.revisitEvery > 0)
+          twinArgs.insert(twinArgs.end(), {"--revisit-every", std::to_string(o.revisitEvery)});
+        again = play(o, twinArgs, work / (name + ".again"));
+      }
 
       std::vector<Finding> lost;
       bool dumpRead = false;

@@ -11,8 +11,9 @@
 //       exit 0 when no run crashed, reported, lost an item or differed from its twin (and,
 //       with --revisit-every, every return to a place showed it as it was left).
 //   tt_monkey same-place BEFORE.json AFTER.json
-//       names every difference in what a place keeps between the dump as it was left and the
-//       dump as it came back; exit 0 when there is none.
+//       names every difference between the dump as a place was left and the dump as it came
+//       back: in what the place keeps (kept_state.h), then in the whole dump but for what is
+//       transient (return_dump.h); exit 0 when there is none.
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -23,6 +24,7 @@
 #include "tools/monkey/campaign.h"
 #include "tools/monkey/kept_state.h"
 #include "tools/monkey/lost_items.h"
+#include "tools/monkey/return_dump.h"
 
 #ifndef TT_GAME_PATH
 #define TT_GAME_PATH "tinytrips"
@@ -72,7 +74,9 @@ int samePlace(const std::vector<std::string>& args) {
   }
   tt::Json before, after;
   if (!readDump(args[0], before) || !readDump(args[1], after)) return 2;
-  const std::vector<std::string> differences = monkey::keptStateDifferences(before, after);
+  std::vector<std::string> differences = monkey::keptStateDifferences(before, after);
+  for (const std::string& d : monkey::returnDumpDifferences(before, after))
+    differences.push_back(d);
   for (const std::string& d : differences) std::cout << d << "\n";
   std::cout << differences.size() << " differences\n";
   return differences.empty() ? 0 : 1;
