@@ -4,8 +4,9 @@
 //   2. play the bedroom's scripted visit through the page (the runner's timeline, fixed
 //      frame steps) and compare its last frame and state dump with a native headless run
 //      of the same timeline;
-//   3. reload and check that the preferences the visit wrote are still there (IndexedDB);
-//      then start the main menu and close the page (its pagehide): the run ends in order and
+//   3. reload and check that the preferences the visit wrote are still there (IndexedDB),
+//      and that the bedroom is as the visit left it (its save, in the same store), not as a
+//      fresh start shows it; then start the main menu and close the page (its pagehide): the run ends in order and
 //      its analytics are still there at the next start;
 //   4. on a phone-sized screen (touch, 3 device pixels a point, turned upright midway) and
 //      a tablet-sized one (mouse, 2 a point): the canvas fills the window in device pixels,
@@ -121,6 +122,21 @@ function pngSize(bytes) {
   return [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
 }
 
+// Where each item of a dump hangs and stands: keepId -> "parent @ local position".
+function keptItems(dump) {
+  const items = {};
+  for (const o of dump.objects) {
+    const item = o.components.find((c) => typeof c.keepId === 'string' && c.keepId !== '');
+    if (item) items[item.keepId] = `${o.parent} @ ${o.localPosition.map((v) => v.toFixed(3))}`;
+  }
+  return items;
+}
+
+// The keepIds whose place differs between two dumps' items.
+function movedItems(a, b) {
+  return Object.keys(a).filter((id) => a[id] !== b[id]);
+}
+
 function dataUrl(file) {
   return 'data:image/png;base64,' + fs.readFileSync(file).toString('base64');
 }
@@ -222,6 +238,36 @@ async function main() {
     const again = JSON.parse(await page.evaluate(() => window.tinyTrips.readFile('/tmp/dump.json')));
     check(JSON.stringify(again.prefs) === JSON.stringify(prefs),
           `the preferences survived the reload (${JSON.stringify(again.prefs)})`);
+    // The bedroom was saved as the visit ended (the page's run ending) and came back so.
+    const freshDump = path.join(outDir, 'native-fresh.json');
+    execFileSync(nativeGame, ['--headless', '--scene', SCENE, '--frames', '5', '--size',
+                              `${WIDTH}x${HEIGHT}`, '--dump', freshDump],
+                 {stdio: ['ignore', 'ignore', 'inherit']});
+    const left = keptItems(JSON.parse(dump));
+    const changed = movedItems(left, keptItems(JSON.parse(fs.readFileSync(freshDump, 'utf8'))));
+    const back = movedItems(left, keptItems(again));
+    check(changed.length > 0 && back.length === 0,
+          `the bedroom came back after the reload as the visit left it (${changed.length} ` +
+          `items moved by the visit; ${back.length} not where they were left` +
+          `${back.length ? ': ' + back.slice(0, 5).join(', ') : ''})`);
+    const saveFile = await page.evaluate(() => {
+      const FS = Module.FS;
+      const find = (dir) => {
+        for (const name of FS.readdir(dir)) {
+          if (name === '.' || name === '..') continue;
+          const full = dir + '/' + name;
+          if (name === '1_Bed_Chamber.save') return full;
+          if (FS.isDir(FS.stat(full).mode)) {
+            const found = find(full);
+            if (found) return found;
+          }
+        }
+        return null;
+      };
+      return find('/libsdl');
+    });
+    check(saveFile !== null && saveFile.endsWith('/world/1_Bed_Chamber.save'),
+          `the bedroom's save is in the page's kept data folder (${saveFile})`);
 
     // 6: a second tab while the first holds the store; it switches the music back on.
     const tab = await browser.newPage();
