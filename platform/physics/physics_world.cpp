@@ -167,8 +167,53 @@ void PhysicsWorldState::removeBody(Rigidbody2D& rb) {
 // ---------------------------------------------------------------------------------------
 // Syncing with the transforms
 
+namespace {
+// Bits of a 16-bit number spread to the even bits of 32.
+uint32_t spreadBits(uint32_t v) {
+  v &= 0xffff;
+  v = (v | (v << 8)) & 0x00ff00ff;
+  v = (v | (v << 4)) & 0x0f0f0f0f;
+  v = (v | (v << 2)) & 0x33333333;
+  v = (v | (v << 1)) & 0x55555555;
+  return v;
+}
+}  // namespace
+
+void PhysicsWorldState::buildNewCollidersInSpaceOrder() {
+  // Colliders never built yet, at their world positions.
+  std::vector<std::pair<Vec2, ColliderProxy*>> fresh;
+  for (ColliderProxy* p : colliders)
+    if (!p->rb && !p->ownBody && p->dirty)
+      fresh.emplace_back(translationOf(p->collider->transform()), p);
+  if (fresh.size() < 64) return;  // few: any order makes a good tree
+  Vec2 lo = fresh.front().first, hi = lo;
+  for (auto& [at, p] : fresh) {
+    lo = {std::min(lo.x, at.x), std::min(lo.y, at.y)};
+    hi = {std::max(hi.x, at.x), std::max(hi.y, at.y)};
+  }
+  const float sx = hi.x > lo.x ? 65535 / (hi.x - lo.x) : 0;
+  const float sy = hi.y > lo.y ? 65535 / (hi.y - lo.y) : 0;
+  std::vector<std::pair<uint32_t, ColliderProxy*>> order;
+  order.reserve(fresh.size());
+  for (auto& [at, p] : fresh) {
+    const uint32_t x = static_cast<uint32_t>((at.x - lo.x) * sx);
+    const uint32_t y = static_cast<uint32_t>((at.y - lo.y) * sy);
+    order.emplace_back(spreadBits(x) | (spreadBits(y) << 1), p);
+  }
+  // Ties keep the creation order, so the same scene always builds the same tree.
+  std::stable_sort(order.begin(), order.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [code, p] : order) syncCollider(*p);
+}
+
 void PhysicsWorldState::syncAll() {
   for (BodyProxy* bp : bodies) syncBody(*bp);
+  // Box2D's tree takes its shape from the order leaves come in: thousands of colliders
+  // added in a scattered order make boxes that overlap everywhere, and each new collider's
+  // contact search then visits most of the tree. Near to near (a Morton curve) keeps the tree
+  // tight. Only without bodies: then nothing collides, every query sorts its answers by
+  // creation, and the order decides nothing but speed.
+  if (bodies.empty()) buildNewCollidersInSpaceOrder();
   for (ColliderProxy* p : colliders) syncCollider(*p);
   for (BodyProxy* bp : bodies) applyMass(*bp);
 }

@@ -121,6 +121,7 @@ struct PhysicsWorldState {
 
   // Syncing.
   void syncAll();
+  void buildNewCollidersInSpaceOrder();
   void syncBody(BodyProxy& bp);
   void syncCollider(ColliderProxy& p);
   void syncOne(Collider2D& c);

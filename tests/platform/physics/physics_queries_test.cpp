@@ -236,3 +236,42 @@ TEST_F(PhysicsQueries, NoWorldNoResults) {
 }
 
 }  // namespace
+
+namespace {
+
+// Hundreds of colliders come to life in one frame (a scene start) in scattered order: the
+// world builds them in an order of its own, and every query and trigger answers as a brute
+// force look over all of them would, in creation order.
+TEST_F(PhysicsQueries, ManyCollidersBuiltAtOnceAnswerAsABruteForceLookDoes) {
+  uint32_t seed = 7;
+  auto next = [&seed] {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) / float(1 << 24);
+  };
+  std::vector<Vec2> centres;
+  for (int i = 0; i < 300; ++i) {
+    centres.push_back({40 * next() - 20, 6 * next() - 3});
+    box("B" + std::to_string(i), centres.back(), {0.8f, 0.8f});
+  }
+  GameObject* sensor = box("Sensor", {3, 0}, {2, 2}, true);
+  listen(sensor);
+  engine.runFrames(2);
+  auto inside = [](Vec2 c, Vec2 p, float half) {
+    return std::abs(p.x - c.x) <= half && std::abs(p.y - c.y) <= half;
+  };
+  for (int k = 0; k < 40; ++k) {
+    const Vec2 p{40 * next() - 20, 6 * next() - 3};
+    std::vector<std::string> expected;
+    for (size_t i = 0; i < centres.size(); ++i)
+      if (inside(centres[i], p, 0.4f)) expected.push_back("B" + std::to_string(i));
+    if (inside({3, 0}, p, 1)) expected.push_back("Sensor");
+    EXPECT_EQ(names(Physics2D::OverlapPointAll(p)), expected) << "at " << p.x << ", " << p.y;
+  }
+  std::vector<std::string> entered;
+  for (size_t i = 0; i < centres.size(); ++i)
+    if (std::abs(centres[i].x - 3) < 1.4f && std::abs(centres[i].y) < 1.4f)
+      entered.push_back("Sensor.TriggerEnter:B" + std::to_string(i));
+  EXPECT_EQ(log, entered);
+}
+
+}  // namespace
