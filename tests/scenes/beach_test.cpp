@@ -207,7 +207,7 @@ TEST_F(Beach, AFullHandLetsTheKiteGoHomeAndAFreeOneTakesIt) {
   };
   const std::string right = "Lifeguard/Figure/RightArm_3/RightHand/Grip";
   const std::string left = "Lifeguard/Figure/LeftArm_3/LeftHand/Grip";
-  drag({-7.6f, -2.7f, 0}, at(right));
+  drag(at("SpadeGreen"), at(right));
   ASSERT_EQ(parentPath(right + "/SpadeGreen"), right);
   const tt::Vec3 grab{-4.6f, 2.45f, 0};
   drag(grab, at(right) + tt::Vec3(0, 0.55f, 0));

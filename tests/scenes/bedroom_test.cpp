@@ -309,9 +309,9 @@ TEST_F(Bedroom, DispenserPutsEachToyInTheFingerAndLeavesTheOnesTakenWhereTheyWer
   // and the yoyo stays on the shelf the child put it on.
   lookAt(right);
   tt::GameObject* duck = generator.arrayOfObjectsHolding[1].get();
-  EXPECT_EQ(drag(dispenser, {13, -3, 0}), duck);
-  EXPECT_EQ(drag(dispenser, {15, -3, 0}), generator.arrayOfObjectsHolding[2].get());
-  EXPECT_EQ(drag(dispenser, {11, -3, 0}), nullptr);
+  EXPECT_EQ(drag(dispenser, {11, -3, 0}), duck);
+  EXPECT_EQ(drag(dispenser, {14, -3, 0}), generator.arrayOfObjectsHolding[2].get());
+  EXPECT_EQ(drag(dispenser, {8, -3, 0}), nullptr);
   ASSERT_TRUE(yoyo->transform().parent());
   EXPECT_EQ(yoyo->transform().parent()->gameObject().path(), "ShelfASpots/P3");
   EXPECT_FALSE(ItemMover::selectedItem);

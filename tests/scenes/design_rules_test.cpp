@@ -388,11 +388,20 @@ std::optional<tt::Rect> shownArt(const tt::GameObject& item) {
   return out;
 }
 
+// The least a place's things to drag look on the phone, millimetres on their short side, on
+// the way to a whole finger (10 mm): what each place's shelves have room for so far (the
+// scene scripts' min_picture). A place not listed holds them to the picture and pick radius.
+const std::map<std::string, float> kLeastShownMillimetres = {
+    {"1_Bed Chamber", 5.4f}, {"1_kitchen & lounge", 6.1f}, {"2_terminal", 6.1f}, {"3_island", 7.4f},
+    {"4_beach", 6.2f},       {"5-Sea port", 6.1f},
+};
+
 // A finger-wide collider does not help a child who cannot see the thing: what she drags
 // must look a finger wide too, where it waits for her (on a shelf, in the character bar).
 TEST_F(DesignRules, EverythingDraggedLooksAFingerWideOnThePhone) {
   const float mm = touch::phoneWorldUnitsPerMillimetre();
   for (const std::string& name : scenes) {
+    const auto least = kLeastShownMillimetres.find(name);
     LoadedScene scene(name, kScreens[0]);
     if (!scene.loaded()) continue;
     // The children as they wait in the open character bar.
@@ -411,6 +420,11 @@ TEST_F(DesignRules, EverythingDraggedLooksAFingerWideOnThePhone) {
           << " mm on the phone (draw it at least "
           << touch::kMinTargetMillimetres - 2 * touch::kPickRadiusMillimetres
           << " mm on each side)";
+      if (least != kLeastShownMillimetres.end()) {
+        EXPECT_GE(side, least->second)
+            << scene.where(*g) << ": looks " << side
+            << " mm on its short side, the place's least is " << least->second << " mm";
+      }
       // A child waiting in the character bar is the first thing a child drags: she looks a
       // whole finger wide herself.
       if (ridesWithView(*g)) {

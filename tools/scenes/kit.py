@@ -47,7 +47,8 @@ PIXELS_PER_UNIT = 108
 MIN_TOUCH = 0.75
 # The smallest side of the picture of anything a child drags, in world units: grown by the
 # pick radius it makes the same 10 mm (tests/scenes/design_rules_test.cpp holds every scene
-# to it). A smaller picture is drawn larger, keeping its shape.
+# to it). A smaller picture is drawn larger, keeping its shape. A place whose shelves have
+# room draws its things larger still (Scene.min_picture): 1.47 units is 10 mm on the phone.
 MIN_PICTURE = 0.74
 
 
@@ -66,17 +67,16 @@ BAR_HEIGHT = 3.4
 BAR_CHARACTER_SCALE = 1.06
 
 
-# A folded garment too small for a finger is drawn this wide at most (two share a shelf), and
-# rests with its centre this high above its shelf.
+# A folded garment too small for a finger is drawn this wide at most (two share a shelf).
 FOLDED_WIDTH = 0.92
-FOLDED_REST = MIN_PICTURE / 2
 
 
-def shown_size(asset):
-    """A picture too small for a finger is drawn larger, keeping its shape: the factor, and
-    the sprite settings that draw it so."""
+
+def shown_size(asset, minimum=MIN_PICTURE):
+    """A picture too small for a finger (`minimum` on its short side) is drawn larger, keeping
+    its shape: the factor, and the sprite settings that draw it so."""
     w, h = svg_size(asset)
-    k = MIN_PICTURE / min(w, h)
+    k = minimum / min(w, h)
     if k <= 1:
         return 1, {}
     return k, {"drawMode": "Sliced", "size": [r(w * k), r(h * k)]}
@@ -389,6 +389,12 @@ class Scene:
         # them, filled as areas are made, so items made before an area still see it.
         self.item_areas = []
         self.bar = None
+        # The short side every loose item and folded garment is drawn at least (MIN_PICTURE).
+        self.min_picture = MIN_PICTURE
+
+    def folded_rest(self):
+        """How high above its shelf a folded garment rests (its centre)."""
+        return self.min_picture / 2
 
     # --- putting objects in ------------------------------------------------------------
     def add(self, o):
@@ -575,7 +581,11 @@ class Scene:
         """A loose item: drawn from <art folder>/<art>.svg, picked by a box a little smaller
         than the picture (never below MIN_TOUCH), droppable on every area and hand."""
         picture = "%s/%s.svg" % (self.art, art)
-        k, drawn = shown_size(picture)
+        k, drawn = shown_size(picture, self.min_picture)
+        base = shown_size(picture)[0]
+        if k > base and settings.get("isOnGround") and pos is not None:
+            # Drawn larger than the least, it keeps its foot where it stood.
+            pos = (pos[0], pos[1] + svg_size(picture)[1] * (k - base) / 2)
         comps = [sprite(picture, order if order is not None else 0, layer, **drawn),
                  touch_box(size[0] * k * 0.9, size[1] * k * 0.9),
                  {"type": "SortOrderScript"},
@@ -603,7 +613,7 @@ class Scene:
         """A folded garment a child can be dressed in (tag "FemaleDress" or "MaleDress");
         `folded` are the folded pictures of its kind, `index` which one this is; `pants`, the
         pants a boy changes into with it (swimming trunks)."""
-        k, drawn = shown_size(art)
+        k, drawn = shown_size(art, self.min_picture)
         if drawn:
             # Folded flat it is drawn thicker rather than wider, so two still fit a shelf.
             w, h = svg_size(art)

@@ -225,6 +225,7 @@ def kite(s):
 def build():
     write_animations()
     s = Scene("4_beach", "tools/scenes/make_beach.py", art="beach")
+    s.min_picture = 1.1  # things to drag look 7.5 mm on the phone at least
     stand = ["%s/Seat#BoxCollider2D" % t[0] for t in TOWELS]
     s.character_bar(spots=[-4.5, -1.5, 1.5, 4.5], stand_areas=stand)
     s.services()

@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from kit import (FOLDED_REST, ORDER_CHAIR, ORDER_FURNITURE, ORDER_GLOW, ORDER_LOCKER, ORDER_RUG,  # noqa: E402
+from kit import (ORDER_CHAIR, ORDER_FURNITURE, ORDER_GLOW, ORDER_LOCKER, ORDER_RUG,  # noqa: E402
                  ORDER_SHELF, ORDER_WALL_DECOR, PLACE_SOUNDS, Scene, box, circle, curve, event,
                  keys, obj, particles, sprite, touch_box, turn_keys, world_order, write_clip,
                  write_controller)
@@ -192,7 +192,7 @@ def furniture(s):
     s.locker("Wardrobe", (8.6, 0.06), ART + "wardrobe_closed.svg", ART + "wardrobe_open.svg",
              (2.6, 4.2), list(shelves), ("audio/wardrobe_open.wav", "audio/wardrobe_close.wav"))
     for name, y in shelves.items():
-        s.area(name, (8.6, 0.06 + y), (2.0, 0.8), [(-0.47, FOLDED_REST), (0.47, FOLDED_REST)], "Wardrobe",
+        s.area(name, (8.6, 0.06 + y), (2.0, 0.8), [(-0.47, s.folded_rest()), (0.47, s.folded_rest())], "Wardrobe",
                offset=(0, 0.35))
 
     s.add(obj("BasketBack", (15.6, -1.76), [sprite(ART + "basket_back.svg", ORDER_FURNITURE)]))
@@ -263,7 +263,7 @@ def items(s, shelves):
     # Toys start above the character-bar button's height, so it never covers them.
     s.floor_item("Ball", "ball", (0.7, 0.7), (-4.6, -2.95))
     s.floor_item("ToyCar", "toy_car", (0.9, 0.6), (6.4, -2.95))
-    s.floor_item("Train", "toy_train", (1.0, 0.6), (-13.6, -2.9))
+    s.floor_item("Train", "toy_train", (1.0, 0.6), (-13.45, -2.9))  # wholly in or out of each first view
     # Handed out by the dispenser, one per tap, straight into the finger.
     chute = (18.3, -1.93)
     for name, art, size in (("DispenserYoyo", "yoyo", (0.5, 0.5)),
@@ -290,6 +290,7 @@ def items(s, shelves):
 def build():
     write_animations()
     s = Scene("1_Bed Chamber", "tools/scenes/make_bedroom.py", art="bedroom")
+    s.min_picture = 1.1  # things to drag look 7.5 mm on the phone at least
     s.character_bar(spots=[-4.5, -1.5, 1.5, 4.5], stand_areas=[
         "Chair/Stand#BoxCollider2D", "Bed/Seat1#BoxCollider2D"])
     s.services()

@@ -199,6 +199,7 @@ def items(s):
 def build():
     write_animations()
     s = Scene("3_island", "tools/scenes/make_island.py", art="island")
+    s.min_picture = 1.1  # things to drag look 7.5 mm on the phone at least
     stand = ["Hammock/Seat1#BoxCollider2D", "HutBed/Seat1#BoxCollider2D"]
     s.character_bar(spots=[-4.5, -1.5, 1.5, 4.5], stand_areas=stand)
     s.services()

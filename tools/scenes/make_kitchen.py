@@ -309,6 +309,7 @@ def items(s, fridge_shelves):
 def build():
     write_animations()
     s = Scene("1_kitchen & lounge", "tools/scenes/make_kitchen.py", art="kitchen")
+    s.min_picture = 0.9  # things to drag look 6.1 mm on the phone at least (the shelves are full)
     stand = ["ChairLeft/Stand#BoxCollider2D", "ChairRight/Stand#BoxCollider2D"] + [
         "Sofa/Seat%d#BoxCollider2D" % i for i in (1, 2, 3)]
     s.character_bar(spots=[-4.5, -1.5, 1.5, 4.5], stand_areas=stand)

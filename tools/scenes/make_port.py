@@ -257,6 +257,7 @@ def items(s):
 def build():
     write_animations()
     s = Scene("5-Sea port", "tools/scenes/make_port.py", art="port")
+    s.min_picture = 0.9  # things to drag look 6.1 mm on the phone at least (the shelves are full)
     stand = ["FishingBoat/Seat#BoxCollider2D"]
     s.character_bar(spots=[-4.5, -1.5, 1.5, 4.5], stand_areas=stand)
     s.services()

@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from kit import (FOLDED_REST, ORDER_FURNITURE, ORDER_SHELF, ORDER_WALL_DECOR, PLACE_SOUNDS,  # noqa: E402
+from kit import (ORDER_FURNITURE, ORDER_SHELF, ORDER_WALL_DECOR, PLACE_SOUNDS,  # noqa: E402
                  Scene, audio, box, curve, event, guest_template, keys, obj, sprite, write_clip,
                  write_controller)
 
@@ -110,7 +110,7 @@ def clothes(s):
     s.add(obj("ClothesShelf", shelf, [sprite(T + "clothes_shelf.svg", ORDER_FURNITURE)]))
     for name, top in (("ClothesUpper", 0.1), ("ClothesLower", -0.96)):
         s.area(name, (shelf[0], shelf[1] + top), (1.9, 0.8),
-               [(-0.47, FOLDED_REST), (0.47, FOLDED_REST)],
+               [(-0.47, s.folded_rest()), (0.47, s.folded_rest())],
                "ClothesShelf", offset=(0, 0.35))
 
 
@@ -243,6 +243,7 @@ def items(s):
 def build():
     write_animations()
     s = Scene("2_terminal", "tools/scenes/make_terminal.py", art="terminal")
+    s.min_picture = 0.9  # things to drag look 6.1 mm on the phone at least (the shelves are full)
     stand = ["Seats/Seat%d#BoxCollider2D" % i for i in (1, 2, 3)] + ["BodyScanner#BoxCollider2D"]
     s.character_bar(spots=[-4.5, -1.5, 1.5, 4.5], stand_areas=stand)
     s.services()
