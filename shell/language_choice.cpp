@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "core/language.h"
-#include "platform/log.h"
 #include "platform/services/locales.h"
 #include "platform/services/prefs.h"
 
@@ -75,13 +74,8 @@ void startLanguage(const std::string& commandLine, bool keepsData) {
     setCurrentLanguage(kFallbackLanguage);
     return;
   }
-  const std::vector<std::string> locales = preferredLocales();
-  const std::string code = languageOfLocales(locales).value_or(std::string(kFallbackLanguage));
-  std::string said;
-  for (const std::string& l : locales) said += (said.empty() ? "" : ", ") + l;
-  Log::info("First launch: the system prefers " + (said.empty() ? std::string("nothing") : said) +
-            "; the game speaks " + code);
-  chooseLanguage(code);
+  setCurrentLanguage(
+      languageOfLocales(preferredLocales()).value_or(std::string(kFallbackLanguage)));
 }
 
 }  // namespace tt

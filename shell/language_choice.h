@@ -1,11 +1,12 @@
 // Which language the family plays in, and keeping it across launches.
 //
-// At start (startLanguage): `--language` for this run only (tests), else the choice kept in
-// the preferences (kLanguagePref), else, on a first launch, the first of the system's
-// preferred locales that the game speaks (saved then, so the choice stays if the device's
-// language changes later; the grown-ups' corner changes it), else English. A run that keeps
-// no data (headless without --data-dir: a test) asks no system and starts in English, so
-// every test machine plays the same.
+// At start (startLanguage): `--language` for this run only (tests), else the choice the
+// grown-ups made in their corner, kept in the preferences (kLanguagePref), else the first of
+// the system's preferred locales that the game speaks (so a first launch speaks the
+// family's language, and the game follows the device until a grown-up chooses), else
+// English. A run that keeps no data (headless without --data-dir: a test) asks no system and
+// starts in English, so every test machine plays the same. Following the system writes
+// nothing: only a choice is kept.
 //
 // Rules:
 // - A locale matches a language by its code ("pt-BR") or by its language alone ("de-AT" is

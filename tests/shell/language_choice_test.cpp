@@ -81,13 +81,15 @@ TEST_F(LanguageStart, TheSwitchKeepsItsChoiceAndARunWithoutDataStaysEnglish) {
   EXPECT_EQ(currentLanguage(), "pl") << "then the system's";
 }
 
-// The app itself: a first launch in a German system plays in German and keeps it; the
-// relaunch in a Polish system still plays in German; --language plays one run in Turkish.
-TEST_F(LanguageStart, TheLocalePicksTheLanguageOnAFirstLaunchAndARelaunchKeepsIt) {
+// The app itself: a first launch in a German system plays in German and writes nothing; in a
+// Polish system it follows into Polish; once a grown-up chose German in the corner, a
+// relaunch in the Polish system is German; --language plays one run in Turkish.
+TEST_F(LanguageStart, TheLocalePicksTheFirstLaunchsLanguageAndTheGrownUpsChoiceSurvivesARelaunch) {
   test::TempDirectory dir;
+  const std::string data = dir.file("data");
   SystemLanguage system("de_DE");
   auto launch = [&](const std::vector<const char*>& extra) {
-    const std::string dump = dir.file("dump.json"), data = dir.file("data");
+    const std::string dump = dir.file("dump.json");
     std::vector<const char*> argv = {"tinytrips",  "--headless", "--frames", "200",
                                      "--data-dir", data.c_str(), "--dump",   dump.c_str()};
     argv.insert(argv.end(), extra.begin(), extra.end());
@@ -104,13 +106,19 @@ TEST_F(LanguageStart, TheLocalePicksTheLanguageOnAFirstLaunchAndARelaunchKeepsIt
     return std::make_pair(std::string(), d["prefs"]);
   };
   auto [first, prefs] = launch({});
-  EXPECT_EQ(prefs.value(kLanguagePref, -1), 3) << prefs.dump();
   EXPECT_EQ(first, "Für Erwachsene");
+  EXPECT_FALSE(prefs.contains(kLanguagePref)) << "following the system writes nothing";
   system.set("pl_PL");
+  EXPECT_EQ(launch({}).first, "Dla dorosłych");
+  // The grown-ups' corner chooses German.
+  Prefs::open(data);
+  EXPECT_TRUE(chooseLanguage("de"));
+  Prefs::close();
+  RunState::reset();
   EXPECT_EQ(launch({}).first, "Für Erwachsene");
   auto [turkish, kept] = launch({"--language", "tr"});
   EXPECT_EQ(turkish, "Yetişkinler için");
-  EXPECT_EQ(kept.value(kLanguagePref, -1), 3);
+  EXPECT_EQ(kept.value(kLanguagePref, -1), 3) << "--language is for one run";
 }
 
 }  // namespace

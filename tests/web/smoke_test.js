@@ -188,8 +188,9 @@ async function main() {
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
+    // English, as the native headless run speaks: the game follows the browser's language.
     args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
-           '--use-gl=angle', `--window-size=${WIDTH},${HEIGHT}`],
+           '--use-gl=angle', `--window-size=${WIDTH},${HEIGHT}`, '--lang=en-US'],
   });
   try {
     const page = await browser.newPage();
