@@ -400,6 +400,27 @@ async function main() {
             'the picture it touched');
     }
 
+    // 4c: the game speaks the browser's language (navigator.languages, as SDL reads it):
+    // a Polish browser's first launch shows the selection screen in Polish.
+    {
+      const tab = await browser.newPage();
+      tab.on('pageerror', (e) => console.log('Polish tab error:', e.message));
+      await tab.setViewport({width: WIDTH, height: HEIGHT, deviceScaleFactor: 1});
+      await tab.evaluateOnNewDocument(() => {
+        Object.defineProperty(Navigator.prototype, 'languages', {get: () => ['pl-PL', 'pl']});
+        Object.defineProperty(Navigator.prototype, 'language', {get: () => 'pl-PL'});
+      });
+      const run = await playInPage(tab, url,
+        ['--scene', 'Selection', '--frames', '30', '--dump', '/tmp/polish.json'], {});
+      check(run.exitCode === 0, `a Polish browser: the run ended (exit code ${run.exitCode})`);
+      const polish = JSON.parse(await tab.evaluate(
+        () => window.tinyTrips.readFile('/tmp/polish.json')));
+      const title = polish.objects.find((o) => o.path === 'SelectionCanvas/Title/Caption');
+      const text = title ? title.components.find((c) => c.type === 'Text').text : '';
+      check(text === 'Dokąd jedziemy?', `a Polish browser's game speaks Polish ("${text}")`);
+      await tab.close();
+    }
+
     // 5: offline, the service worker's copy starts the game.
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.setOfflineMode(true);
