@@ -68,7 +68,7 @@
 #include "shell/parental_gate.h"
 #include "stage/camera_controller.h"
 #include "stage/character_bar_controller.h"
-#include "stage/hook_controller_script.h"
+#include "stage/crane/hook_controller_script.h"
 #include "tests/common/test_paths.h"
 
 namespace {

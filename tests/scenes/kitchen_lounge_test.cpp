@@ -21,9 +21,9 @@
 #include "shell/app.h"
 #include "stage/enable_disable_items.h"
 #include "stage/locker_object.h"
-#include "stage/music_disk_placement_script.h"
+#include "stage/music/music_disk_placement_script.h"
+#include "stage/music/play_drum_sound_script.h"
 #include "stage/object_generator.h"
-#include "stage/play_drum_sound_script.h"
 #include "tests/common/location_scene.h"
 #include "tests/platform/services/temp_directory.h"
 

@@ -10,11 +10,11 @@
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/collider_2d.h"
-#include "stage/bag_scanning_handler.h"
-#include "stage/fish_weight_handler.h"
-#include "stage/security_scanner_handler.h"
+#include "stage/stations/bag_scanning_handler.h"
+#include "stage/stations/fish_weight_handler.h"
+#include "stage/stations/security_scanner_handler.h"
+#include "stage/stations/weight_measuring_handler.h"
 #include "stage/uper_right_glass.h"
-#include "stage/weight_measuring_handler.h"
 #include "tests/common/location_scene.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "platform/log.h"
 #include "platform/services/prefs.h"
-#include "stage/play_drum_sound_script.h"
+#include "stage/music/play_drum_sound_script.h"
 #include "tests/platform/services/temp_directory.h"
 #include "tests/platform/services/writer_process.h"
 

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "platform/services/prefs.h"
-#include "stage/play_drum_sound_script.h"
+#include "stage/music/play_drum_sound_script.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {

@@ -1,4 +1,4 @@
-#include "stage/play_drum_sound_script.h"
+#include "stage/music/play_drum_sound_script.h"
 
 #include "core/game_manager.h"
 #include "core/sound_manager.h"

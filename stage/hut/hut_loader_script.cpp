@@ -1,4 +1,4 @@
-#include "stage/hut_loader_script.h"
+#include "stage/hut/hut_loader_script.h"
 
 #include "core/durations.h"
 #include "core/main_script.h"

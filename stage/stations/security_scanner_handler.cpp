@@ -1,4 +1,4 @@
-#include "stage/security_scanner_handler.h"
+#include "stage/stations/security_scanner_handler.h"
 
 #include "items/placing_object_data.h"
 #include "platform/anim/animator.h"

@@ -1,4 +1,4 @@
-#include "stage/crane_trolley.h"
+#include "stage/crane/crane_trolley.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "stage/hook_controller_script.h"
+#include "stage/crane/hook_controller_script.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "stage/music_disk_placement_script.h"
+#include "stage/music/music_disk_placement_script.h"
 
 #include "items/placing_object_data.h"
 #include "platform/audio/audio_clip.h"

@@ -1,4 +1,4 @@
-#include "stage/bag_scanning_handler.h"
+#include "stage/stations/bag_scanning_handler.h"
 
 #include "core/sound_manager.h"
 #include "items/interactable.h"
@@ -10,7 +10,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/tween.h"
-#include "stage/station_picture.h"
+#include "stage/stations/station_picture.h"
 
 static const tt::Registration<BagScanningHandler> kType(
     "BagScanningHandler", [](tt::ComponentTable<BagScanningHandler>& t) {

@@ -1,12 +1,12 @@
-#include "stage/weight_measuring_handler.h"
+#include "stage/stations/weight_measuring_handler.h"
 
 #include "items/interactable.h"
 #include "items/placing_object_data.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/component_type.h"
 #include "platform/log.h"
-#include "stage/scale_needle.h"
-#include "stage/station_picture.h"
+#include "stage/stations/scale_needle.h"
+#include "stage/stations/station_picture.h"
 
 static const tt::Registration<WeightMeasuringHandler> kType(
     "WeightMeasuringHandler", [](tt::ComponentTable<WeightMeasuringHandler>& t) {

@@ -1,11 +1,11 @@
-#include "stage/fish_weight_handler.h"
+#include "stage/stations/fish_weight_handler.h"
 
 #include "items/interactable.h"
 #include "items/placing_object_data.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/component_type.h"
 #include "platform/log.h"
-#include "stage/scale_needle.h"
+#include "stage/stations/scale_needle.h"
 
 static const tt::Registration<FishWeightHandler> kType(
     "FishWeightHandler", [](tt::ComponentTable<FishWeightHandler>& t) {

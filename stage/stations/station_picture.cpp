@@ -1,4 +1,4 @@
-#include "stage/station_picture.h"
+#include "stage/stations/station_picture.h"
 
 #include "platform/transform.h"
 

@@ -1,4 +1,4 @@
-#include "stage/scale_needle.h"
+#include "stage/stations/scale_needle.h"
 
 #include "core/game_manager.h"
 #include "platform/physics/collider_2d.h"

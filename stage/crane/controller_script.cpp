@@ -1,8 +1,8 @@
-#include "stage/controller_script.h"
+#include "stage/crane/controller_script.h"
 
 #include "platform/component_type.h"
 #include "platform/log.h"
-#include "stage/hook_controller_script.h"
+#include "stage/crane/hook_controller_script.h"
 
 static const tt::Registration<ControllerScript> kType(
     "ControllerScript", [](tt::ComponentTable<ControllerScript>& t) {

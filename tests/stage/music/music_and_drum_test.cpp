@@ -16,8 +16,8 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/services/prefs.h"
 #include "stage/enable_disable_items.h"
-#include "stage/music_disk_placement_script.h"
-#include "stage/play_drum_sound_script.h"
+#include "stage/music/music_disk_placement_script.h"
+#include "stage/music/play_drum_sound_script.h"
 #include "tests/common/stage_scene.h"
 
 namespace {

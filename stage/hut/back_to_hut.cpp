@@ -1,4 +1,4 @@
-#include "stage/back_to_hut.h"
+#include "stage/hut/back_to_hut.h"
 
 #include "core/durations.h"
 #include "core/main_script.h"

@@ -9,7 +9,7 @@
 #include "platform/game_object.h"
 #include "platform/ref.h"
 #include "platform/sequence.h"
-#include "stage/hut_loader_script.h"
+#include "stage/hut/hut_loader_script.h"
 
 class BackToHut : public tt::Component {
  public:
