@@ -79,14 +79,15 @@ inline constexpr const char* kMemoryMatchingGame = "10. Memory Matching Game";
 inline constexpr const char* kHangmanScene = "14. Hangman Scene";
 inline constexpr const char* kMinigameSelection8 = "8. Minigame Selection Scene";
 inline constexpr const char* kMinigameSelection11 = "11. Minigame Selection Scene";
+inline constexpr const char* kRest = "Rest";  // the day's play time is used up
 
 // Scene numbers of the loading screen: index = number.
 inline constexpr std::array kByNumber = {
     kMainMenu, kSelection, kBedChamber,       kKitchenAndLounge, kTerminal,      kIsland,
     kBeach,    kSeaPort,   kBasementMiniGame, kDartGameMiniGame, kDragonMiniGame};
 // Scenes opened by name only.
-inline constexpr std::array kNamedOnly = {kLoadingScene, kMemoryMatchingGame, kHangmanScene,
-                                          kMinigameSelection8, kMinigameSelection11};
+inline constexpr std::array kNamedOnly = {kLoadingScene,       kMemoryMatchingGame,  kHangmanScene,
+                                          kMinigameSelection8, kMinigameSelection11, kRest};
 }  // namespace scene
 
 // The scene numbers by their role.

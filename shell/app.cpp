@@ -5,13 +5,15 @@
 #include <memory>
 
 #include "core/names.h"
-#include "items/item_mover.h"
 #include "platform/app/component_listing.h"
 #include "platform/app/monkey.h"
 #include "platform/scene_data/project_settings.h"
 #include "platform/scene_data/scene_loader.h"
+#include "platform/services/wall_clock.h"
 #include "platform/time.h"
 #include "shell/language_choice.h"
+#include "shell/play_time.h"
+#include "shell/tap_to_lift_switch.h"
 #include "stage/place_memory.h"
 
 namespace tt {
@@ -21,6 +23,8 @@ namespace {
 constexpr const char* kStartScene = scene::kMainMenu;
 
 std::string startScene(const SceneFiles& files, const ProjectSettings& settings) {
+  // A child who used up the day's play time comes back to the rest screen, not the menu.
+  if (files.exists(scene::kRest) && PlayTime::restDue()) return scene::kRest;
   if (files.exists(kStartScene)) return kStartScene;
   // Until the main menu is built, the first scene of the list that is.
   for (const std::string& s : settings.scenes)
@@ -56,13 +60,17 @@ int runApp(const AppOptions& options) {
   RunHooks hooks;
   hooks.programName = "tinytrips";
   hooks.startScene = startScene;
-  // After the per-run reset; project.json may switch it on too.
-  if (options.tapToLift) hooks.beforeStart = [] { ItemMover::tapToLift = true; };
+  // After the per-run reset; project.json and the grown-ups' corner may switch it on too.
+  hooks.beforeStart = [tapToLift = options.tapToLift, clock = options.clock] {
+    if (tapToLift) TapToLiftSwitch::forceForThisRun();
+    if (clock) WallClock::setTestStart(*clock);
+  };
   // Before the first scene, with the preferences open and the frame clock at its start.
   const bool keepsData = !options.headless || !options.dataDir.empty();
   hooks.engineMade = [language = options.language, keepsData](Engine& engine) {
     startLanguage(language, keepsData);
     PlaceMemory::addTo(engine);
+    PlayTime::addTo(engine);
   };
   if (!options.monkey) return runProject(options, hooks);
 

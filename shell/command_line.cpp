@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/app/option_table.h"
+#include "platform/services/wall_clock.h"
 #include "shell/language_choice.h"
 
 namespace tt {
@@ -184,6 +185,18 @@ const Table& table() {
            return false;
          }
          o.language = *code;
+         return true;
+       }},
+      {"--clock", "YYYY-MM-DDTHH:MM[:SS]",
+       "the local date and time when the run starts; the clock then runs with the game's time "
+       "(play time a day, reached at a known frame)",
+       [](AppOptions& o, const std::string& v, std::string& error) {
+         int64_t t = 0;
+         if (!WallClock::parse(v, t, error)) {
+           error = "--clock: " + error;
+           return false;
+         }
+         o.clock = t;
          return true;
        }},
       flag("--list-components", "print every component with its settings and operations",

@@ -6,6 +6,7 @@
 // with a hint and exits with 2).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,12 +20,13 @@ namespace tt {
 inline constexpr const char* kAdsDiagnosticsScene = "Ads Diagnostics";
 
 struct AppOptions : RunOptions {
-  bool listComponents = false;  // --list-components: print the registry and exit
-  bool componentsPage = false;  // --components-page: print docs/components.md and exit
-  bool help = false;            // --help
-  bool adsDiagnostics = false;  // --ads-diagnostics: start in the ads diagnostics panel
-  bool tapToLift = false;       // --tap-to-lift: a tap lifts a toy, the next puts it down
-  std::string language;         // --language: this run's language code, "" = the kept choice
+  bool listComponents = false;   // --list-components: print the registry and exit
+  bool componentsPage = false;   // --components-page: print docs/components.md and exit
+  bool help = false;             // --help
+  bool adsDiagnostics = false;   // --ads-diagnostics: start in the ads diagnostics panel
+  bool tapToLift = false;        // --tap-to-lift: a tap lifts a toy, the next puts it down
+  std::string language;          // --language: this run's language code, "" = the kept choice
+  std::optional<int64_t> clock;  // --clock: the local time when the run starts (WallClock)
   // --monkey: random play (monkey.h); it runs until its events are played and the scene
   // has settled, or for --frames if given.
   std::optional<MonkeyPlan> monkey;

@@ -293,4 +293,19 @@ void keep(const std::string& place) {
   if (files != before) tt::SaveStore::write(kSaveName, std::move(files));
 }
 
+void startAgain(const std::string& place) {
+  tt::Json files = loaded();
+  const tt::Json before = files;
+  for (auto& [id, child] : files["children"].items())
+    if (child.is_object() && text(child, "out") == place) child["out"] = "";
+  tt::Json& toys = files["toys"];
+  for (auto it = toys.begin(); it != toys.end();) {
+    if (text(*it, "home") == place || text(*it, "at") == place)
+      it = toys.erase(it);
+    else
+      ++it;
+  }
+  if (files != before) tt::SaveStore::write(kSaveName, std::move(files));
+}
+
 }  // namespace children_memory

@@ -35,5 +35,9 @@ void addVisitors(tt::Engine& engine, const std::string& place);
 bool arrive(const std::string& place);
 // Before the place is saved.
 void keep(const std::string& place);
+// The place starts again: a child out there goes back to the bar (in her own clothes), the
+// place's own toys go home to it, wherever they are, and the toys from elsewhere that lay
+// there go back to their places.
+void startAgain(const std::string& place);
 
 }  // namespace children_memory

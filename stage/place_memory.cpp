@@ -131,6 +131,14 @@ void PlaceMemory::saveNow() {
   save(place_state::capture(place_));
 }
 
+void PlaceMemory::forget() {
+  place_.clear();
+  restored_ = false;
+  again_ = false;
+  unstarted_.clear();
+  saved_ = nullptr;
+}
+
 void PlaceMemory::endFrame() {
   if (!keeping()) return;
   sinceCheck_ += tt::Time::unscaledDeltaTime();

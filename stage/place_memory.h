@@ -34,6 +34,8 @@ class PlaceMemory : public tt::Subsystem {
 
   // Saves the place now, settled or not (what moves is saved where it was going).
   void saveNow();
+  // Stops keeping the active place: leaving it saves nothing (it is being started again).
+  void forget();
   // Whether the active scene is a place, restored and kept.
   bool keeping() const { return !place_.empty() && restored_; }
   const std::string& place() const { return place_; }

@@ -51,12 +51,13 @@ struct Store {
   std::string folder;  // "" in memory only
   bool writable = true;
   std::map<std::string, SaveStore::Loaded> known;  // read or written in this run
+  std::set<std::string> removed;                   // removed in this run, not written since
 
   // Shared with the worker.
   std::mutex mutex;
   std::condition_variable wake;
   std::condition_variable idle;
-  std::map<std::string, Json> pending;  // path -> contents
+  std::map<std::string, Json> pending;  // path -> contents (null: remove the file)
   std::set<std::string> good;           // paths known to hold a good save
   bool busy = false;
   bool stop = false;
@@ -69,8 +70,19 @@ Store& store() {
   return s;
 }
 
-// Writes one file; the caller holds no lock.
+// Deletes a save and its previous copy.
+void removeFile(const std::string& path) {
+  std::error_code ec;
+  for (const std::string& p : {path, path + SaveStore::kPreviousSuffix}) {
+    std::filesystem::remove(p, ec);
+    if (ec) Log::error("Saves: could not remove " + p + " (" + ec.message() + ")");
+  }
+  BrowserStorage::changed();
+}
+
+// Writes one file (null contents: removes it); the caller holds no lock.
 void writeFile(Store& s, const std::string& path, const Json& contents, bool keepPrevious) {
+  if (contents.is_null()) return removeFile(path);
   const std::string text =
       SaveFileFormat::encode(contents.dump(-1, ' ', false, Json::error_handler_t::replace));
   std::error_code ec;
@@ -98,9 +110,13 @@ void work(Store& s) {
     const bool keepPrevious = s.good.count(node.key()) != 0;
     s.busy = true;
     lock.unlock();
+    const bool removing = node.mapped().is_null();
     writeFile(s, node.key(), node.mapped(), keepPrevious);
     lock.lock();
-    s.good.insert(node.key());
+    if (removing)
+      s.good.erase(node.key());
+    else
+      s.good.insert(node.key());
     s.busy = false;
     ++s.done;
     if (s.pending.empty()) s.idle.notify_all();
@@ -185,6 +201,7 @@ void SaveStore::close() {
   s.folder.clear();
   s.writable = true;
   s.known.clear();
+  s.removed.clear();
   std::lock_guard lock(s.mutex);
   s.good.clear();
   s.done = 0;
@@ -207,7 +224,7 @@ std::string SaveStore::pathOf(const std::string& name) {
 std::optional<SaveStore::Loaded> SaveStore::read(const std::string& name) {
   Store& s = store();
   if (const auto it = s.known.find(name); it != s.known.end()) return it->second;
-  if (s.folder.empty()) return std::nullopt;
+  if (s.folder.empty() || s.removed.count(name)) return std::nullopt;
   const std::string path = pathOf(name);
   std::optional<Loaded> loaded = readFile(path);
   bool current = loaded.has_value();
@@ -227,6 +244,7 @@ std::optional<SaveStore::Loaded> SaveStore::read(const std::string& name) {
 void SaveStore::write(const std::string& name, Json contents) {
   Store& s = store();
   s.known[name] = Loaded{SaveFileFormat::kVersion, contents};
+  s.removed.erase(name);
   if (s.folder.empty() || !s.writable) return;
   const std::string path = pathOf(name);
   if (!kWorkerThread) {
@@ -239,6 +257,24 @@ void SaveStore::write(const std::string& name, Json contents) {
   {
     std::lock_guard lock(s.mutex);
     s.pending[path] = std::move(contents);
+  }
+  s.wake.notify_one();
+}
+
+void SaveStore::remove(const std::string& name) {
+  Store& s = store();
+  s.known.erase(name);
+  s.removed.insert(name);
+  if (s.folder.empty() || !s.writable) return;
+  const std::string path = pathOf(name);
+  if (!kWorkerThread) {
+    removeFile(path);
+    s.good.erase(path);
+    return;
+  }
+  {
+    std::lock_guard lock(s.mutex);
+    s.pending[path] = Json();
   }
   s.wake.notify_one();
 }

@@ -10,6 +10,8 @@
 //   worker thread (in a browser, at once on the main thread). Writes of one name that queue
 //   up collapse into the latest. flush() waits until everything queued is on disk; close()
 //   flushes first.
+// - remove(name) forgets a save: read() answers nothing from then on, and the file and its
+//   previous copy are deleted by the worker (a place started again starts as its scene says).
 // - A file is written through DurableFile (temporary file, fsync, rename), in the format of
 //   save_file_format.h (version, size, CRC-32). The copy it replaces, when it was a good one,
 //   is kept as "<file>.prev" first: a kill at any moment leaves the new save, or the one
@@ -55,6 +57,7 @@ class SaveStore {
 
   static std::optional<Loaded> read(const std::string& name);
   static void write(const std::string& name, Json contents);
+  static void remove(const std::string& name);
   static void flush();
   // Writes completed since open (for benchmarks and tests).
   static long writesDone();

@@ -15,6 +15,7 @@
 #include "core/pan_lock.h"
 #include "core/scene_flow.h"
 #include "core/screen_fader.h"
+#include "items/item_mover.h"
 #include "platform/ads/ads.h"
 #include "platform/assets.h"
 #include "platform/audio/audio_source.h"
@@ -42,9 +43,11 @@
 #include "platform/ui/text.h"
 #include "shell/app.h"
 #include "shell/drop_down_menu_script.h"
+#include "shell/grown_ups_corner.h"
 #include "shell/loading_scene.h"
 #include "shell/mob_ads_network.h"
 #include "shell/parental_gate.h"
+#include "shell/play_time.h"
 #include "shell/selection_manager.h"
 #include "shell/setting_script.h"
 #include "tests/common/test_paths.h"
@@ -68,6 +71,7 @@ class AppShell : public ::testing::Test {
     tt::InputSystem::addTo(engine);
     tt::PhysicsWorld::of(engine);
     tt::AudioSystem::ensure(engine);
+    PlayTime::addTo(engine);
     settings.apply();
     tt::SceneLoader::install(engine, tt::SceneFiles(kRoot), &settings);
   }
@@ -621,7 +625,8 @@ TEST_F(AppShell, LinksOutWaitBehindTheGrownUpCheck) {
   });
   open("Main Menu");
   seconds(4.6f);
-  tap("MenuCanvas/RateButton");
+  tap("MenuCanvas/PrivacyButton");
+  tap("MenuCanvas/PolicyPanel/Card/Online");
   ASSERT_TRUE(shown("MenuCanvas/Gate"));
   auto& gate = *engine.find("MenuCanvas")->getComponent<ParentalGate>();
   // A child tapping the keys one after another, twice over, never gets through.
@@ -633,16 +638,122 @@ TEST_F(AppShell, LinksOutWaitBehindTheGrownUpCheck) {
   // A grown-up starts afresh, waits for the keys and reads the digits.
   tap("MenuCanvas/Gate/Card/Close");
   EXPECT_FALSE(shown("MenuCanvas/Gate"));
-  tap("MenuCanvas/RateButton");
+  tap("MenuCanvas/PolicyPanel/Card/Online");
   seconds(ParentalGate::kWaitAfterWrong);
   const std::vector<int> asked = gate.asked;
   const std::string question = gate.questionText->text;
   for (int d : asked) EXPECT_NE(question.find(ParentalGate::wordOf(d)), std::string::npos);
   for (int d : asked) tap("MenuCanvas/Gate/Card/Key" + std::to_string(d));
   ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0], tt::Device::configuredLink("store"));
+  EXPECT_EQ(opened[0], tt::Device::configuredLink("privacy"));
   EXPECT_FALSE(shown("MenuCanvas/Gate"));
   tt::Device::setOpenURLHandler({});
+}
+
+// The grown-ups' corner opens only through the gate: a wrong digit brings a new question and
+// the corner stays shut, three wrong answers lock the keys, the right digits open it; it asks
+// again each time, and the back key closes it back to the menu as it was.
+TEST_F(AppShell, TheGrownUpsCornerOpensOnlyThroughTheGate) {
+  tt::Prefs::SetInt("AdsPopUp", 1);
+  tt::Prefs::SetInt("ConsentSet", 0);
+  open("Main Menu");
+  seconds(4.6f);
+  const std::string c = "MenuCanvas/GrownUps";
+  auto& gate = *object(c)->getComponent<ParentalGate>();
+  auto key_ = [&](int d) { return c + "/Gate/Card/Key" + std::to_string(d); };
+  tap("MenuCanvas/GrownUpsButton");
+  ASSERT_TRUE(shown(c + "/Gate"));
+  EXPECT_FALSE(shown(c + "/Panel"));
+  for (int wrong = 1; wrong <= ParentalGate::kWrongBeforeLock; ++wrong) {
+    const std::vector<int> asked = gate.asked;
+    tap(key_((asked[0] + 1) % 10));
+    EXPECT_FALSE(shown(c + "/Panel")) << "wrong answer " << wrong;
+    EXPECT_TRUE(shown(c + "/Gate"));
+    EXPECT_EQ(ParentalGate::wrongAnswers, wrong);
+    seconds(ParentalGate::kWaitAfterWrong + 0.1f);
+  }
+  EXPECT_NE(gate.questionText->text.find("Too many wrong answers"), std::string::npos);
+  EXPECT_FALSE(usable(key_(0))) << "three wrong answers lock the keys";
+  seconds(ParentalGate::kFirstLock);
+  ASSERT_TRUE(usable(key_(0)));
+  for (int d : gate.asked) tap(key_(d));
+  EXPECT_TRUE(shown(c + "/Panel"));
+  EXPECT_FALSE(shown(c + "/Gate"));
+  EXPECT_NE(object(c + "/Panel/Card/Version")->getComponent<tt::Text>()->text.find("Version 1"),
+            std::string::npos);
+
+  key(tt::Key::Back);
+  EXPECT_FALSE(shown(c + "/Panel"));
+  EXPECT_FALSE(shown("MenuCanvas/ExitPopUp/ExitPopBg")) << "the key closed the corner only";
+  tap("MenuCanvas/GrownUpsButton");
+  EXPECT_TRUE(shown(c + "/Gate")) << "a new question each time";
+  EXPECT_FALSE(shown(c + "/Panel"));
+}
+
+// Over a place's settings panel the corner switches the panel's own switches (the panel
+// shows them so at once), and closing the corner leaves the grown-up in the paused panel.
+TEST_F(AppShell, TheCornerOverTheSettingsSharesTheirSwitchesAndClosesBackToThem) {
+  tt::Prefs::SetInt("AdsPopUp", 1);
+  open("1_Bed Chamber");
+  seconds(1);
+  tap("Canvas/CharacterButton/SettingsButton");
+  ASSERT_TRUE(shown("ShellCanvas/SettingsPanel"));
+  const std::string c = "ShellCanvas/GrownUps";
+  tap("ShellCanvas/SettingsPanel/Card/GrownUpsButton");
+  for (int d : object(c)->getComponent<ParentalGate>()->asked)
+    tap(c + "/Gate/Card/Key" + std::to_string(d));
+  ASSERT_TRUE(shown(c + "/Panel"));
+  auto words = [&](const std::string& s) {
+    return object(c + "/Panel/Card/" + s + "/Label")->getComponent<tt::Text>()->text;
+  };
+  EXPECT_EQ(words("Music"), "On");
+  tap(c + "/Panel/Card/Music");
+  EXPECT_FALSE(GameManager::musicState);
+  EXPECT_EQ(words("Music"), "Off");
+  EXPECT_EQ(tt::Prefs::GetInt("MusicOn", 1), 0);
+  auto* musicImage = object("ShellCanvas/SettingsPanel/Card/Music")->getComponent<tt::Image>();
+  EXPECT_EQ(musicImage->sprite->name(), "music_off") << "the panel shows it too";
+  tap(c + "/Panel/Card/Vibration");
+  EXPECT_TRUE(GameManager::disableVibration);
+  tap(c + "/Panel/Card/TapToLift");
+  EXPECT_TRUE(ItemMover::tapToLift);
+  tap(c + "/Panel/Card/PlayTime3");
+  EXPECT_EQ(tt::Prefs::GetInt("PlayTimeMinutes"), 60);
+  seconds(5);
+  EXPECT_EQ(PlayTime::usedSeconds, 0) << "no play time passes in the corner";
+
+  key(tt::Key::Back);
+  EXPECT_FALSE(shown(c + "/Panel"));
+  EXPECT_TRUE(shown("ShellCanvas/SettingsPanel")) << "back where the grown-up was";
+  EXPECT_TRUE(GameManager::gamePaused);
+  EXPECT_EQ(scene(), "1_Bed Chamber");
+}
+
+// The consent answer changed in the corner reaches the ad layer at once; a game for children
+// still asks for child-directed, non-personalised adverts whatever it says.
+TEST_F(AppShell, TheConsentChangedInTheCornerReachesTheAdLayerAtOnce) {
+  tt::Prefs::SetInt("AdsPopUp", 1);
+  tt::Prefs::SetInt("ConsentSet", 0);
+  for (bool children : {false, true}) {
+    tt::AdsSettings ads = tt::Ads::settings();
+    ads.childDirected = children;
+    tt::Ads::configure(ads);
+    open("Main Menu");
+    seconds(4.6f);
+    const std::string c = "MenuCanvas/GrownUps";
+    tap("MenuCanvas/GrownUpsButton");
+    for (int d : object(c)->getComponent<ParentalGate>()->asked)
+      tap(c + "/Gate/Card/Key" + std::to_string(d));
+    const int before = tt::Ads::localNetwork()->stats().consentCalls;
+    const bool yes = tt::Prefs::GetInt("ConsentSet") == 0;
+    tap(c + "/Panel/Card/PersonalisedAds");
+    EXPECT_EQ(tt::Prefs::GetInt("ConsentSet"), yes ? 1 : 0);
+    const auto& stats = tt::Ads::localNetwork()->stats();
+    EXPECT_EQ(stats.consentCalls, before + 1) << "at once, not at the next start";
+    EXPECT_EQ(stats.mediationConsent, yes && !children);
+    EXPECT_EQ(object(c + "/Panel/Card/PersonalisedAds/Label")->getComponent<tt::Text>()->text,
+              yes ? "On" : "Off");
+  }
 }
 
 TEST_F(AppShell, ThePrivacyTextIsReadableInTheGame) {

@@ -10,8 +10,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from shell_ui import (BUTTON, MARGIN, MUSIC, INK, back_key, button, calls, card, dim,  # noqa: E402
-                      drop_down, drop_down_route, exit_popup, image, node, panel_routes,
+from shell_ui import (BUTTON, MARGIN, MUSIC, INK, back_key,  # noqa: E402
+                      button, calls, card, corner_routes, dim, drop_down, drop_down_route,
+                      exit_popup, grown_ups_button, grown_ups_corner, image, node, panel_routes,
                       parental_gate, parental_gate_component, rate_us, rate_us_route, rect,
                       services, settings_button, settings_panel, text)
 
@@ -117,16 +118,20 @@ def main_menu():
         play,
         corner("ExitButton", "ui/exit_button.svg", 0, "ExitButtonPressed", enabled=True),
         corner("PrivacyButton", "ui/privacy_button.svg", 1, "PrivacyPanel"),
-        corner("RateButton", "ui/rate_button.svg", 2, "RateUs"),
+        # Rate us is in the grown-ups' corner, behind the gate.
+        # Under the exit button: the top edge's middle is the banner's.
+        grown_ups_button(cv, (0, 1), (MARGIN, -MARGIN - BUTTON - 24), size=(230, 84)),
         settings,
         drop_down(cv, (-MARGIN - BUTTON - 24, -MARGIN)),
         settings_panel(cv, show_ads=False, play_button=cv + "/PlayButton"),
         # The privacy note in front of the consent question: a parent reads it before
         # choosing, and its OK goes back to the question.
         consent, policy] + rate_children + [parental_gate(cv), exit_popup(cv),
+        grown_ups_corner(cv),
     ], [parental_gate_component(cv)] + rate_components + [
         # Only here does the back key ask to leave; the consent question must be answered.
-        back_key([(cv + "/ExitPopUp/ExitPopBg", cv + "/ExitPopUp/ExitPopBg/Stay")]
+        back_key(corner_routes(cv)
+                 + [(cv + "/ExitPopUp/ExitPopBg", cv + "/ExitPopUp/ExitPopBg/Stay")]
                  + panel_routes(cv)[:1] + [rate_us_route(cv)]
                  + [(cv + "/PolicyPanel", cv + "/PolicyPanel/Card/Ok"),
                     (cv + "/ConsentPanel", None)]
@@ -136,7 +141,7 @@ def main_menu():
         {"type": "MainMenuManager", "PakageID": "com.tinytrips.game",
          "play": cv + "/PlayButton", "playPolicyPanel": cv + "/PolicyPanel",
          "SettinBtn": cv + "/SettingsButton", "bgMusicInstance": "BGMusic",
-         "title": cv + "/Title", "RateBTN": cv + "/RateButton",
+         "title": cv + "/Title",
          "policyPanel": cv + "/PrivacyButton", "ship": "Ship", "character": "Lily",
          "miniGameBtn": cv + "/MinigameMenu", "exitBtn": cv + "/ExitButton",
          "ExitPopBg": cv + "/ExitPopUp/ExitPopBg", "blackTexture": cv + "/ExitPopUp/Black",
@@ -194,9 +199,10 @@ def selection():
                   [calls("Selection", "SelectionManager", "BackToMenu")])
     rate_components, rate_children = rate_us(cv, character_button=False)
     ui = canvas(cv, [ribbon("Title", "selection.title", (0, -30), width=1000, font=76),
-                     scroll_node, back, settings_button(cv), settings_panel(cv)] + rate_children,
-                [back_key(panel_routes(cv)[:1] + [rate_us_route(cv)] + panel_routes(cv)[1:]
-                          + [(cv + "/BackButton", None)])] + rate_components)
+                     scroll_node, back, settings_button(cv), settings_panel(cv)] + rate_children
+                + [grown_ups_corner(cv)],
+                [back_key(corner_routes(cv) + panel_routes(cv)[:1] + [rate_us_route(cv)]
+                          + panel_routes(cv)[1:] + [(cv + "/BackButton", None)])] + rate_components)
     manager = {"name": "Selection", "components": [
         {"type": "SelectionManager", "scroll": scroll, "settingBtn": cv + "/SettingsButton",
          "levels": [n for n, _, _, _ in LEVELS],
@@ -225,6 +231,38 @@ def loading():
     ship = {"name": "Ship", "position": [0, 0.6, 0], "components": [
         {"type": "SpriteRenderer", "sprite": "menu/ship.svg", "sortingOrder": 5}]}
     write_scene("LoadingScene", services() + [camera(), backdrop(), ship, ui])
+
+
+def rest():
+    """The rest screen: the day's play time is used up. Calm, still and quiet: the chick
+    asleep on its pillow under the moon, two short lines, and a small plain button for a
+    grown-up (through the gate). The back key stays here."""
+    cv = "RestCanvas"
+    night = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+             "components": [{"type": "Camera", "orthographicSize": 5,
+                             "backgroundColor": [0.16, 0.2, 0.36, 1]}]}
+    moon_ink = "#F4EBD0"
+    sleeper = node("Sleeper", [rect((0.5, 0.5), (0, -40), (420, 420))], [
+        node("Pillow", [rect((0.5, 0), (0, 0), (420, 158), (0.5, 0)), image("hangman/pillow.svg")]),
+        node("Chick", [rect((0.5, 0), (0, 70), (250, 275), (0.5, 0)),
+                       image("hangman/chick_body.svg")], [
+            node("Eyes", [rect(stretch=True), image("hangman/chick_eyes_closed.svg")])]),
+        node("Zzz", [rect((1, 1), (40, 20), (110, 110), (1, 1)), image("hangman/zzz.svg")])])
+    ui = canvas(cv, [
+        node("Moon", [rect((0, 1), (80, -40), (180, 180), (0, 1)),
+                      image("hangman/words/moon.svg")]),
+        node("Title", [rect((0.5, 1), (0, -110), (1300, 120), (0.5, 1)),
+                       text("rest.title", 96, moon_ink)]),
+        node("Words", [rect((0.5, 1), (0, -240), (1300, 90), (0.5, 1)),
+                       text("rest.words", 52, moon_ink)]),
+        sleeper,
+        grown_ups_button(cv, (0.5, 0), (0, 60), pivot=(0.5, 0)),
+        parental_gate(cv),
+    ], [{"type": "RestScreen", "gate": cv + "#ParentalGate"}, parental_gate_component(cv),
+        # Only the gate leaves the rest: the key closes the gate, and otherwise stays.
+        back_key([(cv + "/Gate", cv + "/Gate/Card/Close"), (cv, None)])])
+    ui["children"][4]["components"][2]["onClickCalls"] = [calls(cv, "RestScreen", "AskGrownUp")]
+    write_scene("Rest", services() + [night, ui])
 
 
 def ads_diagnostics():
@@ -271,3 +309,4 @@ if __name__ == "__main__":
     loading()
     stand_in()
     ads_diagnostics()
+    rest()

@@ -162,13 +162,14 @@ def shell_overlay(back_routes=(), back_button="Canvas/BackButton"):
     settings first, then the game's own `back_routes`: its pop-ups and panels, topmost first,
     as (what is on screen, the button pressed), then its back button), and the set-up that
     applies the sound and music switches at start."""
-    from shell_ui import back_key, panel_routes, settings_panel
+    from shell_ui import back_key, corner_routes, grown_ups_corner, panel_routes, settings_panel
     panel = settings_panel(SHELL_CANVAS)
-    routes = panel_routes(SHELL_CANVAS)[1:] + list(back_routes) + [(back_button, None)]
+    routes = (corner_routes(SHELL_CANVAS) + panel_routes(SHELL_CANVAS)[1:] + list(back_routes)
+              + [(back_button, None)])
     shell_canvas = obj(SHELL_CANVAS, components=[
         {"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1,
          "sortingLayerName": "PopUp_Layer", "sortingOrder": 10}, back_key(routes)],
-        children=[panel])
+        children=[panel, grown_ups_corner(SHELL_CANVAS)])
     return [shell_canvas,
             obj("ScreenFader", components=[{"type": "ScreenFader"}]),
             obj("MinigameAudio", components=[{"type": "MinigameAudioScript"}, music_starter()])]

@@ -150,6 +150,157 @@ def back_key(routes):
             "press": [b if b else w for w, b in routes]}
 
 
+# --- the grown-ups' corner --------------------------------------------------------------
+
+# The places that can start again: (scene, the button's words, the confirmation's question).
+PLACES = [("1_Bed Chamber", "place.bedroom", "corner.again.ask.bedroom"),
+          ("1_kitchen & lounge", "place.kitchen", "corner.again.ask.kitchen"),
+          ("2_terminal", "place.airport", "corner.again.ask.airport"),
+          ("3_island", "place.island", "corner.again.ask.island"),
+          ("4_beach", "place.beach", "corner.again.ask.beach"),
+          ("5-Sea port", "place.port", "corner.again.ask.port")]
+
+PLAIN = [0.92, 0.9, 0.87, 1]  # a plain button: no colour calls a child to it
+PLAIN_INK = "#7B6A5C"
+ACTION = [0.74, 0.86, 0.98, 1]  # the corner's buttons that do something
+CORNER_FONT = 52              # large type: 5 % of the screen's height
+
+
+def word_button(name, path, pos, size, on_click, words, font=CORNER_FONT, color=None,
+                anchor=(0.5, 0.5), pivot=None, ink=INK):
+    """A button that is a word on a plain rounded panel."""
+    c = color or ACTION
+    return node(name, [rect(anchor, pos, size, pivot),
+                       image("ui/panel.svg", imageType="Sliced"),
+                       {"type": "Button", "normalColor": c, "onClickCalls": on_click},
+                       {"type": "ButtonSound"}],
+                [node("Label", [rect(stretch=True), text(words, font, ink)])])
+
+
+def grown_ups_button(canvas, anchor, pos, pivot=None, size=(250, 84)):
+    """The small, plain button that asks the gate for the grown-ups' corner."""
+    return word_button("GrownUpsButton", None, pos, size,
+                       [calls(canvas + "/GrownUps", "GrownUpsCorner", "Open")], "corner.button",
+                       font=36, color=PLAIN, anchor=anchor, pivot=pivot, ink=PLAIN_INK)
+
+
+def grown_ups_corner(canvas, settings=True):
+    """The grown-ups' corner on `canvas`: the gate in front of it, the main page (switches,
+    play time, adverts, start again, privacy, rate us, the version) and the pages over it
+    (shell/grown_ups_corner.h). `settings`: the canvas has the settings panel whose switches
+    the corner shares."""
+    base = canvas + "/GrownUps"
+
+    def op(name, argument=None):
+        return [calls(base, "GrownUpsCorner", name, argument)]
+
+    def label(name, words, pos, width, font=CORNER_FONT):
+        return node(name, [rect((0.5, 0.5), pos, (width, 110), (0, 0.5)),
+                           text(words, font, INK, "MiddleLeft")])
+
+    p = base + "/Panel/Card"
+    left = [("Sound", "corner.sounds", "SoundSwitch"), ("Music", "corner.music", "MusicSwitch"),
+            ("Vibration", "corner.vibration", "VibrationSwitch"),
+            ("TapToLift", "corner.tap_to_lift", "TapToLiftSwitch")]
+    rows = [265, 135, 5, -125]
+    kids = [node("Title", [rect((0.5, 1), (0, -28), (900, 90), (0.5, 1)),
+                           text("corner.title", 64)]),
+            button("Close", p + "/Close", "ui/close_button.svg", (1, 1), (-24, -24), (130, 130),
+                   op("Close"), pivot=(1, 1))]
+    for (name, words, o), y in zip(left, rows):
+        kids.append(label(name + "Label", words, (-640, y), 360))
+        kids.append(word_button(name, None, (-170, y), (240, 108), op(o), "corner.on"))
+    kids.append(label("PlayTimeLabel", "corner.play_time", (30, rows[0]), 620, 46))
+    for i, words in enumerate(["corner.play_time.off", "15", "30", "60"]):
+        kids.append(word_button("PlayTime%d" % i, None, (100 + i * 152, rows[1]), (136, 108),
+                                op("PlayTimeChoice", [0, 15, 30, 60][i]), words))
+    kids.append(label("AdsLabel", "corner.ads", (30, rows[2]), 380, 44))
+    kids.append(word_button("PersonalisedAds", None, (530, rows[2]), (220, 108),
+                            op("PersonalisedAdsSwitch"), "corner.off"))
+    kids.append(node("Version", [rect((0.5, 0.5), (30, rows[3]), (620, 80), (0, 0.5)),
+                                 text("1.0", 40, PLAIN_INK, "MiddleLeft")]))
+    for i, (name, words, o) in enumerate([("StartAgain", "corner.start_again", "StartAgainPage"),
+                                          ("Privacy", "corner.privacy", "PrivacyNote"),
+                                          ("Rate", "corner.rate", "RatePage")]):
+        kids.append(word_button(name, None, ((i - 1) * 440, -300), (410, 120), op(o), words))
+    main = dim("Panel", active=False, children=[card("Card", (1380, 960), kids)])
+
+    a = base + "/StartAgain/Card"
+    again = [node("Title", [rect((0.5, 1), (0, -28), (900, 90), (0.5, 1)),
+                            text("corner.start_again", 64)]),
+             node("Words", [rect((0.5, 1), (0, -130), (1140, 130), (0.5, 1)),
+                            text("corner.again.words", 44)]),
+             button("Back", a + "/Back", "ui/close_button.svg", (1, 1), (-24, -24), (130, 130),
+                    op("StartAgainBack"), pivot=(1, 1))]
+    for i, (_, words, _) in enumerate(PLACES):
+        again.append(word_button("Place%d" % i, None, ((i % 3 - 1) * 420, 40 - (i // 3) * 150),
+                                 (390, 120), op("StartAgainAsk", i), words))
+    again.append(word_button("World", None, (0, -330), (640, 120),
+                             op("StartAgainAsk", len(PLACES)), "corner.again.world"))
+    again_page = dim("StartAgain", active=False, children=[card("Card", (1340, 900), again)])
+
+    c = base + "/Confirm/Card"
+    confirm_page = dim("Confirm", active=False, children=[card("Card", (1200, 640), [
+        node("Question", [rect((0.5, 1), (0, -50), (1080, 300), (0.5, 1)),
+                          text("corner.again.ask.world", CORNER_FONT)]),
+        word_button("Yes", None, (-230, 90), (440, 130), op("StartAgainYes"), "corner.again.yes",
+                    anchor=(0.5, 0), pivot=(0.5, 0)),
+        word_button("No", None, (230, 90), (340, 130), op("StartAgainNo"), "corner.again.no",
+                    anchor=(0.5, 0), pivot=(0.5, 0)),
+    ])])
+
+    v = base + "/Privacy/Card"
+    privacy_page = dim("Privacy", active=False, children=[card("Card", (1360, 900), [
+        node("Title", [rect((0.5, 1), (0, -36), (1000, 90), (0.5, 1)), text("privacy.title", 64)]),
+        node("Body", [rect((0.5, 1), (0, -140), (1220, 560), (0.5, 1)),
+                      text("privacy.body", 42, INK, "UpperLeft")]),
+        word_button("Ok", None, (0, 60), (300, 120), op("PrivacyOk"), "privacy.ok",
+                    anchor=(0.5, 0), pivot=(0.5, 0)),
+    ])])
+
+    r = base + "/Rate/Card"
+    rate_page = dim("Rate", active=False, children=[card("Card", (900, 600), [
+        node("Stars", [rect((0.5, 1), (0, -50), (420, 120), (0.5, 1))], [
+            node("Star%d" % i, [rect((0.5, 0.5), ((i - 1) * 140, 0), (120, 120)),
+                                image("ui/rate_button.svg")]) for i in range(3)]),
+        node("Question", [rect((0.5, 1), (0, -200), (800, 120), (0.5, 1)),
+                          text("rate.question", 46)]),
+        button("Later", r + "/Later", "ui/no_button.svg", (0.5, 0), (150, 60), (170, 170),
+               op("RateLater"), pivot=(0.5, 0)),
+        button("RateNow", r + "/RateNow", "ui/yes_button.svg", (0.5, 0), (-150, 60), (170, 170),
+               op("Rate"), pivot=(0.5, 0)),
+    ])])
+
+    gate = parental_gate(base)
+    corner = {"type": "GrownUpsCorner", "gate": base + "#ParentalGate",
+              "panel": base + "/Panel", "startAgainPage": base + "/StartAgain",
+              "confirmPage": base + "/Confirm", "privacyPage": base + "/Privacy",
+              "ratePage": base + "/Rate",
+              "switches": [p + "/" + n for n in ("Sound", "Music", "Vibration", "TapToLift",
+                                                 "PersonalisedAds")],
+              "playTimeChoices": [p + "/PlayTime%d" % i for i in range(4)],
+              "confirmText": c + "/Question#Text", "versionText": p + "/Version#Text",
+              "places": [scene for scene, _, _ in PLACES],
+              "confirmKeys": [ask for _, _, ask in PLACES] + ["corner.again.ask.world"],
+              "onKey": "corner.on", "offKey": "corner.off", "versionKey": "corner.version",
+              "rateLink": "store"}
+    if settings:
+        corner["settings"] = canvas + "/SettingsPanel#SettingScript"
+    return node("GrownUps", [rect(stretch=True), corner, parental_gate_component(base)],
+                [main, again_page, confirm_page, privacy_page, rate_page, gate])
+
+
+def corner_routes(canvas):
+    """The back key's ways back of the grown-ups' corner on `canvas`, topmost first."""
+    base = canvas + "/GrownUps"
+    return [(base + "/Gate", base + "/Gate/Card/Close"),
+            (base + "/Confirm", base + "/Confirm/Card/No"),
+            (base + "/Privacy", base + "/Privacy/Card/Ok"),
+            (base + "/Rate", base + "/Rate/Card/Later"),
+            (base + "/StartAgain", base + "/StartAgain/Card/Back"),
+            (base + "/Panel", base + "/Panel/Card/Close")]
+
+
 def panel_routes(canvas):
     """The ways back of the shell's panels on `canvas`: the grown-ups' check, the settings."""
     return [(canvas + "/Gate", canvas + "/Gate/Card/Close"),
@@ -162,7 +313,8 @@ def drop_down_route(menu):
 
 
 def settings_panel(canvas, show_ads=True, play_button=None, exit_popup_path=None):
-    """The settings (pause) panel: sound, music, vibration, home and resume."""
+    """The settings (pause) panel: sound, music, vibration, home and resume, and the small
+    button of the grown-ups' corner (grown_ups_corner(canvas) must be on the same canvas)."""
     base = canvas + "/SettingsPanel"
     c = base + "/Card"
     row_y = 40
@@ -184,6 +336,7 @@ def settings_panel(canvas, show_ads=True, play_button=None, exit_popup_path=None
 
     panel_card = card("Card", (1000, 700), [
         node("Title", [rect((0.5, 1), (0, -40), (800, 90), (0.5, 1)), text("settings.title", 72)]),
+        grown_ups_button(canvas, (0, 1), (30, -30), pivot=(0, 1)),
         toggle("Sound", "ui/sound_on.svg", "SoundButtonPressed", -280, "settings.sounds"),
         toggle("Music", "ui/music_on.svg", "MusicButtonPressed", 0, "settings.music"),
         toggle("Vibration", "ui/vibrate_on.svg", "VibrationButtonPressed", 280, "settings.vibration"),
@@ -333,11 +486,11 @@ def location_overlay(parent, canvas="ShellCanvas", back_routes=None, pop_up_rout
         {"type": "Canvas", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1,
          "sortingLayerName": "PopUp_Layer", "sortingOrder": 10},
         {"type": "BackBtnScript"}, music_starter(),
-        back_key(panel_routes(canvas)
+        back_key(corner_routes(canvas) + panel_routes(canvas)
                  + [drop_down_route(parent + "/MinigameMenu")] + list(pop_up_routes or [])
                  + ([bar] if bar else []) + list(back_routes or [])
                  + [(parent + "/BackButton", None)]), parental_gate_component(canvas)],
-        [settings_panel(canvas), parental_gate(canvas)])
+        [settings_panel(canvas), parental_gate(canvas), grown_ups_corner(canvas)])
     buttons = [parent + "/BackButton", parent + "/SettingsButton",
                parent + "/MinigameMenu/MainButton"]
     fader = {"name": "ScreenFader", "components": [{"type": "ScreenFader"}]}

@@ -90,6 +90,28 @@ TEST_F(Saves, KeepThePreviousGoodCopyAndFallBackToIt) {
   EXPECT_EQ(loaded->contents["n"], 1);
 }
 
+TEST_F(Saves, ARemovedSaveIsGoneWithItsPreviousCopyUntilWrittenAgain) {
+  saveAndReopen("room", Json{{"n", 1}});
+  SaveStore::write("room", Json{{"n", 2}});  // a previous copy beside it
+  SaveStore::remove("room");
+  EXPECT_FALSE(SaveStore::read("room")) << "gone at once";
+  SaveStore::close();
+  const std::string path = folder() + "/room.save";
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_FALSE(std::filesystem::exists(path + ".prev"));
+  SaveStore::open(dir.str());
+  EXPECT_FALSE(SaveStore::read("room"));
+  SaveStore::write("room", Json{{"n", 3}});
+  SaveStore::close();
+  SaveStore::open(dir.str());
+  ASSERT_TRUE(SaveStore::read("room"));
+  EXPECT_EQ(SaveStore::read("room")->contents["n"], 3);
+  SaveStore::close();
+  SaveStore::remove("never saved");  // in memory, and of nothing: harmless
+  EXPECT_FALSE(SaveStore::read("never saved"));
+  EXPECT_EQ(errorCount(), 0);
+}
+
 TEST_F(Saves, ClosingWritesWhatIsQueuedAndATemporaryFileIsCleanedUp) {
   SaveStore::open(dir.str());
   for (int i = 0; i < 50; ++i) SaveStore::write("room", Json{{"n", i}});
