@@ -1,9 +1,13 @@
 // Frame times of the bedroom under a scripted visit (tests/fixtures/input/bedroom_play.json):
-// the real scene, the software renderer drawing every frame off-screen at 1920x1080.
-// Prints the median and the 99th percentile of the wall time of one engine step.
+// the real scene, the software renderer drawing every frame off-screen at 1920x1080, or with
+// --window a 1920x1080 window (vsync off: the wait for the display is not work).
+// Prints the median and the 99th percentile of the wall time of one engine step (its work:
+// input, updates, drawing and showing the frame).
 //
-//   bedroom_frames [frames] [--idle]   (default 720, the whole visit; --idle: no input, the
-//                                      room left alone)
+//   bedroom_frames [frames] [--idle] [--window]   (default 720, the whole visit; --idle: no
+//                                                 input, the room left alone)
+#include <SDL.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -25,8 +29,17 @@
 #include "platform/time.h"
 
 int main(int argc, char** argv) {
-  const int frames = argc > 1 ? std::max(0, std::atoi(argv[1])) : 720;
-  const bool idle = argc > 2 && std::string(argv[2]) == "--idle";
+  int frames = 720;
+  bool idle = false, window = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--idle")
+      idle = true;
+    else if (a == "--window")
+      window = true;
+    else
+      frames = std::max(0, std::atoi(argv[i]));
+  }
   const std::string root = tt::projectRoot();
   std::string error;
   tt::ProjectSettings settings;
@@ -42,12 +55,17 @@ int main(int argc, char** argv) {
   tt::Log::setEcho(false);
   tt::Assets::setRoot(root + "/assets");
   tt::EngineConfig config;
-  config.headless = true;
+  config.headless = !window;
+  if (window) SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   tt::Engine engine(config);
   tt::InputSystem::addTo(engine);
   tt::PhysicsWorld::of(engine);
   tt::AudioSystem::ensure(engine);
   tt::Renderer* renderer = tt::Renderer::addTo(engine);
+  if (window && renderer->isHeadless()) {
+    std::fprintf(stderr, "bedroom_frames: no window (run under xvfb-run)\n");
+    return 1;
+  }
   settings.apply();
   tt::SceneLoader::install(engine, tt::SceneFiles(root), &settings);
   auto loadStart = std::chrono::steady_clock::now();

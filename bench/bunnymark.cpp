@@ -1,11 +1,13 @@
-// Bunnymark on our engine: N sprites of one 32x32 texture bouncing in a 1280x720 window,
+// Bunnymark on our engine: N sprites of one 32x32 texture (or SIZE x SIZE: 4 makes filling
+// the pixels negligible, so the engine's own cost shows) bouncing in a 1280x720 window,
 // vsync off, SDL's OpenGL renderer. The same program for LÖVE is bench/love_bunnymark;
 // bench/bunnymark_vs_love runs both the same way and prints the ratio.
 //
-//   bunnymark N [frames]   prints "bunnymark N <ms per frame>" over `frames` frames (300)
-//                          after 60 frames of warm-up
+//   bunnymark N [frames [SIZE]]   prints "bunnymark N <ms per frame>" over `frames` frames
+//                                 (300) after 60 frames of warm-up
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -67,6 +69,7 @@ struct Bunnies {
 int main(int argc, char** argv) {
   const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
   const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 300;
+  const int size = argc > 3 ? std::clamp(std::atoi(argv[3]), 1, 32) : 32;
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
   tt::Log::setEcho(false);
@@ -95,7 +98,12 @@ int main(int argc, char** argv) {
       if ((px == 10 || px == 11 || px == 20 || px == 21) && py < 8)
         pixels[py * 32 + px] = 0xf4f0ecffu;
     }
-  auto sprite = tt::Sprite::fromPixels(32, 32, pixels, "bunny", 1);
+  // Smaller bunnies: the picture's top-left corner.
+  std::vector<uint32_t> picture(size_t(size) * size);
+  for (int py = 0; py < size; ++py)
+    for (int px = 0; px < size; ++px)
+      picture[py * size + px] = size == 32 ? pixels[py * 32 + px] : 0xf4f0ecffu;
+  auto sprite = tt::Sprite::fromPixels(size, size, picture, "bunny", 1);
   Bunnies bunnies;
   for (int i = 0; i < count; ++i) bunnies.add(engine, sprite);
 
