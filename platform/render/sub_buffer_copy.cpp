@@ -15,6 +15,13 @@ std::unique_ptr<SubBufferCopy> SubBufferCopy::find(SDL_Renderer* renderer) {
   if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
       std::strcmp(info.name, "opengl") != 0)
     return nullptr;
+  // GLX only under SDL's X11 driver without EGL: elsewhere (the offscreen driver, Wayland,
+  // X11 forced onto EGL) SDL_GL_GetProcAddress hands out EGL stubs for the GLX names, and
+  // calling them answers garbage.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::strcmp(driver, "x11") != 0 ||
+      SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE))
+    return nullptr;
   using QueryExtensions = const char* (*)(void*, int);
   auto display = reinterpret_cast<GetDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
   auto drawable = reinterpret_cast<GetDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));

@@ -4,8 +4,9 @@
 // next frame redraws only where something moved.
 //
 // Rules:
-// - find() answers null for any other renderer (EGL, Wayland, a phone, the browser, SDL's
-//   software renderer); the renderer then keeps its frame in a texture instead (renderer.h).
+// - find() answers null for any other renderer or video driver (EGL, Wayland, SDL's offscreen
+//   driver, a phone, the browser, SDL's software renderer); the renderer then keeps its frame
+//   in a texture instead (renderer.h).
 // - Rectangles are in the window's pixels, y down; show() flushes SDL's queued drawing first.
 // - Nothing of GL or X11 is linked: the functions come from SDL_GL_GetProcAddress.
 #pragma once
