@@ -182,10 +182,10 @@ void addVisitors(tt::Engine& engine, const std::string& place) {
                    ")");
 }
 
-bool arrive(const std::string& place) {
+bool arrive(const std::string& place, const std::vector<Interactable*>* walked) {
   const tt::Json files = loaded();
   // One walk over the scene: the characters are never destroyed below, so the list stays good.
-  const std::vector<Interactable*> items = itemsOfScene();
+  const std::vector<Interactable*> items = walked ? *walked : itemsOfScene();
   std::map<std::string, Interactable*> byId;
   for (Interactable* item : items) byId[globalId(*item, place)] = item;
   bool unstarted = false;

@@ -17,10 +17,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/engine.h"
 
 class CharacterManager;
+class Interactable;
 
 namespace children_memory {
 
@@ -32,7 +34,8 @@ bool isChild(const CharacterManager& character);
 void addVisitors(tt::Engine& engine, const std::string& place);
 // After the place's own save is back. True when it put an item that had not started yet
 // somewhere (its Start runs in the next frame; arrive again then).
-bool arrive(const std::string& place);
+// `items`: the scene's items when the caller has just walked it (else it walks it).
+bool arrive(const std::string& place, const std::vector<Interactable*>* items = nullptr);
 // Before the place is saved.
 void keep(const std::string& place);
 // The place starts again: a child out there goes back to the bar (in her own clothes), the

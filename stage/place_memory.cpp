@@ -67,8 +67,8 @@ void PlaceMemory::started() {
   restored_ = true;
   auto loaded = tt::SaveStore::read(place_);
   if (!loaded) {
-    place_state::nameItems();
-    arriveAgain_ = children_memory::arrive(place_);
+    const std::vector<Interactable*> items = place_state::nameItems();
+    arriveAgain_ = children_memory::arrive(place_, &items);
     again_ = true;  // the place as it starts is the first save's baseline
     return;
   }
@@ -84,8 +84,9 @@ void PlaceMemory::started() {
     saved_ = nullptr;
     return;
   }
-  unstarted_ = place_state::restore(saved_);
-  arriveAgain_ = children_memory::arrive(place_);
+  std::vector<Interactable*> items;
+  unstarted_ = place_state::restore(saved_, &items);
+  arriveAgain_ = children_memory::arrive(place_, &items);
   upgraded_ = version < place_state::kVersion;
   again_ = true;
 }

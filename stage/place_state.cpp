@@ -56,21 +56,25 @@ tt::Json capture(const std::string& place) {
   return out;
 }
 
-void nameItems() {
-  for (Interactable* item : sceneItems())
+std::vector<Interactable*> nameItems() {
+  std::vector<Interactable*> items = sceneItems();
+  for (Interactable* item : items)
     if (item->keepId.empty()) item->keepId = item->gameObject().path();
+  return items;
 }
 
-std::vector<Unstarted> restore(const tt::Json& saved) {
+std::vector<Unstarted> restore(const tt::Json& saved, std::vector<Interactable*>* walked) {
   place_records::restore(saved);
   std::vector<Unstarted> unstarted;
 
   // One walk over the scene: it names the items without a keep id and finds them all.
   std::map<std::string, Interactable*> byId;
-  for (Interactable* item : sceneItems()) {
+  std::vector<Interactable*> inScene = sceneItems();
+  for (Interactable* item : inScene) {
     if (item->keepId.empty()) item->keepId = item->gameObject().path();
     byId.emplace(idOf(*item), item);
   }
+  if (walked) *walked = std::move(inScene);
 
   struct Pending {
     Interactable* item;

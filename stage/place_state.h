@@ -32,7 +32,8 @@ inline constexpr int kOldestVersion = 1;
 // The id an item is saved under: its keepId. nameItems() gives an item without one its path
 // in the freshly started scene (run it before anything moves).
 std::string idOf(const Interactable& item);
-void nameItems();
+// Returns the items it found (every item of the scene, inactive ones too).
+std::vector<Interactable*> nameItems();
 
 tt::Json capture(const std::string& place);
 
@@ -42,10 +43,10 @@ struct Unstarted {
   tt::Ref<Interactable> item;
   const tt::Json* record;
 };
-// Puts everything back, in one walk over the scene (it also names the items, as nameItems).
-// Returns the items that had not started; their records point into `saved`, which has to stay
-// as it is until restoreAgain.
-std::vector<Unstarted> restore(const tt::Json& saved);
+// Puts everything back, in one walk over the scene (it also names the items, as nameItems,
+// and hands the items it found to `walked`). Returns the items that had not started; their
+// records point into `saved`, which has to stay as it is until restoreAgain.
+std::vector<Unstarted> restore(const tt::Json& saved, std::vector<Interactable*>* walked = nullptr);
 // Puts those items back once more, after their Start.
 void restoreAgain(const std::vector<Unstarted>& items);
 // False (with the reason) when `version` cannot be brought up to date.
