@@ -1,6 +1,7 @@
 #include "shell/grown_ups_corner.h"
 
 #include "core/game_manager.h"
+#include "core/language.h"
 #include "core/sound_manager.h"
 #include "platform/component_type.h"
 #include "platform/game_object.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/texts.h"
 #include "shell/audio_switches.h"
+#include "shell/language_choice.h"
 #include "shell/mob_ads_network.h"
 #include "shell/parental_gate.h"
 #include "shell/play_time.h"
@@ -83,7 +85,7 @@ bool GrownUpsCorner::isOn(Switch s) {
 
 void GrownUpsCorner::Start() {
   (void)kVersionSetting;
-  for (auto* g : {&panel, &startAgainPage, &confirmPage, &privacyPage, &ratePage}) {
+  for (auto* g : {&panel, &startAgainPage, &confirmPage, &privacyPage, &ratePage, &languagePage}) {
     setActive(*g, false);
     // No banner over the corner.
     if (*g) MobAdsNetwork::holdBannerWhileOpen(**g);
@@ -112,13 +114,14 @@ void GrownUpsCorner::show() {
   tt::Log::info("The grown-ups' corner is open");
   isOpen = true;
   anyOpen = true;
-  for (auto* g : {&startAgainPage, &confirmPage, &privacyPage, &ratePage}) setActive(*g, false);
+  for (auto* g : {&startAgainPage, &confirmPage, &privacyPage, &ratePage, &languagePage})
+    setActive(*g, false);
   setActive(panel, true);
   refresh();
 }
 
 void GrownUpsCorner::Close() {
-  for (auto* g : {&panel, &startAgainPage, &confirmPage, &privacyPage, &ratePage})
+  for (auto* g : {&panel, &startAgainPage, &confirmPage, &privacyPage, &ratePage, &languagePage})
     setActive(*g, false);
   isOpen = false;
   anyOpen = false;
@@ -132,6 +135,18 @@ void GrownUpsCorner::refresh() {
   const int minutes = PlayTime::minutes();
   for (size_t i = 0; i < playTimeChoices.size() && i < PlayTime::kChoices.size(); ++i)
     showState(playTimeChoices[i].get(), PlayTime::kChoices[i] == minutes, nullptr);
+  // Each language in its own words, whatever the language in use; the one in use stands out.
+  const auto& languages = tt::supportedLanguages();
+  for (size_t i = 0; i < languageChoices.size() && i < languages.size(); ++i) {
+    tt::GameObject* g = languageChoices[i].get();
+    showState(g, languages[i] == tt::currentLanguage(), nullptr);
+    if (auto* label = g ? g->getComponentInChildren<tt::Text>(true) : nullptr) {
+      const auto& table = tt::Texts::table(languages[i]);
+      const auto name = table.find("language.name");
+      label->key.clear();
+      label->text = name != table.end() ? name->second : languages[i];
+    }
+  }
   if (versionText) {
     versionText->key.clear();
     versionText->text =
@@ -257,6 +272,23 @@ void GrownUpsCorner::RateLater() {
   setActive(ratePage, false);
 }
 
+void GrownUpsCorner::LanguagePage() {
+  setActive(languagePage, true);
+  refresh();
+}
+
+void GrownUpsCorner::LanguageChoice(int index) {
+  const auto& languages = tt::supportedLanguages();
+  if (index < 0 || static_cast<size_t>(index) >= languages.size()) return;
+  if (tt::chooseLanguage(languages[static_cast<size_t>(index)]))
+    tt::Log::info("The grown-ups chose " + languages[static_cast<size_t>(index)]);
+  refresh();
+}
+
+void GrownUpsCorner::LanguageBack() {
+  setActive(languagePage, false);
+}
+
 static const tt::Registration<GrownUpsCorner> kType(
     "GrownUpsCorner", [](tt::ComponentTable<GrownUpsCorner>& t) {
       t.setting("gate", &GrownUpsCorner::gate, "the parental gate asked before the corner opens");
@@ -269,6 +301,11 @@ static const tt::Registration<GrownUpsCorner> kType(
       t.setting("privacyPage", &GrownUpsCorner::privacyPage, "the privacy note");
       t.setting("ratePage", &GrownUpsCorner::ratePage,
                 "rate us: the stars, the question, rate and later");
+      t.setting("languagePage", &GrownUpsCorner::languagePage,
+                "the page of the languages, each named in its own words");
+      t.setting("languageChoices", &GrownUpsCorner::languageChoices,
+                "one button a language, in the game's order of languages",
+                "en, es, fr, de, pt-BR, it, pl, tr");
       t.setting("switches", &GrownUpsCorner::switches,
                 "sound, music, vibration, tap-to-lift and personalised adverts, in that order");
       t.setting("playTimeChoices", &GrownUpsCorner::playTimeChoices,
@@ -308,4 +345,7 @@ static const tt::Registration<GrownUpsCorner> kType(
       t.op("RatePage", &GrownUpsCorner::RatePage);
       t.op("Rate", &GrownUpsCorner::Rate);
       t.op("RateLater", &GrownUpsCorner::RateLater);
+      t.op("LanguagePage", &GrownUpsCorner::LanguagePage);
+      t.op("LanguageChoice", &GrownUpsCorner::LanguageChoice);
+      t.op("LanguageBack", &GrownUpsCorner::LanguageBack);
     });

@@ -7,12 +7,14 @@
 // (tap_to_lift_switch.h), personalised adverts yes or no (the consent answer: "ConsentSet",
 // passed to the ad layer at once), play time a day (play_time.h), start again for one place
 // or the whole world (with a confirmation; stage/start_again.h), the privacy note, rate us
-// (the store page) and the version (project.json "game"."version").
+// (the store page), the version (project.json "game"."version") and the language the game
+// speaks (shell/language_choice.h), each language named in its own words.
 //
 // Rules:
 // - Open asks the gate each time; the corner shows only once it is passed.
-// - Pages: the main page, and over it one of start again, its confirmation, the privacy note
-//   and rate us; each closes back to the page under it, the main page closes the corner.
+// - Pages: the main page, and over it one of start again, its confirmation, the privacy note,
+//   rate us and the languages; each closes back to the page under it, the main page closes the
+//   corner.
 // - Everything it changes is in the preferences at once.
 // - The words it writes itself (on and off, the question for each place, the version line)
 //   are keys of the text tables (platform/ui/texts.h), named in scene data.
@@ -42,6 +44,10 @@ class GrownUpsCorner : public tt::Component {
   tt::Ref<tt::GameObject> confirmPage;
   tt::Ref<tt::GameObject> privacyPage;
   tt::Ref<tt::GameObject> ratePage;
+  tt::Ref<tt::GameObject> languagePage;
+  // One button a language, in the order of supportedLanguages() (core/language.h); each is
+  // labelled with its language's own name ("language.name" of that language's table).
+  std::vector<tt::Ref<tt::GameObject>> languageChoices;
   std::vector<tt::Ref<tt::GameObject>> switches;         // in the order of Switch
   std::vector<tt::Ref<tt::GameObject>> playTimeChoices;  // as PlayTime::kChoices
   tt::Ref<tt::Text> confirmText;
@@ -76,6 +82,9 @@ class GrownUpsCorner : public tt::Component {
   void RatePage();
   void Rate();
   void RateLater();
+  void LanguagePage();
+  void LanguageChoice(int index);
+  void LanguageBack();
 
   // Whether a switch is on now.
   static bool isOn(Switch s);

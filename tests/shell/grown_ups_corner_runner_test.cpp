@@ -157,6 +157,40 @@ TEST_F(CornerThroughTheRunner, EverySwitchAndChoiceIsKeptForTheNextLaunch) {
   EXPECT_EQ(launch({"1_Bed Chamber", 3, "", true})["statics"]["ItemMover.tapToLift"], true);
 }
 
+// The language page names each language in its own words; a tap there switches the game at
+// once and keeps the choice for the next launch.
+TEST_F(CornerThroughTheRunner, TheLanguageChosenInTheCornerSpeaksAtOnceAndAfterARelaunch) {
+  prefs(kKnown);
+  const std::string c = "MenuCanvas/GrownUps";
+  const std::string page = c + "/Language/Card/";
+  auto textOf = [](const tt::Json& dump, const std::string& path) {
+    if (const tt::Json* o = objectAt(dump, path))
+      for (const tt::Json& comp : (*o)["components"])
+        if (comp["type"] == "Text") return comp["text"].get<std::string>();
+    return std::string("(no text at ") + path + ")";
+  };
+  Timeline t;
+  t.frame = 300;
+  t.passGate("MenuCanvas/GrownUpsButton", c);
+  t.tap(c + "/Panel/Card/Language");
+  const int shownAt = t.frame;
+  t.tap(page + "Language6");  // Polski
+  tt::Json dump = launch({"Main Menu", shownAt}, t);
+  EXPECT_TRUE(shown(dump, c + "/Language"));
+  const std::vector<std::string> names = {
+      "English",  "Español", "Français", "Deutsch", "Português (Brasil)",
+      "Italiano", "Polski",  "Türkçe"};
+  for (size_t i = 0; i < names.size(); ++i)
+    EXPECT_EQ(textOf(dump, page + "Language" + std::to_string(i) + "/Label"), names[i]);
+
+  dump = launch({"Main Menu", t.frame + 5}, t);
+  EXPECT_EQ(dump["prefs"]["language"], 6);
+  EXPECT_EQ(textOf(dump, page + "Title"), "Język") << "the corner speaks Polish at once";
+  EXPECT_EQ(textOf(dump, page + "Language0/Label"), "English") << "names stay their own";
+  dump = launch({"Main Menu", 5});
+  EXPECT_EQ(textOf(dump, "MenuCanvas/GrownUpsButton/Label"), "Dorośli") << "kept for the relaunch";
+}
+
 // The bedroom's save of an earlier format has the teddy on the desk; started again from the
 // corner over the bedroom's settings, the bedroom opens anew as its scene has it, its save is
 // gone, and a relaunch finds it so too.

@@ -160,6 +160,9 @@ PLACES = [("1_Bed Chamber", "place.bedroom", "corner.again.ask.bedroom"),
           ("4_beach", "place.beach", "corner.again.ask.beach"),
           ("5-Sea port", "place.port", "corner.again.ask.port")]
 
+# The languages of the corner's language page, in the game's order (core/language.cpp).
+LANGUAGES = ["en", "es", "fr", "de", "pt-BR", "it", "pl", "tr"]
+
 PLAIN = [0.92, 0.9, 0.87, 1]  # a plain button: no colour calls a child to it
 PLAIN_INK = "#7B6A5C"
 ACTION = [0.74, 0.86, 0.98, 1]  # the corner's buttons that do something
@@ -217,8 +220,10 @@ def grown_ups_corner(canvas, settings=True):
     kids.append(label("AdsLabel", "corner.ads", (30, rows[2]), 380, 44))
     kids.append(word_button("PersonalisedAds", None, (530, rows[2]), (220, 108),
                             op("PersonalisedAdsSwitch"), "corner.off"))
-    kids.append(node("Version", [rect((0.5, 0.5), (30, rows[3]), (620, 80), (0, 0.5)),
+    kids.append(node("Version", [rect((0.5, 0.5), (30, rows[3]), (250, 80), (0, 0.5)),
                                  text("1.0", 40, PLAIN_INK, "MiddleLeft")]))
+    kids.append(word_button("Language", None, (470, rows[3]), (360, 108), op("LanguagePage"),
+                            "corner.language", font=46))
     for i, (name, words, o) in enumerate([("StartAgain", "corner.start_again", "StartAgainPage"),
                                           ("Privacy", "corner.privacy", "PrivacyNote"),
                                           ("Rate", "corner.rate", "RatePage")]):
@@ -271,11 +276,25 @@ def grown_ups_corner(canvas, settings=True):
                op("Rate"), pivot=(0.5, 0)),
     ])])
 
+    g = base + "/Language/Card"
+    languages = [node("Title", [rect((0.5, 1), (0, -28), (900, 90), (0.5, 1)),
+                                text("corner.language", 64)]),
+                 button("Back", g + "/Back", "ui/close_button.svg", (1, 1), (-24, -24),
+                        (130, 130), op("LanguageBack"), pivot=(1, 1))]
+    # Labelled by the corner with each language's own name (its table's "language.name").
+    for i in range(len(LANGUAGES)):
+        languages.append(word_button("Language%d" % i, None,
+                                     ((i % 2) * 580 - 290, 170 - (i // 2) * 140), (540, 120),
+                                     op("LanguageChoice", i), "language.name", font=48))
+    language_page = dim("Language", active=False,
+                        children=[card("Card", (1300, 860), languages)])
+
     gate = parental_gate(base)
     corner = {"type": "GrownUpsCorner", "gate": base + "#ParentalGate",
               "panel": base + "/Panel", "startAgainPage": base + "/StartAgain",
               "confirmPage": base + "/Confirm", "privacyPage": base + "/Privacy",
-              "ratePage": base + "/Rate",
+              "ratePage": base + "/Rate", "languagePage": base + "/Language",
+              "languageChoices": [g + "/Language%d" % i for i in range(len(LANGUAGES))],
               "switches": [p + "/" + n for n in ("Sound", "Music", "Vibration", "TapToLift",
                                                  "PersonalisedAds")],
               "playTimeChoices": [p + "/PlayTime%d" % i for i in range(4)],
@@ -287,7 +306,7 @@ def grown_ups_corner(canvas, settings=True):
     if settings:
         corner["settings"] = canvas + "/SettingsPanel#SettingScript"
     return node("GrownUps", [rect(stretch=True), corner, parental_gate_component(base)],
-                [main, again_page, confirm_page, privacy_page, rate_page, gate])
+                [main, again_page, confirm_page, privacy_page, rate_page, language_page, gate])
 
 
 def corner_routes(canvas):
@@ -297,6 +316,7 @@ def corner_routes(canvas):
             (base + "/Confirm", base + "/Confirm/Card/No"),
             (base + "/Privacy", base + "/Privacy/Card/Ok"),
             (base + "/Rate", base + "/Rate/Card/Later"),
+            (base + "/Language", base + "/Language/Card/Back"),
             (base + "/StartAgain", base + "/StartAgain/Card/Back"),
             (base + "/Panel", base + "/Panel/Card/Close")]
 
