@@ -6,6 +6,7 @@
 #include "platform/component_type.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/run_state.h"
 #include "platform/scene_data/project_settings.h"
 #include "platform/services/device.h"
 #include "platform/services/prefs.h"
@@ -42,6 +43,8 @@ const bool kVersionSetting = [] {
   });
   return true;
 }();
+// Read again from project.json at each run's start, after the per-run reset.
+const tt::RunStateReset kVersionReset("GrownUpsCorner.version", [] { version.clear(); });
 
 void setActive(const tt::Ref<tt::GameObject>& g, bool on) {
   if (g) g->setActive(on);
