@@ -116,7 +116,7 @@ struct DragScene {
     return item;
   }
 
-  tt::Vec2 screenOf(tt::Vec3 w) const { return camera->WorldToScreenPoint(w).xy(); }
+  tt::Vec2 screenOf(tt::Vec3 w) const { return camera->worldToScreenPoint(w).xy(); }
 
   // One whole drag from the cup's start into the tray, until it has arrived and settled.
   [[gnu::noinline]] void dragOnce() {

@@ -1,5 +1,5 @@
 // The pick query: which colliders lie under a finger (a circle of radius 0.1)? Compares
-// Physics2D::OverlapCircleAll with a brute-force loop over every collider (exact
+// Physics2D::overlapCircleAll with a brute-force loop over every collider (exact
 // circle-vs-box) at 50, 200 and 1,000 boxes spread over a 40 x 10 area. Both run in one
 // program, interleaved by size, and a table of the ratios (ours / brute force) is printed
 // at the end.
@@ -64,7 +64,7 @@ void BM_OverlapCircleAll(benchmark::State& state) {
   Stage stage(static_cast<int>(state.range(0)));
   size_t i = 0, found = 0;
   for (auto _ : state) {
-    auto hits = Physics2D::OverlapCircleAll(stage.points[i++ % kPoints], kRadius);
+    auto hits = Physics2D::overlapCircleAll(stage.points[i++ % kPoints], kRadius);
     found += hits.size();
     benchmark::DoNotOptimize(hits.data());
   }

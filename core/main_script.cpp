@@ -73,7 +73,7 @@ void MainScript::dispatchTouch() {
     if (!tt::Input::findTouch(finger, t)) end(finger);
   }
   for (int i = 0; i < tt::Input::touchCount(); ++i) {
-    const tt::Touch touch = tt::Input::GetTouch(i);
+    const tt::Touch touch = tt::Input::getTouch(i);
     switch (touch.phase) {
       case tt::TouchPhase::Moved: {
         TouchingFinger touching(touch.fingerId);
@@ -96,12 +96,12 @@ void MainScript::dispatchTouch() {
 }
 
 void MainScript::dispatchMouse() {
-  if (tt::Input::GetMouseButtonDown(0)) {
+  if (tt::Input::getMouseButtonDown(0)) {
     if (uiTakesPointer()) return;
     begin(0, tt::Input::mousePosition());
-  } else if (tt::Input::GetMouseButtonUp(0)) {
+  } else if (tt::Input::getMouseButtonUp(0)) {
     end(0);
-  } else if (tt::Input::GetMouseButton(0)) {
+  } else if (tt::Input::getMouseButton(0)) {
     TouchingFinger touching(0);
     OnMouseMoved.raise(0);
   }

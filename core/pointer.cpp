@@ -14,7 +14,7 @@ bool lifted(tt::TouchPhase phase) {
 
 tt::Vec3 primaryPointerPosition() {
   if (tt::Input::touchCount() > 0) {
-    const tt::Vec2 p = tt::Input::GetTouch(0).position;
+    const tt::Vec2 p = tt::Input::getTouch(0).position;
     return {p.x, p.y, 0};
   }
   const tt::Vec3 mouse = tt::Input::mousePosition();
@@ -23,11 +23,11 @@ tt::Vec3 primaryPointerPosition() {
 
 PointerPhase primaryPointerPhase() {
   if (tt::Input::touchCount() > 0) {
-    const tt::TouchPhase phase = tt::Input::GetTouch(0).phase;
+    const tt::TouchPhase phase = tt::Input::getTouch(0).phase;
     return {phase == tt::TouchPhase::Began, lifted(phase), true};
   }
-  return {tt::Input::GetMouseButtonDown(0), tt::Input::GetMouseButtonUp(0),
-          tt::Input::GetMouseButton(0)};
+  return {tt::Input::getMouseButtonDown(0), tt::Input::getMouseButtonUp(0),
+          tt::Input::getMouseButton(0)};
 }
 
 tt::Vec3 fingerPosition(int fingerId) {
@@ -46,12 +46,12 @@ bool uiTakesPointer(int fingerId) {
   tt::EventSystem* ui = tt::EventSystem::current();
   if (!ui) return false;
   const bool over =
-      fingerId >= 0 ? ui->IsPointerOverGameObject(fingerId) : ui->IsPointerOverGameObject();
+      fingerId >= 0 ? ui->isPointerOverGameObject(fingerId) : ui->isPointerOverGameObject();
   return over || ui->currentSelectedGameObject() != nullptr;
 }
 
 bool uiTakesPrimaryPointer() {
-  return uiTakesPointer(tt::Input::touchCount() > 0 ? tt::Input::GetTouch(0).fingerId : -1);
+  return uiTakesPointer(tt::Input::touchCount() > 0 ? tt::Input::getTouch(0).fingerId : -1);
 }
 
 int touchingFinger() {

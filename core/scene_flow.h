@@ -56,7 +56,7 @@ class SceneFlow {
   // A minigame going home: the scene it was opened from, else the selection screen.
   static void LoadReturnScene(const std::string& returnScene);
 
-  // The leave sequences; start them on the component that leaves (StartSequence).
+  // The leave sequences; start them on the component that leaves (startSequence).
   static tt::Sequence Leave(int number);
   static tt::Sequence LeaveDirect(std::string name);
   // Covers the screen and waits for the cover (steps 2 of a leave, for callers with their

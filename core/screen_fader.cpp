@@ -19,7 +19,7 @@ void ScreenFader::OnGUI() {
   tt::Gui::depth = Depth;
   tt::Color c = FadingColor;
   c.a = a;
-  tt::Gui::DrawTexture(
+  tt::Gui::drawTexture(
       tt::Rect{{0, 0},
                {static_cast<float>(tt::Screen::width()), static_cast<float>(tt::Screen::height())}},
       nullptr, c);

@@ -18,7 +18,7 @@ void SoundManager::PlayEffect(std::shared_ptr<tt::AudioClip> x) {
 float SoundManager::panOf(tt::Vec3 at) {
   const tt::Camera* camera = tt::Camera::main();
   if (!camera || tt::Screen::width() <= 0) return 0;
-  const float x = camera->WorldToScreenPoint(at).x / static_cast<float>(tt::Screen::width());
+  const float x = camera->worldToScreenPoint(at).x / static_cast<float>(tt::Screen::width());
   return std::clamp(2 * x - 1, -1.0f, 1.0f) * kMostPan;
 }
 

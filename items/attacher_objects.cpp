@@ -63,7 +63,7 @@ constexpr float kHeldLeanDegrees = 25;
 void AttacherObjects::OnEnable() {
   // Every enable makes a fresh thread; an earlier one stays where it is.
   if (!ThreadPrefab) return;
-  tt::GameObject* copy = tt::Instantiate(*ThreadPrefab);
+  tt::GameObject* copy = tt::instantiate(*ThreadPrefab);
   if (!copy) return;
   copy->setActive(true);
   thread = copy;

@@ -121,7 +121,7 @@ void CharacterManager::showHands(bool on) {
 }
 
 void CharacterManager::InteractedWith() {
-  if (int layer = tt::Layers::NameToLayer(physicsLayer::kInteractableObject); layer >= 0)
+  if (int layer = tt::Layers::nameToLayer(physicsLayer::kInteractableObject); layer >= 0)
     gameObject().setLayer(layer);
   isInCharacterBar = false;
   showHands(true);
@@ -196,7 +196,7 @@ bool CharacterManager::sitOnOverlappedSeat() {
   PlacingObjectData* best = nullptr;
   int bestPoint = -1;
   float bestDistance = 0;
-  for (const tt::RaycastHit2D& hit : tt::Physics2D::BoxCastAll(me.center(), size, 0, {0, 0}, 0)) {
+  for (const tt::RaycastHit2D& hit : tt::Physics2D::boxCastAll(me.center(), size, 0, {0, 0}, 0)) {
     tt::Collider2D* c = hit.collider;
     if (!c || !c->gameObject().getComponent<Seat>()) continue;
     const tt::Rect seat = c->bounds();
@@ -246,10 +246,10 @@ void CharacterManager::travelToPoint(PlacingObjectData& area, int pointIndex) {
 void CharacterManager::ChangeMySortingOrderAccordingToWorld() {
   const tt::Vec3 here = transform().position();
   int extra = 0;
-  const int mask = tt::Layers::GetMask({physicsLayer::kInteractableObject});
+  const int mask = tt::Layers::getMask({physicsLayer::kInteractableObject});
   if (mask != 0) {
     for (tt::Collider2D* c :
-         tt::Physics2D::OverlapCircleAll(flat(here), kNeighbourSearchRadius, mask)) {
+         tt::Physics2D::overlapCircleAll(flat(here), kNeighbourSearchRadius, mask)) {
       if (!c || c->gameObject().name() == gameObject().name()) continue;
       auto* other = c->gameObject().getComponent<CharacterManager>();
       if (!other ||
@@ -295,7 +295,7 @@ void CharacterManager::ResetMyCharacter() {
   ChangeMySortingOrderAccordingToPlace(initSortingOrder, sortingLayer::kCharacterLayer);
   const float f = bar->characterScaleInBar();
   transform().setLocalScale({f, f, 1});
-  CancelInvoke();
+  cancelInvoke();
 }
 
 void CharacterManager::ResetToCharacterBar() {
@@ -306,7 +306,7 @@ void CharacterManager::ResetToCharacterBar() {
   const float f = CharacterBar::current ? CharacterBar::current->characterScaleInBar()
                                         : CharacterBar::kDefaultCharacterScale;
   transform().setLocalScale({f, f, 1});
-  CancelInvoke();
+  cancelInvoke();
 }
 
 void CharacterManager::GetActiveDressNumber() {

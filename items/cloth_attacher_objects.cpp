@@ -231,7 +231,7 @@ void ClothAttacherObjects::replaceBoxCollider() {
     wasTrigger = old->isTrigger;
     // Out of the world at once, so queries in this frame see only the new box.
     old->setEnabled(false);
-    tt::Destroy(old);
+    tt::destroy(old);
   }
   auto* box = gameObject().addComponent<tt::BoxCollider2D>();
   box->isTrigger = wasTrigger;

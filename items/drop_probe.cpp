@@ -9,12 +9,12 @@
 namespace drop {
 
 std::vector<tt::Collider2D*> underReleasePoint(tt::Vec2 at, float radius) {
-  return tt::Physics2D::OverlapCircleAll(at, radius);
+  return tt::Physics2D::overlapCircleAll(at, radius);
 }
 
 std::vector<tt::Collider2D*> straightBelow(tt::Vec2 at) {
   std::vector<tt::Collider2D*> out;
-  for (const tt::RaycastHit2D& hit : tt::Physics2D::RaycastAll(at, kDown))
+  for (const tt::RaycastHit2D& hit : tt::Physics2D::raycastAll(at, kDown))
     if (hit.collider) out.push_back(hit.collider);
   return out;
 }

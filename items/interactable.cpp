@@ -37,7 +37,7 @@ tt::Vec2 flatPosition(const tt::Transform& t) {
 
 template <class T>
 const std::shared_ptr<T>& randomEntry(const std::vector<std::shared_ptr<T>>& v) {
-  return v[static_cast<size_t>(tt::Random::Range(0, static_cast<int>(v.size())))];
+  return v[static_cast<size_t>(tt::Random::range(0, static_cast<int>(v.size())))];
 }
 
 // A pick-up pauses an item's travel for good; the tween is dropped rather than left paused so
@@ -52,7 +52,7 @@ void haltTravels(tt::GameObject& g) {
 
 void Interactable::Awake() {
   takeStartPlace();
-  int layer = tt::Layers::NameToLayer(physicsLayer::kInteractableObject);
+  int layer = tt::Layers::nameToLayer(physicsLayer::kInteractableObject);
   if (layer >= 0) gameObject().setLayer(layer);
 }
 
@@ -472,8 +472,8 @@ void Interactable::ChangeMySortingOrderAccordingToWorld() {
   int extra = 0;
   if (gameObject().getComponent<CharacterManager>()) {
     // Standing next to another character puts this one in front of it.
-    int mask = tt::Layers::GetMask({physicsLayer::kInteractableObject});
-    for (tt::Collider2D* c : tt::Physics2D::OverlapCircleAll(me.xy(), 0.4f, mask)) {
+    int mask = tt::Layers::getMask({physicsLayer::kInteractableObject});
+    for (tt::Collider2D* c : tt::Physics2D::overlapCircleAll(me.xy(), 0.4f, mask)) {
       tt::GameObject& other = c->gameObject();
       if (other.name() == gameObject().name()) continue;
       auto* character = other.getComponent<CharacterManager>();

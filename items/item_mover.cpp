@@ -176,7 +176,7 @@ void ItemMover::refresh() {
 void ItemMover::OnTouchBegin(int finger, tt::Vec3 mosPos) {
   tt::Camera* cam = camera();
   if (!cam) return;
-  location = cam->ScreenToWorldPoint(mosPos);
+  location = cam->screenToWorldPoint(mosPos);
   location.z = 0;
   // A finger whose hand is busy (it carries something, its release waits) takes nothing
   // new; only a begin raised from inside its own tap's activity reaches below it.
@@ -197,10 +197,10 @@ void ItemMover::OnTouchBegin(int finger, tt::Vec3 mosPos) {
   // What lies right under the finger wins; only when nothing does, what lies within a
   // fingertip of it (small fingers land beside small things).
   tt::GameObject* chosen =
-      topmostTouchable(tt::Physics2D::OverlapCircleAll(location.xy(), 0.001f), startingActivity_);
+      topmostTouchable(tt::Physics2D::overlapCircleAll(location.xy(), 0.001f), startingActivity_);
   if (!chosen)
     chosen = topmostTouchable(
-        tt::Physics2D::OverlapCircleAll(location.xy(), touch::pickRadius(*cam)), startingActivity_);
+        tt::Physics2D::overlapCircleAll(location.xy(), touch::pickRadius(*cam)), startingActivity_);
   if (!chosen) return;
   // What another hand holds stays in that hand.
   if (isHeld(*chosen)) return;
@@ -234,7 +234,7 @@ void ItemMover::OnTouchBegin(int finger, tt::Vec3 mosPos) {
 void ItemMover::TakeIntoFinger(Interactable& item, tt::Vec3 mosPos) {
   tt::Camera* cam = camera();
   if (!cam) return;
-  location = cam->ScreenToWorldPoint(mosPos);
+  location = cam->screenToWorldPoint(mosPos);
   location.z = 0;
   if (!item.isAllowToDrag || !item.gameObject().activeInHierarchy() || isHeld(item.gameObject()))
     return;
@@ -280,7 +280,7 @@ void ItemMover::pickUp(Hand& hand, Interactable& item) {
 
   if (tt::Camera* cam = camera())
     hand.offset = offset =
-        g.transform().position() - cam->ScreenToWorldPoint(fingerPosition(hand.finger));
+        g.transform().position() - cam->screenToWorldPoint(fingerPosition(hand.finger));
   setCarriedAreaColliders(g, false);
 
   if (item.isAllowToChangeAnimation)
@@ -310,13 +310,13 @@ void ItemMover::OnTouchMoved(int finger) {
   tt::GameObject* g = !hand->releasing ? hand->item.get() : nullptr;
   if (!g) return;
   curScreenPoint = fingerPosition(finger);
-  curPosition = cam->ScreenToWorldPoint(curScreenPoint) + hand->offset;
+  curPosition = cam->screenToWorldPoint(curScreenPoint) + hand->offset;
   float cameraY = cam->transform().position().y;
   curPosition.y = std::clamp(curPosition.y, cameraY - screenMaxHeight, cameraY + screenMaxHeight);
   // Sideways it stays within the view: held by its edge at the end of the room, an item
   // would otherwise be let go beyond the room's end.
-  const float left = cam->ScreenToWorldPoint({0, 0, 0}).x;
-  const float right = cam->ScreenToWorldPoint({static_cast<float>(tt::Screen::width()), 0, 0}).x;
+  const float left = cam->screenToWorldPoint({0, 0, 0}).x;
+  const float right = cam->screenToWorldPoint({static_cast<float>(tt::Screen::width()), 0, 0}).x;
   curPosition.x = std::clamp(curPosition.x, std::min(left, right), std::max(left, right));
 
   tt::Vec3 next = curPosition;
@@ -368,9 +368,9 @@ void ItemMover::endHand(Hand& hand) {
     tt::GameObject* lifted = liftedItem.get();
     tt::Camera* cam = camera();
     if (tap && lifted && cam) {
-      tt::Vec3 world = cam->ScreenToWorldPoint(at);
+      tt::Vec3 world = cam->screenToWorldPoint(at);
       world.z = 0;
-      const auto hits = tt::Physics2D::OverlapCircleAll(world.xy(), touch::pickRadius(*cam));
+      const auto hits = tt::Physics2D::overlapCircleAll(world.xy(), touch::pickRadius(*cam));
       if (std::any_of(hits.begin(), hits.end(),
                       [&](tt::Collider2D* c) { return &c->gameObject() == lifted; })) {
         PutBackLifted();
@@ -410,7 +410,7 @@ void ItemMover::endHand(Hand& hand) {
   }
   still->releasing = true;
   refresh();
-  StartSequence(X(serial));
+  startSequence(X(serial));
 }
 
 void ItemMover::lift(Hand& hand) {
@@ -469,7 +469,7 @@ void ItemMover::endTaps() {
   for (const auto& h : hands_) {
     tt::Touch touch;
     const bool down =
-        tt::Input::findTouch(h->finger, touch) || (h->finger == 0 && tt::Input::GetMouseButton(0));
+        tt::Input::findTouch(h->finger, touch) || (h->finger == 0 && tt::Input::getMouseButton(0));
     if (!h->item && !down) serials.push_back(h->serial);
   }
   for (int serial : serials) {

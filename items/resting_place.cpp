@@ -22,7 +22,7 @@ constexpr float kClearance = 0.05f;  // world units left between a toy and a but
 // The span of the floor strips under x: the lowest bottom and the highest top.
 std::optional<tt::Rect> floorUnder(float x, float fromY) {
   std::optional<tt::Rect> floor;
-  for (const tt::RaycastHit2D& hit : tt::Physics2D::RaycastAll({x, fromY + 100}, drop::kDown)) {
+  for (const tt::RaycastHit2D& hit : tt::Physics2D::raycastAll({x, fromY + 100}, drop::kDown)) {
     if (!hit.collider || !drop::isGround(*hit.collider)) continue;
     tt::Rect b = hit.collider->bounds();
     if (!floor) {
@@ -45,8 +45,8 @@ std::vector<tt::Rect> buttonsInView() {
     auto* rect = button->gameObject().getComponent<tt::RectTransform>();
     if (!rect || !button->enabled()) continue;
     tt::Rect screen = rect->screenRect();
-    tt::Vec3 a = camera->ScreenToWorldPoint({screen.min.x, screen.min.y, 0});
-    tt::Vec3 b = camera->ScreenToWorldPoint({screen.max.x, screen.max.y, 0});
+    tt::Vec3 a = camera->screenToWorldPoint({screen.min.x, screen.min.y, 0});
+    tt::Vec3 b = camera->screenToWorldPoint({screen.max.x, screen.max.y, 0});
     out.push_back(
         {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}});
   }
@@ -96,9 +96,9 @@ tt::Vec3 restingPosition(const tt::GameObject& g, tt::Vec3 pivot) {
   const float middle = camera ? camera->transform().position().x : 0.0f;
   if (camera) {
     // Let go at the screen's edge (a finger stops there), it steps wholly into view.
-    const float left = camera->ScreenToWorldPoint({0, 0, 0}).x;
+    const float left = camera->screenToWorldPoint({0, 0, 0}).x;
     const float right =
-        camera->ScreenToWorldPoint({static_cast<float>(tt::Screen::width()), 0, 0}).x;
+        camera->screenToWorldPoint({static_cast<float>(tt::Screen::width()), 0, 0}).x;
     float dx = 0;
     if (at.size().x <= right - left) {
       if (at.min.x < left) dx = left + kClearance - at.min.x;

@@ -23,7 +23,7 @@ void ThreadHandler::OnTouchBegin(int /*finger*/, tt::Vec3 mosPos) {
   tt::Camera* camera = tt::Camera::main();
   auto* collider = gameObject().getComponent<tt::Collider2D>();
   if (!camera || !collider) return;
-  const tt::Vec3 world = camera->ScreenToWorldPoint(mosPos);
+  const tt::Vec3 world = camera->screenToWorldPoint(mosPos);
   if (!collider->overlapsPoint({world.x, world.y})) return;
   for (tt::GameObject* g : tt::Engine::current().findGameObjectsWithTag(tag::kThread))
     if (auto* line = g->getComponent<tt::LineRenderer>())

@@ -30,23 +30,23 @@ std::string Component::typeName() const {
   return typeid(*this).name();
 }
 
-void Component::StartSequence(Sequence sequence) {
+void Component::startSequence(Sequence sequence) {
   Engine::current().sequences().start(*this, std::move(sequence));
 }
-void Component::StopAllSequences() {
+void Component::stopAllSequences() {
   Engine::current().sequences().stopAll(*this);
 }
 
-void Component::Invoke(std::string_view operation, float delaySeconds) {
+void Component::invoke(std::string_view operation, float delaySeconds) {
   Engine::current().delayedCalls().schedule(*this, operation, delaySeconds);
 }
-void Component::CancelInvoke() {
+void Component::cancelInvoke() {
   Engine::current().delayedCalls().cancel(*this);
 }
-void Component::CancelInvoke(std::string_view operation) {
+void Component::cancelInvoke(std::string_view operation) {
   Engine::current().delayedCalls().cancel(*this, operation);
 }
-bool Component::IsInvoking(std::string_view operation) const {
+bool Component::isInvoking(std::string_view operation) const {
   return Engine::current().delayedCalls().isPending(*this, operation);
 }
 

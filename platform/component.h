@@ -1,5 +1,11 @@
 // Behaviour components and their lifecycle.
 //
+// Names: engine methods and functions are lowerCamel (Input::getTouch, Prefs::getInt,
+// Camera::screenToWorldPoint, tt::destroy). Two kinds stay UpperCamel because other things
+// name them by text or by convention: the lifecycle and event hooks below (Awake, Update,
+// OnEnable, OnPointerDown ...) and the methods of a registered operation (t.op("Play",
+// &AudioSource::Play)), which scenes, timelines and animation events call by that name.
+//
 // A Component is attached to exactly one GameObject and lives as long as it (or until it is
 // destroyed on its own). The engine calls these hooks, always on the main thread:
 //
@@ -54,7 +60,7 @@ class Component : public Object {
   void setEnabled(bool on);
   // Enabled, and the object active in the hierarchy (and not being torn down).
   bool isActiveAndEnabled() const { return enableDelivered_; }
-  // Destroy was called on the component or its object; it goes at the end of the frame.
+  // destroy was called on the component or its object; it goes at the end of the frame.
   bool isDestroyPending() const;
 
   // The registered table of this component's class, or nullptr when it has none.
@@ -63,15 +69,15 @@ class Component : public Object {
   std::string typeName() const;
 
   // Timed sequences owned by this component (see sequence.h).
-  void StartSequence(Sequence sequence);
-  void StopAllSequences();
+  void startSequence(Sequence sequence);
+  void stopAllSequences();
 
   // Delayed calls of a registered operation by name (see delayed_calls.h). The operation must
   // take no argument. Unknown names are logged and ignored.
-  void Invoke(std::string_view operation, float delaySeconds);
-  void CancelInvoke();
-  void CancelInvoke(std::string_view operation);
-  bool IsInvoking(std::string_view operation) const;
+  void invoke(std::string_view operation, float delaySeconds);
+  void cancelInvoke();
+  void cancelInvoke(std::string_view operation);
+  bool isInvoking(std::string_view operation) const;
 
   // Lifecycle hooks; see the top of this file.
   virtual void Awake() {}

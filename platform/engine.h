@@ -265,13 +265,13 @@ class Sequences {
 };
 
 // Shorthands used by game code.
-inline GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr) {
+inline GameObject* instantiate(const GameObject& original, Transform* parent = nullptr) {
   return Engine::current().instantiate(original, parent);
 }
-inline void Destroy(GameObject* g) {
+inline void destroy(GameObject* g) {
   Engine::current().destroy(g);
 }
-inline void Destroy(Component* c) {
+inline void destroy(Component* c) {
   Engine::current().destroy(c);
 }
 

@@ -1,7 +1,7 @@
 // Scene objects: a name, a tag, a physics layer, an active flag, a transform and components.
 //
 // Objects are created by the engine (Engine::createObject, scene loading, template copies)
-// and owned by it. Destroy() is deferred: the object and its subtree stay usable until the
+// and owned by it. destroy() is deferred: the object and its subtree stay usable until the
 // end of the frame, then their components get OnDisable/OnDestroy and everything is freed;
 // Refs to them read as empty afterwards.
 #pragma once

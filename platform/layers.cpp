@@ -19,14 +19,14 @@ std::array<std::string, Layers::kCount>& names() {
 }
 }  // namespace
 
-int Layers::NameToLayer(std::string_view name) {
+int Layers::nameToLayer(std::string_view name) {
   if (name.empty()) return -1;
   for (int i = 0; i < kCount; ++i)
     if (names()[i] == name) return i;
   return -1;
 }
 
-std::string Layers::LayerToName(int layer) {
+std::string Layers::layerToName(int layer) {
   if (layer < 0 || layer >= kCount) return "";
   return names()[layer];
 }
@@ -44,10 +44,10 @@ void Layers::resetToDefaults() {
   names()[5] = "UI";
 }
 
-int Layers::GetMask(std::initializer_list<std::string_view> list) {
+int Layers::getMask(std::initializer_list<std::string_view> list) {
   int mask = 0;
   for (auto n : list) {
-    int l = NameToLayer(n);
+    int l = nameToLayer(n);
     if (l >= 0) mask |= 1 << l;
   }
   return mask;

@@ -1,7 +1,7 @@
 // Weak references to scene objects and components.
 //
 // Every GameObject and Component owns a LifeToken. A Ref<T> remembers the pointer and the
-// token; once the object is destroyed (at the end of the frame in which Destroy was called)
+// token; once the object is destroyed (at the end of the frame in which destroy was called)
 // the token is marked dead and every Ref to it reads as empty. Game code keeps Refs, never
 // raw pointers, to objects it does not own, so a reference to something destroyed is a
 // null check, never a crash.
@@ -23,7 +23,7 @@ class Object {
   Object& operator=(const Object&) = delete;
   virtual ~Object() { life_->alive = false; }
 
-  // False once the object has been destroyed; true until then (also while a Destroy is pending).
+  // False once the object has been destroyed; true until then (also while a destroy is pending).
   bool isAlive() const { return life_->alive; }
   const std::shared_ptr<LifeToken>& lifeToken() const { return life_; }
 

@@ -6,15 +6,15 @@
 //     co_await tt::NextFrame();       // the next frame
 //     co_await CloseLater();          // another Sequence, run to its end
 //   }
-//   ...  StartSequence(OpenSlowly());
+//   ...  startSequence(OpenSlowly());
 //
 // Rules:
-// - StartSequence runs the sequence at once up to its first wait. Starting one on a component
+// - startSequence runs the sequence at once up to its first wait. Starting one on a component
 //   whose object is inactive is refused with a log line (nothing runs).
 // - Sequences are resumed once per frame, after the Update pass, in the order they were
 //   started. A wait always lasts at least until the next frame; a timed wait ends in the
 //   first frame whose clock has reached its end.
-// - A sequence ends when it returns, when StopAllSequences is called on its component, and
+// - A sequence ends when it returns, when stopAllSequences is called on its component, and
 //   when its component's object is deactivated or destroyed (the coroutine frame is freed;
 //   code after the pending wait never runs). A sequence that stops its own component's
 //   sequences ends at its next wait.

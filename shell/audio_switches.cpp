@@ -12,7 +12,7 @@
 namespace {
 
 float percent(const char* key) {
-  return std::clamp(tt::Prefs::GetInt(key, 100), 0, 100) / 100.0f;
+  return std::clamp(tt::Prefs::getInt(key, 100), 0, 100) / 100.0f;
 }
 
 std::vector<tt::AudioSource*> sources(bool music) {
@@ -37,16 +37,16 @@ const bool kLoadedAtSceneStart = [] {
 
 void AudioSwitches::load() {
   (void)kLoadedAtSceneStart;
-  GameManager::soundState = tt::Prefs::GetInt("SoundOn", 1) != 0;
-  GameManager::musicState = tt::Prefs::GetInt("MusicOn", 1) != 0;
-  GameManager::disableVibration = tt::Prefs::GetInt("VibrationOn", 1) == 0;
+  GameManager::soundState = tt::Prefs::getInt("SoundOn", 1) != 0;
+  GameManager::musicState = tt::Prefs::getInt("MusicOn", 1) != 0;
+  GameManager::disableVibration = tt::Prefs::getInt("VibrationOn", 1) == 0;
   GameManager::soundValue = percent("SoundVolume");
   GameManager::musicValue = percent("MusicVolume");
 }
 
 void AudioSwitches::save() {
   // The five switches of the panel in one save (one file write instead of five).
-  tt::Prefs::SetInts({
+  tt::Prefs::setInts({
       {"SoundOn", GameManager::soundState ? 1 : 0},
       {"MusicOn", GameManager::musicState ? 1 : 0},
       {"VibrationOn", GameManager::disableVibration ? 0 : 1},

@@ -19,7 +19,7 @@ void BackBtnScript::BackBtn() {
                                  tt::Engine::current().activeScene().name() + " ReturnToSelection");
   if (GameManager* gm = GameManager::instance.get()) gm->ShowAdsOnScene();
   GameManager::gamePaused = false;
-  StartSequence(SceneFlow::Leave(SceneFlow::kSelection));
+  startSequence(SceneFlow::Leave(SceneFlow::kSelection));
 }
 
 static const tt::Registration<BackBtnScript> kType("BackBtnScript",

@@ -29,14 +29,14 @@ void BackKey::Back() {
   if (i < 0) return;
   tt::GameObject* target = press[static_cast<size_t>(i)].get();
   tt::Button* button = target ? target->getComponent<tt::Button>() : nullptr;
-  if (!button || !button->IsInteractable()) return;
+  if (!button || !button->isInteractable()) return;
   tt::Log::info("Back key: " + target->path());
   button->Press();
 }
 
 void BackKey::Update() {
   // Escape and the back key read as one key.
-  if (tt::Input::GetKeyDown(tt::Key::Escape)) Back();
+  if (tt::Input::getKeyDown(tt::Key::Escape)) Back();
 }
 
 static const tt::Registration<BackKey> kType("BackKey", [](tt::ComponentTable<BackKey>& t) {

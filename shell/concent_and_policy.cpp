@@ -15,11 +15,11 @@ void initializeAds() {
 }  // namespace
 
 bool ConcentAndPolicy::personalisedAdsAllowed() {
-  return tt::Prefs::HasKey("ConsentSet") && tt::Prefs::GetInt("ConsentSet") == 1;
+  return tt::Prefs::hasKey("ConsentSet") && tt::Prefs::getInt("ConsentSet") == 1;
 }
 
 void ConcentAndPolicy::Start() {
-  if (!tt::Prefs::HasKey("ConsentSet")) {
+  if (!tt::Prefs::hasKey("ConsentSet")) {
     setActive(consentPanel, true);
   } else {
     initializeAds();
@@ -28,13 +28,13 @@ void ConcentAndPolicy::Start() {
 }
 
 void ConcentAndPolicy::Accept() {
-  tt::Prefs::SetInt("ConsentSet", 1);
+  tt::Prefs::setInt("ConsentSet", 1);
   setActive(consentPanel, false);
   initializeAds();
 }
 
 void ConcentAndPolicy::Decline() {
-  tt::Prefs::SetInt("ConsentSet", 0);
+  tt::Prefs::setInt("ConsentSet", 0);
   setActive(consentPanel, false);
   initializeAds();
 }

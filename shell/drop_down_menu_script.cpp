@@ -144,7 +144,7 @@ void DropDownMenuScript::OptionButtonPressed(std::string nameOfScene) {
   if (items) items->DisableInteractiveItems();
   GameManager::cameFromSelectionScene = false;
   GameManager::currentSceneToReturnTo = here;
-  StartSequence(GotoSceneDirectly());
+  startSequence(GotoSceneDirectly());
 }
 
 tt::Sequence DropDownMenuScript::GotoSceneDirectly() {

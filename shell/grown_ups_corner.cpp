@@ -80,7 +80,7 @@ bool GrownUpsCorner::isOn(Switch s) {
     case kTapToLift:
       return TapToLiftSwitch::on();
     case kPersonalisedAds:
-      return tt::Prefs::GetInt("ConsentSet", 0) == 1;
+      return tt::Prefs::getInt("ConsentSet", 0) == 1;
     default:
       return false;
   }
@@ -201,7 +201,7 @@ void GrownUpsCorner::TapToLiftSwitch() {
 
 void GrownUpsCorner::PersonalisedAdsSwitch() {
   const bool yes = !isOn(kPersonalisedAds);
-  tt::Prefs::SetInt("ConsentSet", yes ? 1 : 0);
+  tt::Prefs::setInt("ConsentSet", yes ? 1 : 0);
   tt::Log::info(std::string("Consent: personalised adverts ") + (yes ? "allowed" : "refused"));
   // The ad layer hears it now, not at the next start.
   if (MobAdsNetwork* ads = MobAdsNetwork::instance.get()) ads->InitializeAds();

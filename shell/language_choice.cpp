@@ -46,8 +46,8 @@ std::optional<std::string> languageOfLocales(const std::vector<std::string>& loc
 }
 
 std::optional<std::string> savedLanguage() {
-  if (!Prefs::HasKey(kLanguagePref)) return std::nullopt;
-  const int i = Prefs::GetInt(kLanguagePref, -1);
+  if (!Prefs::hasKey(kLanguagePref)) return std::nullopt;
+  const int i = Prefs::getInt(kLanguagePref, -1);
   const auto& all = supportedLanguages();
   if (i < 0 || i >= static_cast<int>(all.size())) return std::nullopt;
   return all[static_cast<size_t>(i)];
@@ -57,7 +57,7 @@ bool chooseLanguage(std::string_view code) {
   const int i = indexOf(code);
   if (i < 0) return false;
   setCurrentLanguage(code);
-  Prefs::SetInt(kLanguagePref, i);
+  Prefs::setInt(kLanguagePref, i);
   return true;
 }
 

@@ -52,7 +52,7 @@ void MainMenuManager::Start() {
   tt::Input::multiTouchEnabled = false;
 
   // Exactly one music object: the one of the latest visit of the menu.
-  if (bgMusic && bgMusic.get() != bgMusicInstance.get()) tt::Destroy(bgMusic.get());
+  if (bgMusic && bgMusic.get() != bgMusicInstance.get()) tt::destroy(bgMusic.get());
   bgMusic = bgMusicInstance;
   if (bgMusicInstance) {
     tt::Engine::current().dontDestroyOnLoad(bgMusicInstance.get());
@@ -62,10 +62,10 @@ void MainMenuManager::Start() {
   setActive(ExitPopBg, false);
   setActive(blackTexture, false);
 
-  if (tt::Prefs::HasKey("AdsPopUp")) {
+  if (tt::Prefs::hasKey("AdsPopUp")) {
     GameManager::stopEscacpe = true;
   } else {
-    tt::Prefs::SetInt("AdsPopUp", 1);
+    tt::Prefs::setInt("AdsPopUp", 1);
     setActive(playPolicyPanel, true);
     setActive(exitPopUp, true);
     GameManager::stopEscacpe = false;
@@ -129,7 +129,7 @@ void MainMenuManager::Playbtn() {
   tt::Log::info(std::string("Show Ads: ") + trueFalse(GameManager::showAds));
   setActive(SettinBtn, false);
   setActive(miniGameBtn, false);
-  StartSequence(SceneFlow::Leave(SceneFlow::kSelection));
+  startSequence(SceneFlow::Leave(SceneFlow::kSelection));
   for (auto* g : {&play, &policyPanel, &RateBTN}) enableButton(*g, false);
   AnalyticsReporter::EventReport(analyticsScenes::MainMenu, analyticsGameEvents::PlayButtonClicked,
                                  "MainMenuPlayButton");
@@ -169,7 +169,7 @@ void MainMenuManager::PolicyOk() {
   GameManager::stopEscacpe = true;
   setActive(playPolicyPanel, false);
   setActive(exitPanel, false);
-  if (tt::Prefs::GetInt("AdsPopUp") == 1) setActive(exitPopUp, true);
+  if (tt::Prefs::getInt("AdsPopUp") == 1) setActive(exitPopUp, true);
 }
 
 void MainMenuManager::ExitButtonPressed() {

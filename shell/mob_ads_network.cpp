@@ -26,7 +26,7 @@ tt::ads::AdsSdk& sdk() {
 
 bool MobAdsNetwork::consentGiven() {
   if (tt::Ads::settings().childDirected) return false;
-  return tt::Prefs::HasKey("ConsentSet") && tt::Prefs::GetInt("ConsentSet") == 1;
+  return tt::Prefs::hasKey("ConsentSet") && tt::Prefs::getInt("ConsentSet") == 1;
 }
 
 float MobAdsNetwork::retryDelay(int failures) {
@@ -79,7 +79,7 @@ bool MobAdsNetwork::online() const {
 void MobAdsNetwork::Awake() {
   if (instance) {
     // The first layer stays for the whole run, with its adverts.
-    tt::Destroy(&gameObject());
+    tt::destroy(&gameObject());
     return;
   }
   tt::Engine::current().dontDestroyOnLoad(&gameObject().transform().root()->gameObject());
@@ -118,9 +118,9 @@ void MobAdsNetwork::applyBanner() {
   if (show == bannerShownNow) return;
   bannerShownNow = show;
   if (show)
-    bannerView->Show();
+    bannerView->show();
   else
-    bannerView->Hide();
+    bannerView->hide();
 }
 
 void MobAdsNetwork::Start() {
@@ -151,10 +151,10 @@ void MobAdsNetwork::Update() {
 void MobAdsNetwork::InitializeAds() {
   const bool consent = consentGiven();
   // Also after the start: a consent answered later still reaches the adapter.
-  sdk().SetMediationConsent(consent);
+  sdk().setMediationConsent(consent);
   if (initialized) return;
   tt::Ref<MobAdsNetwork> self(this);
-  sdk().Initialize([self] {
+  sdk().initialize([self] {
     if (self) self->onInitialised();
   });
 }
@@ -166,37 +166,37 @@ void MobAdsNetwork::onInitialised() {
   if (bannerUsed) loadBanner();
   if (rewardedAdUsed) CreateAndLoadRewardedAd();
   interstitialCounter = 0;
-  sdk().SetAppPauseOnBackground(true);
+  sdk().setAppPauseOnBackground(true);
   // The loading screens may ask for the banner from now on.
   GameManager::mobAdsInitialized = true;
 }
 
 tt::ads::AdRequest MobAdsNetwork::CreateAdRequest() const {
   tt::ads::AdRequest::Builder b;
-  b.AddKeyword("game");
+  b.addKeyword("game");
   const bool children = tt::Ads::settings().childDirected;
-  if (children) b.TagForChildDirectedTreatment(true);
-  if (children || tt::Prefs::GetInt("ConsentSet", 0) != 1) b.AddExtra("npa", "1");
-  return b.Build();
+  if (children) b.tagForChildDirectedTreatment(true);
+  if (children || tt::Prefs::getInt("ConsentSet", 0) != 1) b.addExtra("npa", "1");
+  return b.build();
 }
 
 void MobAdsNetwork::loadBanner() {
   if (bannerView) {
-    bannerView->Destroy();
+    bannerView->destroy();
     oldBanners_.push_back(std::move(bannerView));
   }
   // Offline, nothing is asked; the banner is not retried (it is a greeting, not a need).
   if (!online()) return;
-  bannerView = sdk().CreateBanner(BannerID, tt::ads::AdSize::SmartBanner, tt::ads::AdPosition::Top);
+  bannerView = sdk().createBanner(BannerID, tt::ads::AdSize::SmartBanner, tt::ads::AdPosition::Top);
   bannerView->OnAdLoaded.add(this, &MobAdsNetwork::HandleAdLoaded);
   bannerView->OnAdFailedToLoad.add(this, &MobAdsNetwork::HandleAdFailedToLoad);
   bannerView->OnAdOpening.add(this, &MobAdsNetwork::HandleAdOpened);
   bannerView->OnAdClosed.add(this, &MobAdsNetwork::HandleAdClosed);
   bannerView->OnAdLeavingApplication.add(this, &MobAdsNetwork::HandleAdLeftApplication);
   // Loaded hidden: it comes on screen only where the rules allow it (applyBanner).
-  bannerView->Hide();
+  bannerView->hide();
   bannerShownNow = false;
-  bannerView->LoadAd(CreateAdRequest());
+  bannerView->loadAd(CreateAdRequest());
 }
 
 void MobAdsNetwork::showBanner() {
@@ -222,7 +222,7 @@ void MobAdsNetwork::LoadInterstitial(int id) {
   }
   if (interstitial) {
     unsubscribeInterstitial();
-    interstitial->Destroy();
+    interstitial->destroy();
     oldInterstitials_.push_back(std::move(interstitial));
   }
   if (!online()) {
@@ -230,13 +230,13 @@ void MobAdsNetwork::LoadInterstitial(int id) {
     interstitialRetryIn = retryDelay(++interstitialFailures);
     return;
   }
-  interstitial = sdk().CreateInterstitial(InterstitialIds[id]);
+  interstitial = sdk().createInterstitial(InterstitialIds[id]);
   interstitial->OnAdLoaded.add(this, &MobAdsNetwork::HandleInterstitialLoaded);
   interstitial->OnAdFailedToLoad.add(this, &MobAdsNetwork::HandleInterstitialFailedToLoad);
   interstitial->OnAdOpening.add(this, &MobAdsNetwork::HandleInterstitialOpened);
   interstitial->OnAdClosed.add(this, &MobAdsNetwork::HandleInterstitialClosed);
   interstitial->OnAdLeavingApplication.add(this, &MobAdsNetwork::HandleInterstitialLeftApplication);
-  interstitial->LoadAd(CreateAdRequest());
+  interstitial->loadAd(CreateAdRequest());
 }
 
 void MobAdsNetwork::LoadInterstitial() {
@@ -268,7 +268,7 @@ void MobAdsNetwork::ShowInterstitial() {
     tt::Log::info("No interstitial: " + why);
     return;
   }
-  if (interstitial && interstitial->IsLoaded()) interstitial->Show();
+  if (interstitial && interstitial->isLoaded()) interstitial->show();
 }
 
 void MobAdsNetwork::CreateAndLoadRewardedAd() {
@@ -280,14 +280,14 @@ void MobAdsNetwork::CreateAndLoadRewardedAd() {
     RemoveRewardedEvents();
     oldRewarded_.push_back(std::move(rewardedAd));
   }
-  rewardedAd = sdk().CreateRewarded(RewardedVideoId);
+  rewardedAd = sdk().createRewarded(RewardedVideoId);
   rewardedAd->OnAdLoaded.add(this, &MobAdsNetwork::HandleRewardedAdLoaded);
   rewardedAd->OnAdFailedToLoad.add(this, &MobAdsNetwork::HandleRewardedAdFailedToLoad);
   rewardedAd->OnAdOpening.add(this, &MobAdsNetwork::HandleRewardedAdOpening);
   rewardedAd->OnAdFailedToShow.add(this, &MobAdsNetwork::HandleRewardedAdFailedToShow);
   rewardedAd->OnUserEarnedReward.add(this, &MobAdsNetwork::OnSuccess);
   rewardedAd->OnAdClosed.add(this, &MobAdsNetwork::HandleRewardedAdClosed);
-  rewardedAd->LoadAd(CreateAdRequest());
+  rewardedAd->loadAd(CreateAdRequest());
 }
 
 void MobAdsNetwork::RemoveRewardedEvents() {
@@ -340,8 +340,8 @@ void MobAdsNetwork::showRewardedNow() {
     if (fail) fail();
     return;
   }
-  if (rewardedAd->IsLoaded()) {
-    rewardedAd->Show();
+  if (rewardedAd->isLoaded()) {
+    rewardedAd->show();
     return;
   }
   // Taken out first: the advert that is still loading must not run it a second time.

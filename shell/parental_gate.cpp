@@ -41,7 +41,7 @@ void ParentalGate::Update() {
 
 void ParentalGate::newQuestion() {
   asked.clear();
-  for (int i = 0; i < kDigits; ++i) asked.push_back(tt::Random::Range(0, 10));
+  for (int i = 0; i < kDigits; ++i) asked.push_back(tt::Random::range(0, 10));
   entered = 0;
   showProgress();
 }

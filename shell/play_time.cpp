@@ -96,21 +96,21 @@ void PlayTime::addTo(tt::Engine& engine) {
 }
 
 int PlayTime::minutes() {
-  const int m = tt::Prefs::GetInt(kMinutesKey, 0);
+  const int m = tt::Prefs::getInt(kMinutesKey, 0);
   return std::find(kChoices.begin(), kChoices.end(), m) != kChoices.end() ? m : 0;
 }
 
 void PlayTime::setMinutes(int m) {
   if (std::find(kChoices.begin(), kChoices.end(), m) == kChoices.end()) m = 0;
-  tt::Prefs::SetInt(kMinutesKey, m);
+  tt::Prefs::setInt(kMinutesKey, m);
   tt::Log::info("Play time: " + (m ? std::to_string(m) + " minutes a day" : std::string("off")));
 }
 
 void PlayTime::load() {
   const int now = today();
   if (day < 0) {
-    day = tt::Prefs::GetInt(kDayKey, now);
-    const int stored = tt::Prefs::GetInt(kUsedKey, 0);
+    day = tt::Prefs::getInt(kDayKey, now);
+    const int stored = tt::Prefs::getInt(kUsedKey, 0);
     usedSeconds = static_cast<float>(std::clamp(stored, 0, 24 * 60 * 60));
   }
   if (day != now) {
@@ -121,7 +121,7 @@ void PlayTime::load() {
 
 void PlayTime::save() {
   if (day < 0) return;
-  tt::Prefs::SetInts({{kDayKey, day}, {kUsedKey, static_cast<int>(std::floor(usedSeconds))}});
+  tt::Prefs::setInts({{kDayKey, day}, {kUsedKey, static_cast<int>(std::floor(usedSeconds))}});
 }
 
 void PlayTime::count(float seconds) {
@@ -133,13 +133,13 @@ bool PlayTime::restDue() {
   const int m = minutes();
   if (m == 0) return false;
   load();
-  if (tt::Prefs::GetInt(kFreeDayKey, -1) == day) return false;
+  if (tt::Prefs::getInt(kFreeDayKey, -1) == day) return false;
   return usedSeconds >= m * 60.0f;
 }
 
 void PlayTime::freeToday() {
   load();
-  tt::Prefs::SetInt(kFreeDayKey, day);
+  tt::Prefs::setInt(kFreeDayKey, day);
   tt::Log::info("Play time: a grown-up lets the child play on today");
 }
 

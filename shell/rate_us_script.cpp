@@ -39,8 +39,8 @@ int RateUsScript::asksThisYear() {
   const int now = today();
   int asks = 0;
   for (int i = 0; i < kAsksPerYear; ++i) {
-    if (!tt::Prefs::HasKey(askKey(i))) continue;
-    const int day = tt::Prefs::GetInt(askKey(i));
+    if (!tt::Prefs::hasKey(askKey(i))) continue;
+    const int day = tt::Prefs::getInt(askKey(i));
     // A day in the future or out of range is a broken clock or file: it counts.
     asks += day > now || day < 0 || now - day < kYearDays;
   }
@@ -52,25 +52,25 @@ void RateUsScript::countAsk() {
   askedThisLaunch = true;
   int slot = 0, oldest = -1;
   for (int i = 0; i < kAsksPerYear; ++i) {
-    if (!tt::Prefs::HasKey(askKey(i))) {
+    if (!tt::Prefs::hasKey(askKey(i))) {
       slot = i;
       break;
     }
-    const int day = tt::Prefs::GetInt(askKey(i));
+    const int day = tt::Prefs::getInt(askKey(i));
     if (oldest < 0 || day < oldest) {
       oldest = day;
       slot = i;
     }
   }
-  tt::Prefs::SetInt(askKey(slot), today());
+  tt::Prefs::setInt(askKey(slot), today());
 }
 
 std::string RateUsScript::refusal() {
   const std::string scene = tt::Engine::current().activeScene().name();
   if (scene != scene::kMainMenu && scene != scene::kSelection)
     return "only at the main menu or on the selection screen";
-  if (!tt::Prefs::HasKey("ConsentSet")) return "the consent question is not answered yet";
-  if (tt::Prefs::GetInt("IsWeRated") != 0) return "already rated";
+  if (!tt::Prefs::hasKey("ConsentSet")) return "the consent question is not answered yet";
+  if (tt::Prefs::getInt("IsWeRated") != 0) return "already rated";
   if (askedThisLaunch) return "asked in this launch";
   if (MobAdsNetwork::launchSeconds() < kQuietSeconds) return "not in the launch's first 5 minutes";
   if (asksThisYear() >= kAsksPerYear) return "asked 3 times this year";
@@ -85,7 +85,7 @@ void RateUsScript::Awake() {
 void RateUsScript::Start() {
   if (!isCounterBased || !refusal().empty()) return;
   if (waitForFewMoments)
-    Invoke("ShowRateUsPopUp", kWaitSeconds);
+    invoke("ShowRateUsPopUp", kWaitSeconds);
   else
     ShowRateUsPopUp();
 }
@@ -147,7 +147,7 @@ void RateUsScript::HideRateUs() {
 
 void RateUsScript::rateUsButton() {
   tt::Time::setTimeScale(1);
-  tt::Prefs::SetInt("IsWeRated", 1);
+  tt::Prefs::setInt("IsWeRated", 1);
   const std::string link = tt::Device::configuredLink(rateUsLink);
   if (link.empty()) {
     tt::Log::warning("No link \"" + rateUsLink + "\" is configured");

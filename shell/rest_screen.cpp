@@ -16,7 +16,7 @@
 void RestScreen::Start() {
   // The music of the menus goes (the main menu starts it anew); nothing else plays here.
   if (MainMenuManager::bgMusic) {
-    tt::Destroy(MainMenuManager::bgMusic.get());
+    tt::destroy(MainMenuManager::bgMusic.get());
     MainMenuManager::bgMusic = nullptr;
   }
   AudioSwitches::setVolume(AudioSwitches::musicSources(), 0);
@@ -44,7 +44,7 @@ void RestScreen::AskGrownUp() {
 
 void RestScreen::leave() {
   leaving_ = true;
-  StartSequence(SceneFlow::LeaveDirect(scene::kMainMenu));
+  startSequence(SceneFlow::LeaveDirect(scene::kMainMenu));
 }
 
 static const tt::Registration<RestScreen> kType(

@@ -16,7 +16,7 @@ tt::Sequence goBack() {
 void ReturnToScene::GoBack() {
   if (SceneFlow::leaving()) return;
   if (GameManager* gm = GameManager::instance.get()) gm->ShowAdsOnScene();
-  StartSequence(goBack());
+  startSequence(goBack());
 }
 
 static const tt::Registration<ReturnToScene> kType("ReturnToScene",

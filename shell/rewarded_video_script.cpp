@@ -33,7 +33,7 @@ void RewardedVideoScript::unlockContent(tt::GameObject& offer, bool hideLockMark
 
 void RewardedVideoScript::Start() {
   for (const auto& offer : videoAdButton) {
-    if (!offer || tt::Prefs::GetInt(offer->name()) != 1) continue;
+    if (!offer || tt::Prefs::getInt(offer->name()) != 1) continue;
     offer->setActive(false);
     unlockContent(*offer, false);
   }
@@ -99,7 +99,7 @@ void RewardedVideoScript::RewardSuccessfull() {
                                     " Rewarded Given");
   if (validIndex(buttonIndex)) {
     tt::GameObject& offer = *videoAdButton[buttonIndex];
-    tt::Prefs::SetInt(offer.name(), 1);
+    tt::Prefs::setInt(offer.name(), 1);
     unlockContent(offer, true);
   }
   enableItems(true);

@@ -39,7 +39,7 @@ void SelectionManager::Start() {
       if (auto* b = button->getComponent<tt::Button>()) b->interactable = false;
   }
   makeUsable();
-  if (tt::Prefs::GetInt("Scroll") == 0) StartSequence(MoveScroll());
+  if (tt::Prefs::getInt("Scroll") == 0) startSequence(MoveScroll());
 }
 
 void SelectionManager::makeUsable() {
@@ -60,7 +60,7 @@ tt::Sequence SelectionManager::MoveScroll() {
     co_await tt::Wait(0.01f);
     tt::Scrollbar* bar = scrollbarOf(scroll.get());
     // A finger or the mouse on the screen: the child takes over, the row stays where it is.
-    if (!bar || tt::Input::touchCount() > 0 || tt::Input::GetMouseButton(0) || SceneFlow::leaving())
+    if (!bar || tt::Input::touchCount() > 0 || tt::Input::getMouseButton(0) || SceneFlow::leaving())
       break;
     bar->setValue(bar->value + 0.01f);
     if (bar->value >= 1 - 1e-5f) {
@@ -68,7 +68,7 @@ tt::Sequence SelectionManager::MoveScroll() {
       break;
     }
   }
-  tt::Prefs::SetInt("Scroll", 1);
+  tt::Prefs::setInt("Scroll", 1);
 }
 
 void SelectionManager::LevelSelection(int index) {
@@ -95,7 +95,7 @@ void SelectionManager::LevelSelection(int index) {
   AnalyticsReporter::EventReport(analyticsScenes::LevelsSelection,
                                  analyticsGameEvents::LevelsSelected, text);
   tt::Log::info(text);
-  StartSequence(SceneFlow::Leave(levels[index]));
+  startSequence(SceneFlow::Leave(levels[index]));
 }
 
 void SelectionManager::BackToMenu() {
@@ -107,7 +107,7 @@ void SelectionManager::BackToMenu() {
   AnalyticsReporter::EventReport(analyticsScenes::LevelsSelection,
                                  analyticsGameEvents::ReturnToMenuFromPause,
                                  "SelectionScene BackToMenu");
-  StartSequence(SceneFlow::Leave(SceneFlow::kMainMenu));
+  startSequence(SceneFlow::Leave(SceneFlow::kMainMenu));
 }
 
 static const tt::Registration<SelectionManager> kType(

@@ -241,7 +241,7 @@ void SettingScript::HomeButtonPressed() {
   GameManager::gamePaused = false;
   if (EnableDisableItems* items = EnableDisableItems::instance.get())
     items->DisableInteractiveItems();
-  StartSequence(SceneFlow::Leave(SceneFlow::kMainMenu));
+  startSequence(SceneFlow::Leave(SceneFlow::kMainMenu));
 }
 
 static const tt::Registration<SettingScript> kType(

@@ -23,12 +23,12 @@ void TapToLiftSwitch::load() {
   (void)kLoadedAtSceneStart;
   if (forced)
     ItemMover::tapToLift = true;
-  else if (tt::Prefs::HasKey(kKey))
-    ItemMover::tapToLift = tt::Prefs::GetInt(kKey) != 0;
+  else if (tt::Prefs::hasKey(kKey))
+    ItemMover::tapToLift = tt::Prefs::getInt(kKey) != 0;
 }
 
 void TapToLiftSwitch::set(bool on) {
-  tt::Prefs::SetInt(kKey, on ? 1 : 0);
+  tt::Prefs::setInt(kKey, on ? 1 : 0);
   ItemMover::tapToLift = on || forced;
 }
 

@@ -102,7 +102,7 @@ void CameraController::Update() {
     return;
   }
   for (int i = 0; i < tt::Input::touchCount(); ++i) {
-    const tt::Touch touch = tt::Input::GetTouch(i);
+    const tt::Touch touch = tt::Input::getTouch(i);
     if (touch.phase != tt::TouchPhase::Began) continue;
     beginPan(touch.fingerId);
     if (onTouchMove) return;
@@ -110,7 +110,7 @@ void CameraController::Update() {
 }
 
 void CameraController::OnTouchBegin(tt::Vec3 /*mousePosition*/) {
-  beginPan(tt::Input::touchCount() > 0 ? tt::Input::GetTouch(0).fingerId : 0);
+  beginPan(tt::Input::touchCount() > 0 ? tt::Input::getTouch(0).fingerId : 0);
 }
 
 void CameraController::beginPan(int finger) {
@@ -125,8 +125,8 @@ void CameraController::beginPan(int finger) {
 void CameraController::OnTouchMoved() {
   if (stop || !myCamera) return;
   currentTouchPosition = fingerPosition(currentFingerID);
-  const tt::Vec3 displacement = myCamera->ScreenToWorldPoint(currentTouchPosition) -
-                                myCamera->ScreenToWorldPoint(TouchStartingPosition);
+  const tt::Vec3 displacement = myCamera->screenToWorldPoint(currentTouchPosition) -
+                                myCamera->screenToWorldPoint(TouchStartingPosition);
   const tt::Vec3 target = CameraStartingPostion - displacement;
   // The lower bound is tested first: with a background narrower than the view the limits
   // cross and the upper one wins for every target at or above the lower one.

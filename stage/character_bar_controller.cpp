@@ -361,7 +361,7 @@ int CharacterBarController::FindTheNearestChild_WithoutParent(tt::Transform& obj
 
 void CharacterBarController::OnTouchBegin(int finger, tt::Vec3 mosPosition) {
   if (myCamera) {
-    location = myCamera->ScreenToWorldPoint(mosPosition);
+    location = myCamera->screenToWorldPoint(mosPosition);
     location.z = 0;
   }
   if (stop || onTouchMove) return;
@@ -376,13 +376,13 @@ void CharacterBarController::OnTouchBegin(int finger, tt::Vec3 mosPosition) {
 void CharacterBarController::OnTouchMoved(int finger) {
   if (stop || !onTouchMove || finger != scrollFinger || !myCamera) return;
   currentTouchPosition = fingerPosition(finger);
-  location = myCamera->ScreenToWorldPoint(currentTouchPosition);
+  location = myCamera->screenToWorldPoint(currentTouchPosition);
   location.z = 0;
   // A finger that took a character out of the bar carries it: the bar does not scroll.
   if (ItemMover::holdsAnything(finger)) return;
   if (!barContains(location)) return;
-  const tt::Vec3 now = myCamera->ScreenToWorldPoint(currentTouchPosition);
-  const tt::Vec3 start = myCamera->ScreenToWorldPoint(TouchStartingPosition);
+  const tt::Vec3 now = myCamera->screenToWorldPoint(currentTouchPosition);
+  const tt::Vec3 start = myCamera->screenToWorldPoint(TouchStartingPosition);
   float x = PanelStartingPostion.x + (now.x - start.x);
   if (x < minimum_CameraX)
     x = minimum_CameraX;

@@ -204,7 +204,7 @@ bool arrive(const std::string& place, const std::vector<Interactable*>* walked) 
     if (it == byId.end()) continue;
     if (text(toy, "home") == place && !toyIsIn(files, toy, place)) {
       tt::Log::info("Saves: \"" + gid + "\" is in another place now");
-      tt::Destroy(&it->second->gameObject());
+      tt::destroy(&it->second->gameObject());
       byId.erase(it);
     } else if (text(toy, "home") != place && it->second->arrayOfAreasToCollideWith.empty()) {
       it->second->arrayOfAreasToCollideWith = areas;

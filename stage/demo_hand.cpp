@@ -50,7 +50,7 @@ DemoHand::Move DemoHand::move() const {
 tt::Vec2 DemoHand::screenPoint(tt::GameObject* g) {
   if (auto* rect = g->getComponent<tt::RectTransform>()) return rect->screenRect().center();
   if (tt::Camera* camera = tt::Camera::main())
-    return camera->WorldToScreenPoint(g->transform().position()).xy();
+    return camera->worldToScreenPoint(g->transform().position()).xy();
   return {};
 }
 
@@ -83,7 +83,7 @@ void DemoHand::Update() {
   if (progress) idle = 0;
   idle += tt::Time::unscaledDeltaTime();
 
-  const bool touched = tt::Input::touchCount() > 0 || tt::Input::GetMouseButton(0);
+  const bool touched = tt::Input::touchCount() > 0 || tt::Input::getMouseButton(0);
   auto* image = gameObject().getComponent<tt::Image>();
   auto* rect = gameObject().getComponent<tt::RectTransform>();
   if (touched || idle < idleSeconds || !m.from || !image || !rect || !image->canvas()) {

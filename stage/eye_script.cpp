@@ -31,10 +31,10 @@ void EyeScript::showEyelid(bool visible) {
 
 void EyeScript::OpenEyeLid() {
   showEyelid(false);
-  Invoke("CloseEyeLid", tt::Random::Range(minDelay, maxDelay));
+  invoke("CloseEyeLid", tt::Random::range(minDelay, maxDelay));
 }
 
 void EyeScript::CloseEyeLid() {
   showEyelid(true);
-  Invoke("OpenEyeLid", 0.25f);
+  invoke("OpenEyeLid", 0.25f);
 }

@@ -97,7 +97,7 @@ void LockerObject::OpenTheLocker() {
 
 void LockerObject::CloseTheLocker() {
   // A freeing still pending from a quick open must not unlock the closed contents.
-  CancelInvoke("ActivateButtons");
+  cancelInvoke("ActivateButtons");
   LockObjects();
   if (auto* renderer = gameObject().getComponent<tt::SpriteRenderer>()) {
     renderer->sprite = closeStateImage;
@@ -139,7 +139,7 @@ void LockerObject::LockObjects() {
 }
 
 void LockerObject::UnlockObjects() {
-  Invoke("ActivateButtons", 0.1f);
+  invoke("ActivateButtons", 0.1f);
   for (auto& area : arrayOfAreaUnderConsidration) {
     if (!area) continue;
     area->setEnabled(true);

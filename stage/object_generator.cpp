@@ -83,7 +83,7 @@ void ObjectGenerator::StartActivity() {
     if (isObjectPickWhenClick) {
       const tt::Vec3 pointer = fingerPosition(touchingFinger());
       if (tt::Camera* camera = tt::Camera::main()) {
-        tt::Vec3 world = camera->ScreenToWorldPoint(pointer);
+        tt::Vec3 world = camera->screenToWorldPoint(pointer);
         world.z = 0;
         item.transform().setPosition(world);
       }
@@ -100,7 +100,7 @@ void ObjectGenerator::StartActivity() {
 
   currentIndexToActive += 1;
   if (auto* collider = gameObject().getComponent<tt::Collider2D>()) collider->setEnabled(false);
-  Invoke("ResetObject", 0.5f);
+  invoke("ResetObject", 0.5f);
 }
 
 int ObjectGenerator::nextAtHand(int from) const {

@@ -244,7 +244,7 @@ void restore(const tt::Json& records) {
     if (!l || r.value("open", false) == (l->currentState == lockerState::open)) return;
     l->CurrentState(r.value("open", false) ? lockerState::open : lockerState::close);
     // Its contents can be taken at once, not a moment after a tap.
-    l->CancelInvoke("ActivateButtons");
+    l->cancelInvoke("ActivateButtons");
     if (l->currentState == lockerState::open) l->ActivateButtons();
   });
   each("switchers", [](const tt::Json& r) {

@@ -88,7 +88,7 @@ void SingleAnimationScript::PlayParticleSystem() {
 void SingleAnimationScript::HammerParticle() {
   if (hammerParticle) hammerParticle->Play();
   if (SoundManager::instance) SoundManager::instance->PlayEffect(hammerSound);
-  Invoke("SoundNumber", 1.4f);
+  invoke("SoundNumber", 1.4f);
 }
 
 void SingleAnimationScript::SoundNumber() {

@@ -31,7 +31,7 @@ static const tt::Registration<StateChangerObject> kType(
 void StateChangerObject::Start() {
   mySpriteRenderer = gameObject().getComponent<tt::SpriteRenderer>();
   myAnimator = gameObject().getComponent<tt::Animator>();
-  if (int layer = tt::Layers::NameToLayer(physicsLayer::kTappableObject); layer >= 0)
+  if (int layer = tt::Layers::nameToLayer(physicsLayer::kTappableObject); layer >= 0)
     gameObject().setLayer(layer);
 }
 

@@ -54,7 +54,7 @@ void SwitcherObject::Start() {
     source->volume = GameManager::soundState ? 1.0f : 0.0f;
     audioSourceObject = source;
   }
-  if (int layer = tt::Layers::NameToLayer(physicsLayer::kTappableObject); layer >= 0)
+  if (int layer = tt::Layers::nameToLayer(physicsLayer::kTappableObject); layer >= 0)
     gameObject().setLayer(layer);
 }
 
@@ -137,7 +137,7 @@ void SwitcherObject::StartActivity() {
       // One-shot: the sound ends with the first effect's cycle; without an effect at once.
       const auto& first = arrayOfParticleSystems.empty() ? tt::Ref<tt::ParticleSystem>()
                                                          : arrayOfParticleSystems.front();
-      StartSequence(stopAfter(first ? first->duration : 0.0f));
+      startSequence(stopAfter(first ? first->duration : 0.0f));
     }
   } else {
     switchOffSound();

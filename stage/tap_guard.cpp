@@ -14,7 +14,7 @@ bool isTapBlockedByDragOrUi() {
   if (GameManager::enableTouchCondition) {
     // Mouse input (no finger down) does not consult the UI.
     if (tt::Input::touchCount() <= 0) return false;
-    return uiTakesPointer(tt::Input::GetTouch(0).fingerId);
+    return uiTakesPointer(tt::Input::getTouch(0).fingerId);
   }
   return uiTakesPointer();
 }

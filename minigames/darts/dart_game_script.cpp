@@ -295,14 +295,14 @@ void DartGameScript::CloseButtonPressed() {
     if (auto* button = closeButton->getComponent<tt::Button>()) button->interactable = false;
   SetHitButton(false);
   resetActive = true;
-  StartSequence(GameManager::cameFromSelectionScene ? GoBackToSelectionScene() : GoBack());
+  startSequence(GameManager::cameFromSelectionScene ? GoBackToSelectionScene() : GoBack());
 }
 
 void DartGameScript::BackButtonPressed() {
   setActive(backButton, false);
   DisableInteractiveItems();
-  StopAllSequences();
-  StartSequence(GameManager::cameFromSelectionScene ? GoBackToSelectionScene() : GoBack());
+  stopAllSequences();
+  startSequence(GameManager::cameFromSelectionScene ? GoBackToSelectionScene() : GoBack());
 }
 
 tt::Sequence DartGameScript::GoBack() {

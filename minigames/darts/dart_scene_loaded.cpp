@@ -37,7 +37,7 @@ void DartSceneLoaded::StartActivity() {
         if (board) tt::tween::scale(board->transform(), size, 0.2f);
       });
   CameraController::stop = true;
-  StartSequence(GoBack());
+  startSequence(GoBack());
   if (EnableDisableItems::instance) EnableDisableItems::instance->DisableInteractiveItems();
 }
 

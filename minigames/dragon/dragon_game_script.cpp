@@ -49,7 +49,7 @@ void setInteractable(tt::GameObject* g, bool on) {
 template <class T>
 void shuffle(std::vector<T>& v) {
   for (int i = static_cast<int>(v.size()) - 1; i > 0; --i)
-    std::swap(v[i], v[tt::Random::Range(0, i + 1)]);
+    std::swap(v[i], v[tt::Random::range(0, i + 1)]);
 }
 
 // Pops something into view: from nothing to its size, a little beyond and back.
@@ -176,7 +176,7 @@ void DragonGameScript::Start() {
   SetFoodsDraggable(false);
   AnalyticsReporter::EventReport(analyticsScenes::MiniGame, analyticsGameEvents::GameScene,
                                  activeSceneName());
-  StartSequence(Wake());
+  startSequence(Wake());
 }
 
 // The kind lists must go together, and every kind must have a picture: a scene mistake is
@@ -252,7 +252,7 @@ void DragonGameScript::NextWish() {
   if (pool.empty() || foods.empty()) {
     // Nothing to ask for: the dragon is content and the game ends rather than wait forever.
     tt::Log::error("DragonGameScript: no food kind to wish for; the game ends");
-    StartSequence(Celebrate());
+    startSequence(Celebrate());
     return;
   }
   // Not the same thing twice in a row, when there is a choice.
@@ -262,7 +262,7 @@ void DragonGameScript::NextWish() {
     if (level == DragonLevel::Counting ? k != wantedKind : attribute[k] != previous)
       fresh.push_back(k);
   const std::vector<int>& from = fresh.empty() ? pool : fresh;
-  const int target = from[tt::Random::Range(0, static_cast<int>(from.size()))];
+  const int target = from[tt::Random::range(0, static_cast<int>(from.size()))];
   wantedKind = target;
   wantedColour = byShape ? "" : kindColours[target];
   wantedShape = byShape ? kindShapes[target] : "";
@@ -279,7 +279,7 @@ void DragonGameScript::NextWish() {
   shuffle(others);
   Restock(target, others);
   ShowBubble();
-  StartSequence(OpenWish());
+  startSequence(OpenWish());
 }
 
 // The foods may be taken once the bubble and the basket have popped up.
@@ -420,7 +420,7 @@ void DragonGameScript::OnFoodPlaced(tt::Transform* point) {
   if (!point || point->childCount() == 0) return;
   auto* food = point->child(0)->gameObject().getComponent<DragonFood>();
   if (!food) return;
-  StartSequence(Munch(tt::Ref<DragonFood>(food)));
+  startSequence(Munch(tt::Ref<DragonFood>(food)));
 }
 
 void DragonGameScript::Grow() {
@@ -475,7 +475,7 @@ tt::Sequence DragonGameScript::Munch(tt::Ref<DragonFood> food) {
     NextWish();
     co_return;
   }
-  StartSequence(Celebrate());
+  startSequence(Celebrate());
 }
 
 // After a round: the loop flight, the sparks, then the next round, or the end after the last.
@@ -535,8 +535,8 @@ void DragonGameScript::PlayAgain() {
   if (SceneFlow::leaving() || state == DragonState::Leaving) return;
   SceneFlow::beginLeaving();
   state = DragonState::Leaving;
-  StopAllSequences();
-  StartSequence(Replay());
+  stopAllSequences();
+  startSequence(Replay());
 }
 
 void DragonGameScript::Leave(bool afterTheGame) {
@@ -544,12 +544,12 @@ void DragonGameScript::Leave(bool afterTheGame) {
   SceneFlow::beginLeaving();
   state = DragonState::Leaving;
   SetFoodsDraggable(false);
-  StopAllSequences();
+  stopAllSequences();
   if (backButton) setInteractable(backButton.get(), false);
   if (EnableDisableItems::instance) EnableDisableItems::instance->DisableInteractiveItems();
   // Going home after the whole game counts towards the next advert, as every minigame's win.
   if (afterTheGame && GameManager::instance) GameManager::instance->ShowAdsOnScene();
-  StartSequence(LeaveScene());
+  startSequence(LeaveScene());
 }
 
 tt::Sequence DragonGameScript::LeaveScene() {

@@ -185,7 +185,7 @@ void HangmanScript::Start() {
   if (!LoadWordList() || !ReadyWord()) {
     // Nothing to guess: say so and go back rather than show an empty game.
     tt::Log::error("HangmanScript: the word pool is empty; leaving the game");
-    StartSequence(GoBack());
+    startSequence(GoBack());
     return;
   }
   BuildKeyboard();
@@ -203,7 +203,7 @@ void HangmanScript::Start() {
           });
     }
   }
-  Invoke("PlayAnimation", 1.0f);
+  invoke("PlayAnimation", 1.0f);
   AnalyticsReporter::EventReport(analyticsScenes::MiniGame, analyticsGameEvents::GameScene,
                                  activeSceneName());
 }
@@ -351,7 +351,7 @@ void HangmanScript::LayOut() {
 
 bool HangmanScript::ReadyWord() {
   if (words.empty()) return false;
-  int index = tt::Random::Range(0, static_cast<int>(words.size()));
+  int index = tt::Random::range(0, static_cast<int>(words.size()));
   if (!wordToPlay.empty()) {
     const std::string wanted = hangman::toUpper(wordToPlay, language);
     auto it = std::find(words.begin(), words.end(), wanted);
@@ -391,14 +391,14 @@ void HangmanScript::PlayAnimation() {
   if (!hangman) return;
   if (auto* animator = hangman->getComponent<tt::Animator>()) {
     animator->setEnabled(true);
-    animator->SetBool("PlayHelp", true);
+    animator->setBool("PlayHelp", true);
   }
 }
 
 void HangmanScript::ShowPopUp() {
   if (hangman)
     if (auto* animator = hangman->getComponent<tt::Animator>())
-      animator->SetBool("PlayHelp", false);
+      animator->setBool("PlayHelp", false);
   PlayEffect(popUpSound);
   tt::GameObject* popUp = startingPopUp.get();
   openPopUp(popUp, 0.5f, [popUp = tt::Ref<tt::GameObject>(popUp)] {
@@ -426,7 +426,7 @@ bool HangmanScript::demoMove(tt::GameObject*& from, tt::GameObject*& to) const {
     for (const auto& b : arrayOfAlphabets) {
       if (!b || b->name() != key) continue;
       const auto* button = b->getComponent<tt::Button>();
-      if (!button || !button->IsInteractable()) return false;  // not started, or a pop-up
+      if (!button || !button->isInteractable()) return false;  // not started, or a pop-up
       from = to = b.get();
       return true;
     }
@@ -488,8 +488,8 @@ void HangmanScript::AlphabetButtonPressed(std::string letter) {
           completePS->Play();
         }
         PlayEffect(completeSound);
-        StopAllSequences();
-        StartSequence(GameWon());
+        stopAllSequences();
+        startSequence(GameWon());
       }
     }
   } else {
@@ -521,7 +521,7 @@ void HangmanScript::ReduceHealth() {
       animator->setEnabled(true);
       animator->Play("DeathAnimation");
     }
-  StartSequence(HangmanDeath());
+  startSequence(HangmanDeath());
 }
 
 // After a lost game every slot shows its letter (those not found in another colour) and the
@@ -541,7 +541,7 @@ tt::Sequence HangmanScript::HangmanDeath() {
   if (deathPS) deathPS->Play();
   PlayEffect(deathSound);
   RevealWord();
-  StartSequence(ShowEnd(2.0f, false));
+  startSequence(ShowEnd(2.0f, false));
 }
 
 tt::Sequence HangmanScript::ShowEnd(float wait, bool won) {
@@ -583,11 +583,11 @@ void HangmanScript::GameoverPopUpButtonPressed(bool pressed) {
     gameoverPopUp->transform().setLocalScale({0, 0, 0});
   }
   if (pressed) {
-    StartSequence(ReopenScene());
+    startSequence(ReopenScene());
     return;
   }
-  StopAllSequences();
-  StartSequence(GameManager::cameFromSelectionScene ? GoBackToSelectionScene() : GoBack());
+  stopAllSequences();
+  startSequence(GameManager::cameFromSelectionScene ? GoBackToSelectionScene() : GoBack());
 }
 
 tt::Sequence HangmanScript::GameWon() {
@@ -623,7 +623,7 @@ tt::Sequence HangmanScript::GameWon() {
     }
     if (!cheerTextToShow.empty())
       text->text = tt::Texts::get(
-          cheerTextToShow[tt::Random::Range(0, static_cast<int>(cheerTextToShow.size()))]);
+          cheerTextToShow[tt::Random::range(0, static_cast<int>(cheerTextToShow.size()))]);
     tt::tween::fade(*text, 1, gameSpeed() + 0.5f).onComplete([this] { TaskComplete(); });
   });
 }
@@ -631,7 +631,7 @@ tt::Sequence HangmanScript::GameWon() {
 void HangmanScript::TaskComplete() {
   PlayEffect(endSound);
   if (endPS) endPS->Play();
-  StartSequence(ShowEnd(1.5f, true));
+  startSequence(ShowEnd(1.5f, true));
   AnalyticsReporter::EventReport(analyticsScenes::MiniGame, analyticsGameEvents::LevelCompleted,
                                  activeSceneName() + " Completed");
 }
@@ -640,8 +640,8 @@ void HangmanScript::BackButtonPressed() {
   setActive(backButton, false);
   SetLettersInteractable(false);
   DisableInteractiveItems();
-  StopAllSequences();
-  StartSequence(GameManager::cameFromSelectionScene ? GoBackToSelectionScene() : GoBack());
+  stopAllSequences();
+  startSequence(GameManager::cameFromSelectionScene ? GoBackToSelectionScene() : GoBack());
 }
 
 // The way out after a win: one count towards the next advert, a fade, then GoBack.
@@ -650,9 +650,9 @@ tt::Sequence HangmanScript::GoBackToSelectionScene() {
   co_await tt::Wait(scene_flow::kLeaveWait);
   co_await tt::WaitReal(scene_flow::FadeOut());
   DisableInteractiveItems();
-  StopAllSequences();
+  stopAllSequences();
   if (!GameManager::cameFromSelectionScene)
-    StartSequence(GoBack());
+    startSequence(GoBack());
   else
     scene_flow::ReturnTo("");
 }

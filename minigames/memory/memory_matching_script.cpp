@@ -122,12 +122,12 @@ std::string activeSceneName() {
 // The first finger touched down, or the left mouse button went down, in this frame.
 bool primaryPointerWentDown(tt::Vec2& where) {
   if (tt::Input::touchCount() > 0) {
-    const tt::Touch touch = tt::Input::GetTouch(0);
+    const tt::Touch touch = tt::Input::getTouch(0);
     where = touch.position;
     return touch.phase == tt::TouchPhase::Began;
   }
   where = tt::Input::mousePosition().xy();
-  return tt::Input::GetMouseButtonDown(0);
+  return tt::Input::getMouseButtonDown(0);
 }
 
 // Runs the tween steps one after another on both blocks; `done` after the last one.
@@ -187,7 +187,7 @@ void MemoryMatchingScript::StartGame() {
       turn(block.get(), true);
       fadeAll(block.get(), 1);
     }
-    StartSequence(DonotShowBlocks());
+    startSequence(DonotShowBlocks());
   });
 }
 
@@ -204,7 +204,7 @@ bool MemoryMatchingScript::demoMove(tt::GameObject*& from, tt::GameObject*& to) 
 void MemoryMatchingScript::ShuffleBlocks() {
   const int n = static_cast<int>(blocks.size());
   for (int i = 0; i < n; ++i) {
-    const int r = tt::Random::Range(0, n);
+    const int r = tt::Random::range(0, n);
     if (r == i || !blocks[i] || !blocks[r]) continue;
     tt::Transform& a = blocks[i]->transform();
     tt::Transform& b = blocks[r]->transform();
@@ -225,7 +225,7 @@ tt::Sequence MemoryMatchingScript::DonotShowBlocks() {
   }
   co_await tt::Wait(1.0f);
   stop = false;
-  StartSequence(StartTimer());
+  startSequence(StartTimer());
 }
 
 tt::Sequence MemoryMatchingScript::StartTimer() {
@@ -235,7 +235,7 @@ tt::Sequence MemoryMatchingScript::StartTimer() {
   const float left = fill->fillAmount - timerDifference;
   fill->fillAmount = std::max(0.0f, left);
   if (left > 0) {
-    StartSequence(StartTimer());
+    startSequence(StartTimer());
     co_return;
   }
   LoseGame();
@@ -247,7 +247,7 @@ void MemoryMatchingScript::LoseGame() {
     if (auto* fill = timerBar->getComponent<tt::Image>()) fill->fillAmount = 0;
   PlayEffect(gameoverSound);
   stop = true;
-  StopAllSequences();
+  stopAllSequences();
   setActive(backButton, false);
   DisableInteractiveItems();
   AnalyticsReporter::EventReport(analyticsScenes::MiniGame, analyticsGameEvents::LevelFailed,
@@ -273,7 +273,7 @@ void MemoryMatchingScript::Update() {
   if (GameManager::gamePaused || !primaryPointerWentDown(where)) return;
   tt::Camera* camera = tt::Camera::main();
   if (!camera) return;
-  const tt::Vec3 world = camera->ScreenToWorldPoint({where.x, where.y, 0});
+  const tt::Vec3 world = camera->screenToWorldPoint({where.x, where.y, 0});
   location = {world.x, world.y, 0};
   OnTouchBegin();
 }
@@ -333,7 +333,7 @@ void MemoryMatchingScript::MatchPair() {
     bounce.push_back([s](tt::Transform& t) -> tt::Tween& { return tt::tween::scale(t, s, d()); });
   tt::Ref<MemoryMatchingScript> self(this);
   chainOnPair(selectedItem, pairItem, bounce, 0, [self] {
-    if (self) self->StartSequence(self->NextItem());
+    if (self) self->startSequence(self->NextItem());
   });
 }
 
@@ -346,7 +346,7 @@ void MemoryMatchingScript::WobblePair() {
     });
   tt::Ref<MemoryMatchingScript> self(this);
   chainOnPair(selectedItem, pairItem, wobble, 0, [self] {
-    if (self) self->Invoke("ResetItem", 0.5f);
+    if (self) self->invoke("ResetItem", 0.5f);
   });
 }
 
@@ -380,7 +380,7 @@ tt::Sequence MemoryMatchingScript::NextItem() {
     co_return;
   }
   setActive(backButton, false);
-  StopAllSequences();
+  stopAllSequences();
   DisableInteractiveItems();
   tt::Text* text = cheerText ? cheerText->getComponent<tt::Text>() : nullptr;
   auto celebrate = [this] {
@@ -389,7 +389,7 @@ tt::Sequence MemoryMatchingScript::NextItem() {
       completePS->Play();
     }
     PlayEffect(completeSound);
-    StartSequence(ChangeCheerText());
+    startSequence(ChangeCheerText());
     AnalyticsReporter::EventReport(analyticsScenes::MiniGame, analyticsGameEvents::LevelCompleted,
                                    activeSceneName() + "Completed");
   };
@@ -399,7 +399,7 @@ tt::Sequence MemoryMatchingScript::NextItem() {
   }
   if (!cheerTextToShow.empty())
     text->text = tt::Texts::get(
-        cheerTextToShow[tt::Random::Range(0, static_cast<int>(cheerTextToShow.size()))]);
+        cheerTextToShow[tt::Random::range(0, static_cast<int>(cheerTextToShow.size()))]);
   tt::tween::fade(*text, 1, D() + 0.5f).onComplete(celebrate);
 }
 
@@ -419,8 +419,8 @@ void MemoryMatchingScript::BackButtonPressed() {
   setActive(backButton, false);
   DisableInteractiveItems();
   stop = true;
-  StopAllSequences();
-  StartSequence(GameManager::cameFromSelectionScene ? GoBackToSelectionScene() : GoBack());
+  stopAllSequences();
+  startSequence(GameManager::cameFromSelectionScene ? GoBackToSelectionScene() : GoBack());
 }
 
 void MemoryMatchingScript::GameoverPopUpButtonPressed(bool pressed) {
@@ -439,11 +439,11 @@ void MemoryMatchingScript::GameoverPopUpButtonPressed(bool pressed) {
   }
   if (pressed) {
     GameManager::sceneRepeated = true;
-    StartSequence(ReopenScene());
+    startSequence(ReopenScene());
     EnableInteractiveItems();
     return;
   }
-  StartSequence(GameManager::cameFromSelectionScene ? GoBackToSelectionScene() : GoBack());
+  startSequence(GameManager::cameFromSelectionScene ? GoBackToSelectionScene() : GoBack());
 }
 
 tt::Sequence MemoryMatchingScript::GoBack() {

@@ -19,7 +19,7 @@ static const tt::Registration<PlatformControlButton> kType(
 
 void PlatformControlButton::OnPointerDown(const tt::PointerEventData& e) {
   tt::Button::OnPointerDown(e);
-  if (!IsInteractable()) return;
+  if (!isInteractable()) return;
   held = true;
   if (!axis.empty()) tt::Input::setVirtualAxis(axis, axisValue);
   if (!virtualButton.empty()) tt::Input::setVirtualButton(virtualButton, true);

@@ -213,7 +213,7 @@ void PlatformGame::Open() {
   SetControlButtons(true);
   setActive(dialogueBox.get(), true);
   stop = true;
-  StartSequence(DisableDialogueBox());
+  startSequence(DisableDialogueBox());
 }
 
 tt::Sequence PlatformGame::DisableDialogueBox() {
@@ -227,9 +227,9 @@ tt::Sequence PlatformGame::DisableDialogueBox() {
 
 void PlatformGame::Update() {
   if (!minigameStart) return;
-  dirX = tt::Input::GetAxis("Horizontal");
+  dirX = tt::Input::getAxis("Horizontal");
   if (dirX != 0) ChildProgress::made();  // the germ walks
-  if (tt::Input::GetButtonDown("Jump")) DoJump();
+  if (tt::Input::getButtonDown("Jump")) DoJump();
   CollectMushroom();
   // Once a check has stopped the run, the later ones of this frame test nothing: two
   // hazards touched together must not start two hits.
@@ -238,7 +238,7 @@ void PlatformGame::Update() {
   if (!CheckPowerMushroom()) return;
   if (timerStart) {
     timerStart = false;
-    StartSequence(timerContinue());
+    startSequence(timerContinue());
   }
   if (!CheckEnemies()) return;
   CheckDoor();
@@ -335,10 +335,10 @@ bool PlatformGame::CheckObstacles() {
     StopGerm();
     SetGravity(0);
     SetControlButtons(false);
-    if (powerUp) StopAllSequences();  // ends the countdown
+    if (powerUp) stopAllSequences();  // ends the countdown
     PlayEffect(obstacleHitSound);
     tt::Log::info("hit = " + obstacle->name());
-    StartSequence(hit());
+    startSequence(hit());
     return false;
   }
   return true;
@@ -412,7 +412,7 @@ bool PlatformGame::CheckEnemies() {
     StopGerm();
     PlayEffect(obstacleHitSound);
     tt::Log::info("hit = " + enemy->name());
-    StartSequence(hit());
+    startSequence(hit());
     return false;
   }
   return true;
@@ -458,7 +458,7 @@ void PlatformGame::LeaveNow() {
   if (left) return;
   // A fall or the game-over panel's slide under way would bring the run back before the
   // pop-up closes; the game-over tune (played with the last life lost) stops with them.
-  StopAllSequences();
+  stopAllSequences();
   if (health.empty() && SoundManager::instance) SoundManager::instance->StopLoop();
   stop = true;
   minigameStart = false;
@@ -657,7 +657,7 @@ void PlatformGame::resetMinigameValues() {
 bool PlatformGame::Close() {
   // A countdown or a picture change still under way would bring the run back to life inside
   // a closed pop-up: the power-up ends with the game.
-  StopAllSequences();
+  stopAllSequences();
   for (auto* r : germPictures(germ.get())) {
     tt::Engine::current().tweens().killAll(*r);
     r->color.a = 1;

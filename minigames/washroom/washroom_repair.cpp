@@ -138,10 +138,10 @@ void WashroomScript::TurnValve(tt::GameObject* v) {
       stop = false;
     } else if (!openValve) {
       if (waterPS) waterPS->Stop();
-      StartSequence(halt1());
+      startSequence(halt1());
     } else {
       closing_ = true;
-      StartSequence(ExitPopUp());
+      startSequence(ExitPopUp());
     }
   });
 }
@@ -229,7 +229,7 @@ bool WashroomScript::PlugTransmitterWire(tt::GameObject* item) {
         resetValue();
         sum += differenceToAdd;
         writeNumber(numText.get(), sum);
-        StartSequence(addition());
+        startSequence(addition());
       });
   return true;
 }

@@ -246,7 +246,7 @@ void WashroomScript::Update() {
     stop = true;
     exit = true;
     LevelComplete();
-    StartSequence(nextScene());
+    startSequence(nextScene());
   }
 }
 
@@ -281,7 +281,7 @@ void WashroomScript::PickUp(tt::GameObject* item, const char* layer) {
 void WashroomScript::OnTouchBegin() {
   tt::Camera* camera = tt::Camera::main();
   if (!camera) return;
-  location = camera->ScreenToWorldPoint(primaryPointerPosition());
+  location = camera->screenToWorldPoint(primaryPointerPosition());
   location.z = 0;
   if (stop) return;
   if (popUpOn) {
@@ -360,14 +360,14 @@ void WashroomScript::OnMinigameLeft() {
   // One close per open pop-up, however often the game says so.
   if (!popUp || !minigamePopUp || popUp.get() != minigamePopUp.get() || closing_) return;
   closing_ = true;
-  StartSequence(ExitPopUp());
+  startSequence(ExitPopUp());
 }
 
 void WashroomScript::OnTouchMoved() {
   if (!selectedItem) return;
   tt::Camera* camera = tt::Camera::main();
   if (!camera) return;
-  location = camera->ScreenToWorldPoint(primaryPointerPosition());
+  location = camera->screenToWorldPoint(primaryPointerPosition());
   location.z = 0;
   tt::GameObject* item = selectedItem.get();
   tt::Transform& t = item->transform();
@@ -515,7 +515,7 @@ void WashroomScript::SoapSponge() {
     tt::tween::rotate(soapBottle->transform(), {0, 0, -27}, 0.5f).onComplete([this] {
       PlayEffect(squeezeSound);
       if (soapPS) soapPS->Play();
-      StartSequence(halt());
+      startSequence(halt());
     });
   });
 }
@@ -621,7 +621,7 @@ void WashroomScript::PlayCheer() {
   SoundManager* sound = SoundManager::instance.get();
   if (!sound || sound->arrayOfCheerUps.empty()) return;
   const int n = static_cast<int>(sound->arrayOfCheerUps.size());
-  PlayEffect(sound->arrayOfCheerUps[static_cast<size_t>(tt::Random::Range(0, n))]);
+  PlayEffect(sound->arrayOfCheerUps[static_cast<size_t>(tt::Random::range(0, n))]);
 }
 
 void WashroomScript::LevelComplete() {
@@ -634,7 +634,7 @@ void WashroomScript::LevelComplete() {
 
 tt::Sequence WashroomScript::nextScene() {
   co_await tt::Wait(1.0f);
-  tt::Prefs::SetInt(kLevelPassedKey, kLevelPassedValue);
+  tt::Prefs::setInt(kLevelPassedKey, kLevelPassedValue);
   stop = false;
   setActive(button.get(), true);
   setActive(homeButton.get(), true);
@@ -644,7 +644,7 @@ void WashroomScript::PlayAgain() {
   if (SceneFlow::leaving()) return;
   setActive(button.get(), false);
   setActive(homeButton.get(), false);
-  StartSequence(SceneFlow::LeaveDirect(activeSceneName()));
+  startSequence(SceneFlow::LeaveDirect(activeSceneName()));
 }
 
 tt::Sequence WashroomScript::ExitPopUp() {

@@ -9,9 +9,9 @@
 //   threads; a backend hands each answer to the main thread through the ads callback queue
 //   (ad_callback_queue.h), which the engine drains once per frame, right after Start (see
 //   engine.h). So an event never arrives inside the call that caused it.
-// - An advert object is owned by whoever created it. Destroy() (or destroying the object)
+// - An advert object is owned by whoever created it. destroy() (or destroying the object)
 //   drops its pending events: none arrives after it.
-// - IsLoaded() changes only when OnAdLoaded / OnAdFailedToLoad is delivered, so it always
+// - isLoaded() changes only when OnAdLoaded / OnAdFailedToLoad is delivered, so it always
 //   agrees with the events seen so far.
 #pragma once
 
@@ -41,19 +41,19 @@ struct AdRequest {
 
 class AdRequest::Builder {
  public:
-  Builder& AddKeyword(std::string keyword) {
+  Builder& addKeyword(std::string keyword) {
     request_.keywords.push_back(std::move(keyword));
     return *this;
   }
-  Builder& AddExtra(std::string key, std::string value) {
+  Builder& addExtra(std::string key, std::string value) {
     request_.extras[std::move(key)] = std::move(value);
     return *this;
   }
-  Builder& TagForChildDirectedTreatment(bool on) {
+  Builder& tagForChildDirectedTreatment(bool on) {
     request_.childDirected = on;
     return *this;
   }
-  AdRequest Build() const { return request_; }
+  AdRequest build() const { return request_; }
 
  private:
   AdRequest request_;
@@ -76,10 +76,10 @@ class BannerView {
  public:
   virtual ~BannerView() = default;
   // A banner shows itself as soon as it has loaded.
-  virtual void LoadAd(const AdRequest& request) = 0;
-  virtual void Show() = 0;
-  virtual void Hide() = 0;
-  virtual void Destroy() = 0;
+  virtual void loadAd(const AdRequest& request) = 0;
+  virtual void show() = 0;
+  virtual void hide() = 0;
+  virtual void destroy() = 0;
 
   Event<> OnAdLoaded;
   Event<const AdError&> OnAdFailedToLoad;
@@ -91,10 +91,10 @@ class BannerView {
 class InterstitialAd {
  public:
   virtual ~InterstitialAd() = default;
-  virtual void LoadAd(const AdRequest& request) = 0;
-  virtual bool IsLoaded() const = 0;
-  virtual void Show() = 0;
-  virtual void Destroy() = 0;
+  virtual void loadAd(const AdRequest& request) = 0;
+  virtual bool isLoaded() const = 0;
+  virtual void show() = 0;
+  virtual void destroy() = 0;
 
   Event<> OnAdLoaded;
   Event<const AdError&> OnAdFailedToLoad;
@@ -106,9 +106,9 @@ class InterstitialAd {
 class RewardedAd {
  public:
   virtual ~RewardedAd() = default;
-  virtual void LoadAd(const AdRequest& request) = 0;
-  virtual bool IsLoaded() const = 0;
-  virtual void Show() = 0;
+  virtual void loadAd(const AdRequest& request) = 0;
+  virtual bool isLoaded() const = 0;
+  virtual void show() = 0;
 
   Event<> OnAdLoaded;
   Event<const AdError&> OnAdFailedToLoad;
@@ -123,16 +123,16 @@ class AdsSdk {
   virtual ~AdsSdk() = default;
   // Starts the SDK; `onComplete` runs (on the main thread) once it is ready. Calling it
   // again before that starts it again, with its own completion.
-  virtual void Initialize(std::function<void()> onComplete) = 0;
+  virtual void initialize(std::function<void()> onComplete) = 0;
   // The consent flag of the mediation adapter of the second ad network.
-  virtual void SetMediationConsent(bool consent) = 0;
+  virtual void setMediationConsent(bool consent) = 0;
   // Whether the app pauses while a full-screen advert covers it.
-  virtual void SetAppPauseOnBackground(bool pause) = 0;
+  virtual void setAppPauseOnBackground(bool pause) = 0;
 
-  virtual std::unique_ptr<BannerView> CreateBanner(const std::string& adUnitId, AdSize size,
+  virtual std::unique_ptr<BannerView> createBanner(const std::string& adUnitId, AdSize size,
                                                    AdPosition position) = 0;
-  virtual std::unique_ptr<InterstitialAd> CreateInterstitial(const std::string& adUnitId) = 0;
-  virtual std::unique_ptr<RewardedAd> CreateRewarded(const std::string& adUnitId) = 0;
+  virtual std::unique_ptr<InterstitialAd> createInterstitial(const std::string& adUnitId) = 0;
+  virtual std::unique_ptr<RewardedAd> createRewarded(const std::string& adUnitId) = 0;
 };
 
 }  // namespace tt::ads

@@ -21,17 +21,17 @@ class LocalAdNetwork::Banner : public BannerView {
     key_ = n.add(AdKind::Banner, this, id);
     n.ads_[key_].position = position;
   }
-  ~Banner() override { Destroy(); }
-  void LoadAd(const AdRequest& request) override {
+  ~Banner() override { destroy(); }
+  void loadAd(const AdRequest& request) override {
     if (network_) network_->load(key_, request);
   }
-  void Show() override {
+  void show() override {
     if (network_) network_->bannerVisible(key_, true);
   }
-  void Hide() override {
+  void hide() override {
     if (network_) network_->bannerVisible(key_, false);
   }
-  void Destroy() override {
+  void destroy() override {
     if (network_) network_->forget(key_);
     network_ = nullptr;
   }
@@ -44,15 +44,15 @@ class LocalAdNetwork::Interstitial : public InterstitialAd {
   Interstitial(LocalAdNetwork& n, const std::string& id) : network_(&n) {
     key_ = n.add(AdKind::Interstitial, this, id);
   }
-  ~Interstitial() override { Destroy(); }
-  void LoadAd(const AdRequest& request) override {
+  ~Interstitial() override { destroy(); }
+  void loadAd(const AdRequest& request) override {
     if (network_) network_->load(key_, request);
   }
-  bool IsLoaded() const override { return network_ && network_->loaded(key_); }
-  void Show() override {
+  bool isLoaded() const override { return network_ && network_->loaded(key_); }
+  void show() override {
     if (network_) network_->show(key_);
   }
-  void Destroy() override {
+  void destroy() override {
     if (network_) network_->forget(key_);
     network_ = nullptr;
   }
@@ -68,11 +68,11 @@ class LocalAdNetwork::Rewarded : public RewardedAd {
   ~Rewarded() override {
     if (network_) network_->forget(key_);
   }
-  void LoadAd(const AdRequest& request) override {
+  void loadAd(const AdRequest& request) override {
     if (network_) network_->load(key_, request);
   }
-  bool IsLoaded() const override { return network_ && network_->loaded(key_); }
-  void Show() override {
+  bool isLoaded() const override { return network_ && network_->loaded(key_); }
+  void show() override {
     if (network_) network_->show(key_);
   }
   LocalAdNetwork* network_;
@@ -116,32 +116,32 @@ LocalAdNetwork::~LocalAdNetwork() {
   }
 }
 
-void LocalAdNetwork::Initialize(std::function<void()> onComplete) {
+void LocalAdNetwork::initialize(std::function<void()> onComplete) {
   ++stats_.initialisations;
   const uint64_t number = stats_.initialisations;
   initCompletions_[number] = std::move(onComplete);
   submit({Ask::Initialise, number, AdKind::Banner});
 }
 
-void LocalAdNetwork::SetMediationConsent(bool consent) {
+void LocalAdNetwork::setMediationConsent(bool consent) {
   ++stats_.consentCalls;
   stats_.mediationConsent = consent;
 }
 
-void LocalAdNetwork::SetAppPauseOnBackground(bool pause) {
+void LocalAdNetwork::setAppPauseOnBackground(bool pause) {
   stats_.pauseOnBackground = pause;
 }
 
-std::unique_ptr<BannerView> LocalAdNetwork::CreateBanner(const std::string& adUnitId, AdSize,
+std::unique_ptr<BannerView> LocalAdNetwork::createBanner(const std::string& adUnitId, AdSize,
                                                          AdPosition position) {
   return std::make_unique<Banner>(*this, adUnitId, position);
 }
 
-std::unique_ptr<InterstitialAd> LocalAdNetwork::CreateInterstitial(const std::string& adUnitId) {
+std::unique_ptr<InterstitialAd> LocalAdNetwork::createInterstitial(const std::string& adUnitId) {
   return std::make_unique<Interstitial>(*this, adUnitId);
 }
 
-std::unique_ptr<RewardedAd> LocalAdNetwork::CreateRewarded(const std::string& adUnitId) {
+std::unique_ptr<RewardedAd> LocalAdNetwork::createRewarded(const std::string& adUnitId) {
   return std::make_unique<Rewarded>(*this, adUnitId);
 }
 

@@ -90,7 +90,7 @@ struct LocalAdNetworkStats {
   int consentCalls = 0;
   bool mediationConsent = false;
   bool pauseOnBackground = false;
-  int loads = 0;                          // every LoadAd, any kind
+  int loads = 0;                          // every loadAd, any kind
   int offlineLoads = 0;                   // of them, made while the device was offline
   int notChildDirectedLoads = 0;          // not tagged for children
   int personalisedLoads = 0;              // without "npa" = "1"
@@ -124,13 +124,13 @@ class LocalAdNetwork : public AdsSdk {
   bool bannerOnScreen() const;
   bool pauseOnBackground() const { return stats_.pauseOnBackground; }
 
-  void Initialize(std::function<void()> onComplete) override;
-  void SetMediationConsent(bool consent) override;
-  void SetAppPauseOnBackground(bool pause) override;
-  std::unique_ptr<BannerView> CreateBanner(const std::string& adUnitId, AdSize size,
+  void initialize(std::function<void()> onComplete) override;
+  void setMediationConsent(bool consent) override;
+  void setAppPauseOnBackground(bool pause) override;
+  std::unique_ptr<BannerView> createBanner(const std::string& adUnitId, AdSize size,
                                            AdPosition position) override;
-  std::unique_ptr<InterstitialAd> CreateInterstitial(const std::string& adUnitId) override;
-  std::unique_ptr<RewardedAd> CreateRewarded(const std::string& adUnitId) override;
+  std::unique_ptr<InterstitialAd> createInterstitial(const std::string& adUnitId) override;
+  std::unique_ptr<RewardedAd> createRewarded(const std::string& adUnitId) override;
 
   // From the presenter: the child closed the advert / watched the rewarded card to its end.
   void viewClosed(uint64_t ad);

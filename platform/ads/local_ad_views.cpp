@@ -74,7 +74,7 @@ class Presenter : public ads::AdPresenter {
     GameObject* g = t ? t->instantiate() : nullptr;
     LocalAdView* view = g ? g->getComponent<LocalAdView>() : nullptr;
     if (!view) {
-      if (g) Destroy(g);
+      if (g) destroy(g);
       if (warned_.insert(int(kind)).second)
         Log::error(std::string("No view for the house advert ") + templateOf(kind) +
                    (error.empty() ? "" : ": " + error));
@@ -91,7 +91,7 @@ class Presenter : public ads::AdPresenter {
     if (it != views_.end()) {
       if (GameObject* g = it->second.get()) {
         if (auto* view = g->getComponent<LocalAdView>()) view->onClosed = nullptr;
-        if (Engine::currentOrNull()) Destroy(g);
+        if (Engine::currentOrNull()) destroy(g);
       }
       views_.erase(it);
     }

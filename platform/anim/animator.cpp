@@ -211,7 +211,7 @@ void Animator::Play(std::string_view stateName) {
   enterState(index);
 }
 
-void Animator::SetBool(std::string_view parameter, bool value) {
+void Animator::setBool(std::string_view parameter, bool value) {
   if (controller.get() != setUpFor_) setUp();
   int index = controller ? controller->parameterIndex(parameter) : -1;
   if (index < 0) {
@@ -222,7 +222,7 @@ void Animator::SetBool(std::string_view parameter, bool value) {
   params_[static_cast<size_t>(index)] = value;
 }
 
-bool Animator::GetBool(std::string_view parameter) const {
+bool Animator::getBool(std::string_view parameter) const {
   int index = controller ? controller->parameterIndex(parameter) : -1;
   if (index < 0) return false;
   auto i = static_cast<size_t>(index);

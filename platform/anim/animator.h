@@ -48,8 +48,8 @@ class Animator : public Component {
 
   // Operations (registered: "Play" with a state name, "Rebind").
   void Play(std::string_view stateName);
-  void SetBool(std::string_view parameter, bool value);  // unknown names are logged
-  bool GetBool(std::string_view parameter) const;        // false for unknown names
+  void setBool(std::string_view parameter, bool value);  // unknown names are logged
+  bool getBool(std::string_view parameter) const;        // false for unknown names
   void Rebind();
 
   // The current state's name; "" before the first Update or without a controller.

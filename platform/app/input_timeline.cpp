@@ -218,7 +218,7 @@ TimelineEvent parseEvent(const Json& j) {
 
 Vec2 worldToPixels(Vec2 w) {
   if (Camera* cam = Camera::main()) {
-    Vec3 p = cam->WorldToScreenPoint({w.x, w.y, 0});
+    Vec3 p = cam->worldToScreenPoint({w.x, w.y, 0});
     return {p.x, p.y};
   }
   // No camera: the default view (centre at the origin, 10 units of height).

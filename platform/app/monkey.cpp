@@ -174,7 +174,7 @@ bool Monkey::aimAtCollider(Vec2& out) {
   const Rect box = colliders[between(0, static_cast<int>(colliders.size()) - 1)]->bounds();
   const Vec2 world{box.min.x + box.size().x * uniform(0.1f, 0.9f),
                    box.min.y + box.size().y * uniform(0.1f, 0.9f)};
-  out = camera->WorldToScreenPoint({world.x, world.y, 0}).xy();
+  out = camera->worldToScreenPoint({world.x, world.y, 0}).xy();
   return true;
 }
 
@@ -183,7 +183,7 @@ bool Monkey::aimAtControl(Vec2& out) {
   if (!engine) return false;
   std::vector<Selectable*> controls;
   for (Selectable* s : engine->findObjectsOfType<Selectable>())
-    if (s->IsInteractable()) controls.push_back(s);
+    if (s->isInteractable()) controls.push_back(s);
   if (controls.empty()) return false;
   const Rect r = RectTransform::layoutOf(
                      controls[between(0, static_cast<int>(controls.size()) - 1)]->gameObject())

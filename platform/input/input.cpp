@@ -279,7 +279,7 @@ int Input::touchCount() {
   return static_cast<int>(state().touches.size());
 }
 
-Touch Input::GetTouch(int index) {
+Touch Input::getTouch(int index) {
   const auto& t = state().touches;
   if (index < 0 || index >= static_cast<int>(t.size())) {
     Touch none;
@@ -298,29 +298,29 @@ bool Input::findTouch(int fingerId, Touch& out) {
   return false;
 }
 
-bool Input::GetMouseButtonDown(int b) {
+bool Input::getMouseButtonDown(int b) {
   const State& s = state();
   return b >= 0 && b < kMouseButtons && s.mouse[b] && !s.prevMouse[b];
 }
-bool Input::GetMouseButtonUp(int b) {
+bool Input::getMouseButtonUp(int b) {
   const State& s = state();
   return b >= 0 && b < kMouseButtons && !s.mouse[b] && s.prevMouse[b];
 }
-bool Input::GetMouseButton(int b) {
+bool Input::getMouseButton(int b) {
   return b >= 0 && b < kMouseButtons && state().mouse[b];
 }
 Vec3 Input::mousePosition() {
   return Vec3(state().mousePosition);
 }
 
-bool Input::GetKeyDown(Key k) {
+bool Input::getKeyDown(Key k) {
   const State& s = state();
   return keyHeld(s.keys, k) && !keyHeld(s.prevKeys, k);
 }
-bool Input::GetKey(Key k) {
+bool Input::getKey(Key k) {
   return keyHeld(state().keys, k);
 }
-bool Input::GetKeyUp(Key k) {
+bool Input::getKeyUp(Key k) {
   const State& s = state();
   return !keyHeld(s.keys, k) && keyHeld(s.prevKeys, k);
 }
@@ -332,7 +332,7 @@ bool Input::anyKeyDown() {
   return false;
 }
 
-float Input::GetAxis(std::string_view axis) {
+float Input::getAxis(std::string_view axis) {
   const State& s = state();
   float v = 0;
   if (auto it = s.axisDefs.find(axis); it != s.axisDefs.end())
@@ -342,14 +342,14 @@ float Input::GetAxis(std::string_view axis) {
   return std::clamp(v, -1.f, 1.f);
 }
 
-bool Input::GetButtonDown(std::string_view b) {
+bool Input::getButtonDown(std::string_view b) {
   const State& s = state();
   return buttonHeld(s, b, false) && !buttonHeld(s, b, true);
 }
-bool Input::GetButton(std::string_view b) {
+bool Input::getButton(std::string_view b) {
   return buttonHeld(state(), b, false);
 }
-bool Input::GetButtonUp(std::string_view b) {
+bool Input::getButtonUp(std::string_view b) {
   const State& s = state();
   return !buttonHeld(s, b, false) && buttonHeld(s, b, true);
 }

@@ -41,32 +41,32 @@ class Input {
   static int touchCount();
   // The index-th touch of this frame, in finger-down order; a default Touch with fingerId
   // -1 when out of range.
-  static Touch GetTouch(int index);
+  static Touch getTouch(int index);
   // Whether a finger is reported this frame, and its touch.
   static bool findTouch(int fingerId, Touch& out);
   static inline bool multiTouchEnabled = true;
 
   // --- mouse (0 left, 1 right, 2 middle) -----------------------------------------------
-  static bool GetMouseButtonDown(int button);
-  static bool GetMouseButtonUp(int button);
-  static bool GetMouseButton(int button);
+  static bool getMouseButtonDown(int button);
+  static bool getMouseButtonUp(int button);
+  static bool getMouseButton(int button);
   // Pixels, y up; z is 0.
   static Vec3 mousePosition();
 
   // --- keys ----------------------------------------------------------------------------
-  static bool GetKeyDown(Key key);
-  static bool GetKey(Key key);
-  static bool GetKeyUp(Key key);
+  static bool getKeyDown(Key key);
+  static bool getKey(Key key);
+  static bool getKeyUp(Key key);
   // Whether any key or mouse button went down this frame.
   static bool anyKeyDown();
 
   // --- named axes and buttons ----------------------------------------------------------
   // -1..1 (0 for an unknown name). No smoothing: keys give -1, 0 or 1 at once.
-  static float GetAxis(std::string_view axis);
-  static float GetAxisRaw(std::string_view axis) { return GetAxis(axis); }
-  static bool GetButtonDown(std::string_view button);
-  static bool GetButton(std::string_view button);
-  static bool GetButtonUp(std::string_view button);
+  static float getAxis(std::string_view axis);
+  static float getAxisRaw(std::string_view axis) { return getAxis(axis); }
+  static bool getButtonDown(std::string_view button);
+  static bool getButton(std::string_view button);
+  static bool getButtonUp(std::string_view button);
   // Adds or replaces a named axis / button (project settings).
   static void defineAxis(std::string_view axis, std::vector<Key> negative,
                          std::vector<Key> positive);

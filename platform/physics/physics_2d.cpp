@@ -75,7 +75,7 @@ b2Transform identityTransform() {
 
 }  // namespace
 
-std::vector<Collider2D*> OverlapCircleAll(Vec2 point, float radius, int layerMask) {
+std::vector<Collider2D*> overlapCircleAll(Vec2 point, float radius, int layerMask) {
   PhysicsWorldState* s = syncedWorld();
   if (!s) return {};
   b2CircleShape circle;
@@ -84,20 +84,20 @@ std::vector<Collider2D*> OverlapCircleAll(Vec2 point, float radius, int layerMas
   return overlapping(*s, circle, identityTransform(), layerMask);
 }
 
-Collider2D* OverlapCircle(Vec2 point, float radius, int layerMask) {
-  auto all = OverlapCircleAll(point, radius, layerMask);
+Collider2D* overlapCircle(Vec2 point, float radius, int layerMask) {
+  auto all = overlapCircleAll(point, radius, layerMask);
   return all.empty() ? nullptr : all.front();
 }
 
-std::vector<Collider2D*> OverlapPointAll(Vec2 point, int layerMask) {
-  return OverlapCircleAll(point, 0, layerMask);
+std::vector<Collider2D*> overlapPointAll(Vec2 point, int layerMask) {
+  return overlapCircleAll(point, 0, layerMask);
 }
 
-Collider2D* OverlapPoint(Vec2 point, int layerMask) {
-  return OverlapCircle(point, 0, layerMask);
+Collider2D* overlapPoint(Vec2 point, int layerMask) {
+  return overlapCircle(point, 0, layerMask);
 }
 
-std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask) {
+std::vector<RaycastHit2D> raycastAll(Vec2 origin, Vec2 direction, float distance, int layerMask) {
   PhysicsWorldState* s = syncedWorld();
   if (!s) return {};
   float length = clampDistance(distance);
@@ -138,12 +138,12 @@ std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance
   return hits;
 }
 
-RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) {
-  auto all = RaycastAll(origin, direction, distance, layerMask);
+RaycastHit2D raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) {
+  auto all = raycastAll(origin, direction, distance, layerMask);
   return all.empty() ? RaycastHit2D{} : all.front();
 }
 
-std::vector<RaycastHit2D> BoxCastAll(Vec2 origin, Vec2 size, float angleDegrees, Vec2 direction,
+std::vector<RaycastHit2D> boxCastAll(Vec2 origin, Vec2 size, float angleDegrees, Vec2 direction,
                                      float distance, int layerMask) {
   PhysicsWorldState* s = syncedWorld();
   if (!s) return {};
@@ -214,9 +214,9 @@ std::vector<RaycastHit2D> BoxCastAll(Vec2 origin, Vec2 size, float angleDegrees,
   return hits;
 }
 
-RaycastHit2D BoxCast(Vec2 origin, Vec2 size, float angleDegrees, Vec2 direction, float distance,
+RaycastHit2D boxCast(Vec2 origin, Vec2 size, float angleDegrees, Vec2 direction, float distance,
                      int layerMask) {
-  auto all = BoxCastAll(origin, size, angleDegrees, direction, distance, layerMask);
+  auto all = boxCastAll(origin, size, angleDegrees, direction, distance, layerMask);
   return all.empty() ? RaycastHit2D{} : all.front();
 }
 

@@ -3,12 +3,12 @@
 // Rules for every query:
 // - Only colliders in the world are found: disabled colliders, colliders of inactive objects
 //   and of objects pending destroy are never returned. Triggers are returned.
-// - layerMask selects by the collider's object layer (Layers::GetMask; kAllLayers = all).
+// - layerMask selects by the collider's object layer (Layers::getMask; kAllLayers = all).
 // - Colliders moved since the last step are synced first (collider_2d.h).
 // - Overlap tests are exact against the shapes (a circle near a box corner but outside it is
 //   not found), not against bounding boxes.
-// - Order is deterministic: OverlapCircleAll by collider creation order; RaycastAll and
-//   BoxCastAll by distance, ties by creation order. OverlapCircle and Raycast return the
+// - Order is deterministic: overlapCircleAll by collider creation order; raycastAll and
+//   boxCastAll by distance, ties by creation order. overlapCircle and raycast return the
 //   first of that order.
 // - A ray (or box) that starts inside (or overlapping) a collider hits it at distance 0,
 //   point = origin, normal = -direction.
@@ -46,24 +46,24 @@ inline constexpr float kUnlimitedDistance = 1e5f;
 inline Vec2 gravity{0, -9.81f};
 
 // Colliders overlapping a circle (centre and radius in world units).
-std::vector<Collider2D*> OverlapCircleAll(Vec2 point, float radius,
+std::vector<Collider2D*> overlapCircleAll(Vec2 point, float radius,
                                           int layerMask = Layers::kAllLayers);
-Collider2D* OverlapCircle(Vec2 point, float radius, int layerMask = Layers::kAllLayers);
+Collider2D* overlapCircle(Vec2 point, float radius, int layerMask = Layers::kAllLayers);
 // Colliders containing a world point.
-std::vector<Collider2D*> OverlapPointAll(Vec2 point, int layerMask = Layers::kAllLayers);
-Collider2D* OverlapPoint(Vec2 point, int layerMask = Layers::kAllLayers);
+std::vector<Collider2D*> overlapPointAll(Vec2 point, int layerMask = Layers::kAllLayers);
+Collider2D* overlapPoint(Vec2 point, int layerMask = Layers::kAllLayers);
 
-std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = kInfinity,
+std::vector<RaycastHit2D> raycastAll(Vec2 origin, Vec2 direction, float distance = kInfinity,
                                      int layerMask = Layers::kAllLayers);
-RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = kInfinity,
+RaycastHit2D raycast(Vec2 origin, Vec2 direction, float distance = kInfinity,
                      int layerMask = Layers::kAllLayers);
 
 // A box (centre origin, full size, turned angleDegrees counter-clockwise) swept along
 // direction. One hit per collider.
-std::vector<RaycastHit2D> BoxCastAll(Vec2 origin, Vec2 size, float angleDegrees, Vec2 direction,
+std::vector<RaycastHit2D> boxCastAll(Vec2 origin, Vec2 size, float angleDegrees, Vec2 direction,
                                      float distance = kInfinity,
                                      int layerMask = Layers::kAllLayers);
-RaycastHit2D BoxCast(Vec2 origin, Vec2 size, float angleDegrees, Vec2 direction,
+RaycastHit2D boxCast(Vec2 origin, Vec2 size, float angleDegrees, Vec2 direction,
                      float distance = kInfinity, int layerMask = Layers::kAllLayers);
 
 }  // namespace Physics2D

@@ -50,14 +50,14 @@ float Camera::pixelsPerUnit() const {
   return static_cast<float>(Screen::height()) / (2 * size);
 }
 
-Vec3 Camera::ScreenToWorldPoint(Vec3 s) const {
+Vec3 Camera::screenToWorldPoint(Vec3 s) const {
   Vec3 c = transform().position();
   float ppu = pixelsPerUnit();
   return {c.x + (s.x - Screen::width() * 0.5f) / ppu, c.y + (s.y - Screen::height() * 0.5f) / ppu,
           c.z + s.z};
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 w) const {
+Vec3 Camera::worldToScreenPoint(Vec3 w) const {
   Vec3 c = transform().position();
   float ppu = pixelsPerUnit();
   return {(w.x - c.x) * ppu + Screen::width() * 0.5f, (w.y - c.y) * ppu + Screen::height() * 0.5f,

@@ -6,7 +6,7 @@
 //   4:3 tablet (or portrait) shows the same height. Rotation of the camera is ignored.
 // - Screen points are in pixels with y UP from the bottom-left corner (as touches are
 //   reported); z of a screen point is the distance in front of the camera, so
-//   ScreenToWorldPoint gives world z = camera z + screen z and WorldToScreenPoint the reverse.
+//   screenToWorldPoint gives world z = camera z + screen z and worldToScreenPoint the reverse.
 // - Camera::main(): the first (in creation order) active-and-enabled camera whose object is
 //   tagged "MainCamera", else the first active-and-enabled camera, else nullptr.
 #pragma once
@@ -28,8 +28,8 @@ class Camera : public Component {
   static Camera* main();
   float aspect() const;  // Screen width / height
   // Pixels (y up from bottom-left) <-> world units.
-  Vec3 ScreenToWorldPoint(Vec3 screenPixels) const;
-  Vec3 WorldToScreenPoint(Vec3 world) const;
+  Vec3 screenToWorldPoint(Vec3 screenPixels) const;
+  Vec3 worldToScreenPoint(Vec3 world) const;
   // The visible world rectangle.
   Rect worldViewRect() const;
   // Screen pixels per world unit.

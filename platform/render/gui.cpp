@@ -4,7 +4,7 @@
 
 namespace tt {
 
-void Gui::DrawTexture(Rect screenRect, const Texture* texture, Color color) {
+void Gui::drawTexture(Rect screenRect, const Texture* texture, Color color) {
   Engine* e = Engine::currentOrNull();
   if (!e || e->guiPass() < 0) return;
   Renderer* r = e->subsystem<Renderer>();

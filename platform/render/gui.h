@@ -19,7 +19,7 @@ class Gui {
  public:
   static inline int depth = 0;
   // Draws `texture` (nullptr: plain white) stretched over `screenRect`, tinted by `color`.
-  static void DrawTexture(Rect screenRect, const Texture* texture, Color color = Color::white());
+  static void drawTexture(Rect screenRect, const Texture* texture, Color color = Color::white());
   // A 1x1 white texture, nullptr without a renderer.
   static const Texture* whiteTexture();
 };

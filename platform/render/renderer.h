@@ -4,7 +4,7 @@
 //   draw        clear with Camera::main()'s backgroundColor (black without a camera), then
 //               every drawing Drawable in order (drawable.h) through the main camera's view
 //               (position 0, orthographicSize 5 without a camera)
-//   gui(pass)   queued Gui::DrawTexture calls of the previous pass are flushed (gui.h)
+//   gui(pass)   queued Gui::drawTexture calls of the previous pass are flushed (gui.h)
 //   endFrame    the last pass is flushed; in window mode the frame is presented
 //
 // Headless (EngineConfig::headless) it draws with SDL's software renderer into a frame

@@ -1,5 +1,5 @@
 // A GPU (or software) image owned by the Renderer. Game code only passes Texture pointers
-// around (Gui::DrawTexture); the renderer and the engine's UI/text code create them.
+// around (Gui::drawTexture); the renderer and the engine's UI/text code create them.
 #pragma once
 
 #include <cstdint>

@@ -229,7 +229,7 @@ void SceneBuilderPass::applyObjectKeys(GameObject& g, const Json& j, int depth, 
           throw LoadError("\"layer\": " + l.dump() + " is not 0..31");
         layer = static_cast<int>(n);
       } else if (l.is_string()) {
-        layer = Layers::NameToLayer(l.get<std::string>());
+        layer = Layers::nameToLayer(l.get<std::string>());
         if (layer < 0) throw LoadError("\"layer\": unknown layer " + l.dump());
       } else {
         throw LoadError("\"layer\": expected a layer name or number, got " + l.dump());

@@ -69,7 +69,7 @@ Json StateDump::objectHeader(const GameObject& g) {
   o["path"] = g.path();
   o["name"] = g.name();
   o["tag"] = g.tag();
-  std::string layer = Layers::LayerToName(g.layer());
+  std::string layer = Layers::layerToName(g.layer());
   o["layer"] = layer.empty() ? Json(g.layer()) : Json(layer);
   o["activeSelf"] = g.activeSelf();
   o["activeInHierarchy"] = g.activeInHierarchy();

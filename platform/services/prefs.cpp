@@ -151,12 +151,12 @@ std::string Prefs::filePath() {
   return openPath;
 }
 
-int Prefs::GetInt(const std::string& key, int defaultValue) {
+int Prefs::getInt(const std::string& key, int defaultValue) {
   const auto it = values.find(key);
   return it == values.end() ? defaultValue : it->second;
 }
 
-void Prefs::SetInt(const std::string& key, int value) {
+void Prefs::setInt(const std::string& key, int value) {
   const auto [it, inserted] = values.try_emplace(key, value);
   if (!inserted) {
     if (it->second == value) return;
@@ -165,23 +165,23 @@ void Prefs::SetInt(const std::string& key, int value) {
   save();
 }
 
-bool Prefs::HasKey(const std::string& key) {
+bool Prefs::hasKey(const std::string& key) {
   return values.count(key) != 0;
 }
 
-void Prefs::DeleteKey(const std::string& key) {
+void Prefs::deleteKey(const std::string& key) {
   if (values.erase(key) != 0) save();
 }
 
-void Prefs::DeleteAll() {
+void Prefs::deleteAll() {
   if (values.empty()) return;
   values.clear();
   save();
 }
 
-void Prefs::SetInts(const std::vector<std::pair<std::string, int>>& changes) {
+void Prefs::setInts(const std::vector<std::pair<std::string, int>>& changes) {
   Batch together;
-  for (const auto& [key, value] : changes) SetInt(key, value);
+  for (const auto& [key, value] : changes) setInt(key, value);
 }
 
 Prefs::Batch::Batch() {

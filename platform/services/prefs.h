@@ -5,14 +5,14 @@
 // - open(directory) loads "prefs.json" in that directory: a JSON object of key -> integer.
 //   Until a directory is opened (and after close) the store lives in memory only, which is
 //   what tests use.
-// - Every change (SetInt, DeleteKey, DeleteAll) is on disk when the call returns, crash-safely
+// - Every change (setInt, deleteKey, deleteAll) is on disk when the call returns, crash-safely
 //   through DurableFile: a crash or power cut leaves either the old or the new file, never a
 //   mix. A change that does not change anything is not written. Each write costs two fsyncs,
-//   so do not call SetInt every frame.
+//   so do not call setInt every frame.
 // - Keys that belong together (a count and the flags it counts, a page of settings) change in
-//   one save: SetInts, or the changes made while a Batch lives, are written once, together,
+//   one save: setInts, or the changes made while a Batch lives, are written once, together,
 //   when it ends (the outermost one, when batches nest). A crash before then keeps none of
-//   them; after, all. GetInt sees a batch's changes at once.
+//   them; after, all. getInt sees a batch's changes at once.
 // - A file that was read but is not such an object (bad JSON, an array, a value that is
 //   not an integer in int range) is corrupt. It is never lost and never crashes the game: it
 //   is renamed to "prefs.json.corrupt-N" with the smallest N not yet taken (earlier evidence
@@ -55,17 +55,17 @@ class Prefs {
   static std::string filePath();
 
   // The value stored under `key`, or `defaultValue` when there is none.
-  static int GetInt(const std::string& key, int defaultValue = 0);
+  static int getInt(const std::string& key, int defaultValue = 0);
   // Stores `value` under `key` and writes the file.
-  static void SetInt(const std::string& key, int value);
+  static void setInt(const std::string& key, int value);
   // Whether a value is stored under `key`.
-  static bool HasKey(const std::string& key);
+  static bool hasKey(const std::string& key);
   // Removes `key` and its value (nothing happens if there is none).
-  static void DeleteKey(const std::string& key);
+  static void deleteKey(const std::string& key);
   // Removes every key.
-  static void DeleteAll();
+  static void deleteAll();
   // Stores every value under its key in one save.
-  static void SetInts(const std::vector<std::pair<std::string, int>>& values);
+  static void setInts(const std::vector<std::pair<std::string, int>>& values);
 
   // While one lives, changes wait in memory; the last to end writes them in one save.
   class Batch {

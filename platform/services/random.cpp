@@ -61,13 +61,13 @@ uint32_t Random::nextBits() {
   return next();
 }
 
-int Random::Range(int minInclusive, int maxExclusive) {
+int Random::range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
   const auto range = static_cast<uint32_t>(int64_t(maxExclusive) - int64_t(minInclusive));
   return static_cast<int>(int64_t(minInclusive) + bounded(range));
 }
 
-float Random::Range(float min, float max) {
+float Random::range(float min, float max) {
   // 24 bits give every float step of [0, 1] with both ends reachable.
   const float t = static_cast<float>(next() >> 8u) * (1.0f / 16777215.0f);
   // fma rounds once on every machine, where a*b+c may or may not be fused by the compiler.

@@ -23,10 +23,10 @@ class Random {
 
   // An integer in [minInclusive, maxExclusive), every value equally likely; minInclusive
   // when maxExclusive <= minInclusive.
-  static int Range(int minInclusive, int maxExclusive);
+  static int range(int minInclusive, int maxExclusive);
   // A float in [min, max], both ends included (24 bits of randomness); the ends may be given
   // in either order.
-  static float Range(float min, float max);
+  static float range(float min, float max);
   // A point uniformly distributed inside the disc of radius 1 around the origin.
   static Vec2 insideUnitCircle();
 

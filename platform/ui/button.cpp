@@ -16,7 +16,7 @@ static const Registration<Button> kButtonType(
     "Selectable");
 
 void Button::Press() {
-  if (!IsInteractable()) return;
+  if (!isInteractable()) return;
   onClick.raise();
   invokeAll(onClickCalls);
 }

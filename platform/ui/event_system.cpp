@@ -72,7 +72,7 @@ void EventSystem::OnDisable() {
   std::erase(enabledSystems(), this);
 }
 
-GameObject* EventSystem::RaycastTopmost(Vec2 p) const {
+GameObject* EventSystem::raycastTopmost(Vec2 p) const {
   for (Canvas* canvas : Canvas::activeTopmostFirst()) {
     const GameObject* top = nullptr;
     canvas->walk([&](const GameObject& g, const UiLayout& layout, const Rect* clip) {
@@ -89,18 +89,18 @@ GameObject* EventSystem::RaycastTopmost(Vec2 p) const {
   return nullptr;
 }
 
-bool EventSystem::IsPointerOverGameObject() const {
+bool EventSystem::isPointerOverGameObject() const {
   Touch t;
   Vec2 p = Input::findTouch(0, t) ? t.position : Input::mousePosition().xy();
-  return RaycastTopmost(p) != nullptr;
+  return raycastTopmost(p) != nullptr;
 }
 
-bool EventSystem::IsPointerOverGameObject(int fingerId) const {
+bool EventSystem::isPointerOverGameObject(int fingerId) const {
   Touch t;
-  return Input::findTouch(fingerId, t) && RaycastTopmost(t.position) != nullptr;
+  return Input::findTouch(fingerId, t) && raycastTopmost(t.position) != nullptr;
 }
 
-void EventSystem::SetSelectedGameObject(GameObject* g) {
+void EventSystem::setSelectedGameObject(GameObject* g) {
   GameObject* old = selected_.get();
   if (old == g) return;
   selected_ = g;
@@ -124,7 +124,7 @@ void EventSystem::processPointers() {
     }
   }
   for (int i = 0; i < Input::touchCount(); ++i) {
-    Touch t = Input::GetTouch(i);
+    Touch t = Input::getTouch(i);
     switch (t.phase) {
       case TouchPhase::Began:
         began(t.fingerId, t.position);
@@ -146,11 +146,11 @@ void EventSystem::processPointers() {
 
 void EventSystem::began(int finger, Vec2 p) {
   if (presses_.count(finger)) ended(finger, p, true);
-  GameObject* hit = RaycastTopmost(p);
+  GameObject* hit = raycastTopmost(p);
   // Selection first: a press elsewhere leaves no control selected.
   Component* sel = findUpwards(hit, [](Component* c) { return dynamic_cast<Selectable*>(c); });
   auto* selectable = static_cast<Selectable*>(sel);
-  SetSelectedGameObject(selectable && selectable->IsInteractable() ? &selectable->gameObject()
+  setSelectedGameObject(selectable && selectable->isInteractable() ? &selectable->gameObject()
                                                                    : nullptr);
   Press press;
   press.pressed = hit;
@@ -196,7 +196,7 @@ void EventSystem::ended(int finger, Vec2 p, bool canceled) {
   PointerHandler* h = asHandler(press.handler.get());
   if (!h) return;
   h->OnPointerUp(e);
-  if (!canceled && press.handler && handlerFrom(RaycastTopmost(p)) == press.handler.get())
+  if (!canceled && press.handler && handlerFrom(raycastTopmost(p)) == press.handler.get())
     h->OnPointerClick(e);
 }
 

@@ -42,16 +42,16 @@ class EventSystem : public Component {
   static EventSystem* current();
 
   // Whether a raycast target lies under the mouse (or finger 0 while it is down).
-  bool IsPointerOverGameObject() const;
+  bool isPointerOverGameObject() const;
   // Whether a raycast target lies under that finger's position this frame; false when the
   // finger is not down (and has not just lifted).
-  bool IsPointerOverGameObject(int fingerId) const;
+  bool isPointerOverGameObject(int fingerId) const;
   // The object of the topmost raycast target under a screen point, or nullptr.
-  GameObject* RaycastTopmost(Vec2 screenPixelsYUp) const;
+  GameObject* raycastTopmost(Vec2 screenPixelsYUp) const;
 
   GameObject* currentSelectedGameObject() const { return selected_.get(); }
   // Selects an object (nullptr clears); Selectables on the old and new object are told.
-  void SetSelectedGameObject(GameObject* g);
+  void setSelectedGameObject(GameObject* g);
 
   void OnEnable() override;
   void OnDisable() override;

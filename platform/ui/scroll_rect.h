@@ -45,7 +45,7 @@ class ScrollRect : public Component, public PointerHandler {
   void setVerticalNormalizedPosition(float n);
   // Normalized units per second (inertia).
   Vec2 velocity() const { return velocity_; }
-  void StopMovement() { velocity_ = {0, 0}; }
+  void stopMovement() { velocity_ = {0, 0}; }
 
   void OnEnable() override;
   void OnDisable() override;

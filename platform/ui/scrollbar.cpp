@@ -68,7 +68,7 @@ float Scrollbar::valueAt(Vec2 p) const {
 
 void Scrollbar::OnPointerDown(const PointerEventData& e) {
   Selectable::OnPointerDown(e);
-  if (!IsInteractable()) return;
+  if (!isInteractable()) return;
   const float s = clamp01(size);
   RectTransform* h = handleRect.get();
   if (h && h->containsScreenPoint(e.position)) {
@@ -81,7 +81,7 @@ void Scrollbar::OnPointerDown(const PointerEventData& e) {
 }
 
 void Scrollbar::OnDrag(const PointerEventData& e) {
-  if (IsInteractable()) setValue(valueAt(e.position));
+  if (isInteractable()) setValue(valueAt(e.position));
 }
 
 }  // namespace tt

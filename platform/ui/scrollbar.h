@@ -35,7 +35,7 @@ class Scrollbar : public Selectable {
   void Start() override { updateVisuals(); }
   void LateUpdate() override;
   void OnPointerDown(const PointerEventData& e) override;
-  bool OnBeginDrag(const PointerEventData& e) override { return IsInteractable(); }
+  bool OnBeginDrag(const PointerEventData& e) override { return isInteractable(); }
   void OnDrag(const PointerEventData& e) override;
 
  private:

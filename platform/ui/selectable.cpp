@@ -19,7 +19,7 @@ static const Registration<Selectable> kSelectableType(
                 "the graphic tinted; empty: its own Image");
     });
 
-bool Selectable::IsInteractable() const {
+bool Selectable::isInteractable() const {
   return interactable && isActiveAndEnabled();
 }
 
@@ -45,7 +45,7 @@ void Selectable::OnDisable() {
 }
 
 void Selectable::OnPointerDown(const PointerEventData&) {
-  if (!IsInteractable()) return;
+  if (!isInteractable()) return;
   ++pressCount_;
   applyLook();
 }

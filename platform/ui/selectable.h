@@ -27,7 +27,7 @@ class Selectable : public Component, public PointerHandler {
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};  // "disabledColor"
   Ref<Graphic> targetGraphic;                      // "targetGraphic"; empty = own Image
 
-  bool IsInteractable() const;
+  bool isInteractable() const;
   bool isPressed() const { return pressCount_ > 0; }
   // The graphic that is tinted (nullptr when there is none).
   Graphic* graphic() const;

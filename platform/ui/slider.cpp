@@ -85,15 +85,15 @@ void Slider::setFromPointer(Vec2 p) {
 
 void Slider::OnPointerDown(const PointerEventData& e) {
   Selectable::OnPointerDown(e);
-  if (IsInteractable()) setFromPointer(e.position);
+  if (isInteractable()) setFromPointer(e.position);
 }
 
 bool Slider::OnBeginDrag(const PointerEventData& e) {
-  return IsInteractable();
+  return isInteractable();
 }
 
 void Slider::OnDrag(const PointerEventData& e) {
-  if (IsInteractable()) setFromPointer(e.position);
+  if (isInteractable()) setFromPointer(e.position);
 }
 
 }  // namespace tt

@@ -64,7 +64,7 @@ bool lifted(tt::TouchPhase phase) {
 // The finger down now that the drag controller follows (the first; the mouse is a finger too).
 std::optional<int> fingerDown() {
   if (tt::Input::touchCount() == 0) return std::nullopt;
-  const tt::Touch first = tt::Input::GetTouch(0);
+  const tt::Touch first = tt::Input::getTouch(0);
   if (lifted(first.phase)) return std::nullopt;
   return first.fingerId;
 }
@@ -151,7 +151,7 @@ void HookControllerScript::VerticalControlPressed(int direction) {
 }
 
 void HookControllerScript::ControlUnPressed() {
-  if (tt::Prefs::GetInt(kCharacterModeKey) == 0) CameraController::stop = false;
+  if (tt::Prefs::getInt(kCharacterModeKey) == 0) CameraController::stop = false;
   tt::Log::info("unpressed");
   pressed = false;
   inPause_ = false;

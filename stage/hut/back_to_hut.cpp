@@ -36,7 +36,7 @@ void BackToHut::BackToMainHut() {
       runner == this && backBtn && gameObject().transform().isChildOf(backBtn->transform());
   moving() = true;
   CameraController::stop = true;
-  runner->StartSequence(GoBack());
+  runner->startSequence(GoBack());
   if (backBtn && !runsOnButton) backBtn->setActive(false);
   if (EnableDisableItems* items = EnableDisableItems::instance.get())
     items->DisableInteractiveItems();

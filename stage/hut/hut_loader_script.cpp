@@ -57,7 +57,7 @@ void HutLoaderScript::StartActivity() {
   if (click && SoundManager::instance) SoundManager::instance->PlayEffect(click);
   showClosedDoor(false);
   CameraController::stop = true;
-  StartSequence(GoBack());
+  startSequence(GoBack());
   setActive(settingBtn, false);
   setActive(MainbackBtn, false);
   if (EnableDisableItems* items = EnableDisableItems::instance.get())

@@ -69,8 +69,8 @@ void MusicDiskPlacementScript::showPlaying() {
 void MusicDiskPlacementScript::Start() {
   isObjectPlaced = false;
   showPlaying();
-  if (tt::Prefs::GetInt(tt::Engine::current().activeScene().name()) == 1)
-    Invoke("ResumeDisk", kStartMusicDelay);
+  if (tt::Prefs::getInt(tt::Engine::current().activeScene().name()) == 1)
+    invoke("ResumeDisk", kStartMusicDelay);
 }
 
 tt::AudioSource* MusicDiskPlacementScript::player() const {

@@ -82,24 +82,24 @@ void PlayDrumSoundScript::ShowCassetteUnlocked(tt::GameObject& cassette) {
 }
 
 bool PlayDrumSoundScript::RecordFind(const std::string& instrument, const std::string& cassette) {
-  const int found = tt::Prefs::GetInt(kInstrumentPlayedKey) + 1;
+  const int found = tt::Prefs::getInt(kInstrumentPlayedKey) + 1;
   std::vector<std::pair<std::string, int>> changes{{kInstrumentPlayedKey, found},
                                                    {instrument + kHiddenGameSuffix, 1}};
   const bool unlocks =
-      found >= kInstrumentsToFind && !cassette.empty() && tt::Prefs::GetInt(cassette) == 0;
+      found >= kInstrumentsToFind && !cassette.empty() && tt::Prefs::getInt(cassette) == 0;
   if (unlocks) changes.emplace_back(cassette, 1);
-  tt::Prefs::SetInts(changes);
+  tt::Prefs::setInts(changes);
   return unlocks;
 }
 
 void PlayDrumSoundScript::Start() {
   // An unlock earned on an earlier visit shows again: the stored flag alone would only
   // stop a second unlock and leave the player looking locked for good.
-  if (cassettePlayer && tt::Prefs::GetInt(cassettePlayer->name()) != 0)
+  if (cassettePlayer && tt::Prefs::getInt(cassettePlayer->name()) != 0)
     ShowCassetteUnlocked(*cassettePlayer);
   if (!isForHiddenGame) return;
-  if (tt::Prefs::GetInt(sceneName()) == 1)
-    isForHiddenGame = tt::Prefs::GetInt(gameObject().name() + kHiddenGameSuffix) != 1;
+  if (tt::Prefs::getInt(sceneName()) == 1)
+    isForHiddenGame = tt::Prefs::getInt(gameObject().name() + kHiddenGameSuffix) != 1;
 }
 
 void PlayDrumSoundScript::StartActivity() {
@@ -125,7 +125,7 @@ void PlayDrumSoundScript::PlayAgain() {
   if (!isForHiddenGame) return;
 
   isForHiddenGame = false;
-  const int found = tt::Prefs::GetInt(kInstrumentPlayedKey);
+  const int found = tt::Prefs::getInt(kInstrumentPlayedKey);
   // The counter lives across visits and scenes and may pass the last picture: the count and
   // this instrument's flag are still stored, only the number has nothing to show.
   const bool hasPicture = found >= 0 && found < static_cast<int>(numberSprite.size());
@@ -155,8 +155,8 @@ void PlayDrumSoundScript::PlayAgain() {
 
 void PlayDrumSoundScript::numberRisen() {
   playEffect(numberSound);
-  if (tt::Prefs::GetInt(kInstrumentPlayedKey) < kInstrumentsToFind) {
-    Invoke("DisableNumber", 1.0f);
+  if (tt::Prefs::getInt(kInstrumentPlayedKey) < kInstrumentsToFind) {
+    invoke("DisableNumber", 1.0f);
     return;
   }
   // The unlock was stored with the find; the glide shows it.
@@ -167,7 +167,7 @@ void PlayDrumSoundScript::numberRisen() {
     items->EnableInteractiveItems();
     items->DisableInteractiveItems();
   }
-  Invoke("CassetteUnlock", 1.0f);
+  invoke("CassetteUnlock", 1.0f);
 }
 
 void PlayDrumSoundScript::DisableNumber() {
@@ -203,7 +203,7 @@ void PlayDrumSoundScript::CassetteUnlock() {
     playEffect(self->cassetteUnlockSound);
     if (auto* renderer = self->cassettePlayer->getComponent<tt::SpriteRenderer>())
       renderer->color = tt::Color{1, 1, 1, 1};
-    self->Invoke("RetractCamera", 1.0f);
+    self->invoke("RetractCamera", 1.0f);
   });
 }
 

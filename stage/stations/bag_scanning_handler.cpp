@@ -101,7 +101,7 @@ void BagScanningHandler::OnObjectPlaced(tt::Transform* parentX) {
         } else if (sound) {
           sound->PlayEffect(self->beepSound);
         }
-        self->StartSequence(self->WaitForScan(bagRef, picture));
+        self->startSequence(self->WaitForScan(bagRef, picture));
       });
 }
 
@@ -148,7 +148,7 @@ void BagScanningHandler::MoveOn(tt::Ref<tt::GameObject> bag, tt::Ref<tt::GameObj
         if (bag) {
           bag->transform().setParent(nullptr, true);
           bag->transform().setLocalScale(self->initScale);
-          self->StartSequence(self->DelayDrag(bag));
+          self->startSequence(self->DelayDrag(bag));
         }
         self->park(picture.get());
       });
@@ -171,7 +171,7 @@ bool BagScanningHandler::running() {
 
 void BagScanningHandler::finishRuns() {
   if (runs_.empty()) return;
-  StopAllSequences();
+  stopAllSequences();
   if (crossMark) crossMark->setActive(false);
   if (conveyer)
     if (auto* animator = conveyer->getComponent<tt::Animator>()) animator->setEnabled(false);

@@ -130,7 +130,7 @@ std::string playOneRun(uint32_t seed) {
       ad.OnAdClosed.add(key, "c", [=] { check(h->closed); });
     };
 
-    network.Initialize([&] { onMain(); });
+    network.initialize([&] { onMain(); });
     for (int f = 0; f < 40 && broken.empty(); ++f) {
       ++frame;
       network.settle();
@@ -138,23 +138,23 @@ std::string playOneRun(uint32_t seed) {
       if (chance(0.1)) online = !online;
       if (chance(0.25) && rewarded.size() < 4) {
         Rewarded r;
-        r.ad = network.CreateRewarded("test-rewarded");
+        r.ad = network.createRewarded("test-rewarded");
         watch(*r.ad, r.heard);
-        r.ad->LoadAd({});
+        r.ad->loadAd({});
         rewarded.push_back(std::move(r));
       }
       if (chance(0.2)) {
-        if (interstitial) interstitial->Destroy();
-        interstitial = network.CreateInterstitial("test-interstitial");
+        if (interstitial) interstitial->destroy();
+        interstitial = network.createInterstitial("test-interstitial");
         interstitial->OnAdLoaded.add("test", "l", [&] { onMain(); });
-        interstitial->LoadAd({});
+        interstitial->loadAd({});
       }
-      if (interstitial && chance(0.2)) interstitial->Show();
+      if (interstitial && chance(0.2)) interstitial->show();
       for (auto& r : rewarded) {
         if (!r.ad) continue;
         if (chance(0.2)) {
           ++r.shows;
-          r.ad->Show();
+          r.ad->show();
         }
         if (chance(0.05)) {  // the scene goes: its advert with it
           r.heard->gone = true;
@@ -215,11 +215,11 @@ TEST(LocalAdNetworkThreads, TheSameSeedGivesTheSameAnswersWithTheFrameClock) {
     LocalAdNetwork network(s, LocalAdNetwork::Clock::Frames, queue, [&] { return frame; });
     std::vector<std::unique_ptr<tt::ads::InterstitialAd>> ads;
     for (int i = 0; i < 30; ++i) {
-      ads.push_back(network.CreateInterstitial("i"));
+      ads.push_back(network.createInterstitial("i"));
       ads.back()->OnAdLoaded.add("t", "l", [&log, i] { log += "L" + std::to_string(i); });
       ads.back()->OnAdFailedToLoad.add(
           "t", "f", [&log, i](const tt::ads::AdError& e) { log += e.message + std::to_string(i); });
-      ads.back()->LoadAd({});
+      ads.back()->loadAd({});
     }
     for (int f = 0; f < 40; ++f) {
       ++frame;

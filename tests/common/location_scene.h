@@ -122,7 +122,7 @@ class LocationScene : public ::testing::Test {
       const tt::GameObject& g = item->gameObject();
       EXPECT_TRUE(g.getComponent<SortOrderScript>()) << g.path();
       EXPECT_TRUE(g.getComponent<tt::Collider2D>()) << g.path();
-      EXPECT_EQ(tt::Layers::LayerToName(g.layer()), "InteractableObject") << g.path();
+      EXPECT_EQ(tt::Layers::layerToName(g.layer()), "InteractableObject") << g.path();
       EXPECT_FALSE(item->arrayOfAreasToCollideWith.empty()) << g.path() << " fits nowhere";
       if (!item->isOnGround && !dynamic_cast<CharacterManager*>(item)) continue;
       bool listed = false;
@@ -135,7 +135,7 @@ class LocationScene : public ::testing::Test {
       const tt::GameObject& g = a->gameObject();
       EXPECT_TRUE(g.getComponent<SortOrderScript>()) << g.path();
       EXPECT_TRUE(g.getComponent<tt::Collider2D>()) << g.path();
-      EXPECT_EQ(tt::Layers::LayerToName(g.layer()), "TappableObject") << g.path();
+      EXPECT_EQ(tt::Layers::layerToName(g.layer()), "TappableObject") << g.path();
     }
     return {items, activities};
   }
@@ -146,7 +146,7 @@ class LocationScene : public ::testing::Test {
   }
   void drag(tt::Vec3 from, tt::Vec3 to, int settleFrames = 60) {
     tt::Camera* camera = tt::Camera::main();
-    auto screenOf = [&](tt::Vec3 w) { return camera->WorldToScreenPoint(w).xy(); };
+    auto screenOf = [&](tt::Vec3 w) { return camera->worldToScreenPoint(w).xy(); };
     touch(tt::TouchPhase::Began, screenOf(from));
     for (int i = 1; i <= 10; ++i)
       touch(tt::TouchPhase::Moved, screenOf(from + (to - from) * (i / 10.0f)));
@@ -175,7 +175,7 @@ class LocationScene : public ::testing::Test {
   }
   // One finger event at a world point (no frame is run).
   void finger(int id, tt::TouchPhase phase, tt::Vec3 world) {
-    tt::Input::injectTouch(id, phase, tt::Camera::main()->WorldToScreenPoint(world).xy());
+    tt::Input::injectTouch(id, phase, tt::Camera::main()->worldToScreenPoint(world).xy());
   }
   // Taps the character-bar button once it has come in, and waits for the bar to open.
   void openCharacterBar() {

@@ -190,7 +190,7 @@ class PlayScene {
   }
 
   // --- fingers and time ----------------------------------------------------------------
-  tt::Vec2 screenOf(tt::Vec3 world) const { return camera->WorldToScreenPoint(world).xy(); }
+  tt::Vec2 screenOf(tt::Vec3 world) const { return camera->worldToScreenPoint(world).xy(); }
   // Each injects one finger event and runs the frame that delivers it.
   void touchDown(tt::Vec3 world) {
     tt::Input::injectTouch(0, tt::TouchPhase::Began, screenOf(world));

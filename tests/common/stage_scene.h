@@ -76,7 +76,7 @@ class StageScene : public ::testing::Test {
   }
 
   // Screen pixels of a world point seen by the main camera.
-  tt::Vec2 screenOf(tt::Vec3 world) const { return camera->WorldToScreenPoint(world).xy(); }
+  tt::Vec2 screenOf(tt::Vec3 world) const { return camera->worldToScreenPoint(world).xy(); }
   void fingerDown(tt::Vec2 p) { tt::Input::injectTouch(0, tt::TouchPhase::Began, p); }
   void fingerMove(tt::Vec2 p) { tt::Input::injectTouch(0, tt::TouchPhase::Moved, p); }
   void fingerUp(tt::Vec2 p) { tt::Input::injectTouch(0, tt::TouchPhase::Ended, p); }

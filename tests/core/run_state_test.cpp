@@ -57,7 +57,7 @@ TEST(PerRunState, OneResetPutsEveryClassLevelFieldBackToItsStartValue) {
   MainScript::OnMouseDown.raise(0, {0, 0, 0});
   EXPECT_EQ(raised, 0);
   EXPECT_FLOAT_EQ(tt::Time::timeScale(), 1);
-  EXPECT_EQ(tt::Layers::NameToLayer("InteractableObject"), -1);
+  EXPECT_EQ(tt::Layers::nameToLayer("InteractableObject"), -1);
   EXPECT_FALSE(tt::Device::quitRequested());
 }
 

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool onDisk = !tt::Prefs::filePath().empty();
   const std::string key = "fuzz.saved";
   const int value = expected.count(key) && expected[key] == 1 ? 2 : 1;
-  tt::Prefs::SetInt(key, value);
+  tt::Prefs::setInt(key, value);
   expected[key] = value;
   if (tt::Prefs::all() != expected) __builtin_trap();
   tt::Prefs::close();

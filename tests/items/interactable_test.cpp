@@ -368,7 +368,7 @@ TEST_F(InteractableTest, ResetUnderAPlainParentOrAGoneOneIsSafe) {
   EXPECT_EQ(grouped->transform().localPosition(), tt::Vec3(0.5f, 0, 0));
 
   orphan->transform().setParent(nullptr, true);
-  tt::Destroy(doomed);
+  tt::destroy(doomed);
   frames(1);
   orphan->ResetMe();
   EXPECT_EQ(orphan->transform().parent(), nullptr);

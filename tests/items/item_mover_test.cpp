@@ -161,7 +161,7 @@ TEST_F(ItemMoverTest, ADraggedItemStaysWithinTheViewSideways) {
   auto* toy = makeItem("Toy", {0, 0, 0});
   frames(1);
   touchDown({0.5f, 0, 0});  // grip half a unit right of the centre
-  const tt::Vec3 leftEdge = camera->ScreenToWorldPoint({0, 0, 0});
+  const tt::Vec3 leftEdge = camera->screenToWorldPoint({0, 0, 0});
   touchMove({leftEdge.x, 0, 0});
   EXPECT_NEAR(toy->transform().position().x, leftEdge.x, 1e-3);
   touchMove({leftEdge.x + 2, 0, 0});
@@ -314,8 +314,8 @@ TEST_F(ItemMoverTest, ThePauseAndTheSwitchOffLetEveryHandGo) {
     seconds(0.1f);
     EXPECT_FALSE(mover->stop);
     if (!pause) items->EnableInteractiveItems();
-    tt::Destroy(&cup->gameObject());
-    tt::Destroy(&ball->gameObject());
+    tt::destroy(&cup->gameObject());
+    tt::destroy(&ball->gameObject());
     frames(1);
   }
 }

@@ -153,13 +153,13 @@ struct Scene : PlayScene {
   // size of its position.
   static bool onGround(const Interactable& item) {
     tt::Vec3 p = item.transform().position();
-    for (tt::Collider2D* c : tt::Physics2D::OverlapCircleAll(p.xy(), item.boundsArea * 0.25f))
+    for (tt::Collider2D* c : tt::Physics2D::overlapCircleAll(p.xy(), item.boundsArea * 0.25f))
       if (c->gameObject().compareTag("Ground")) return true;
     return false;
   }
 
   static bool groundBelow(const Interactable& item) {
-    for (auto& hit : tt::Physics2D::RaycastAll(item.transform().position().xy(), {0, -3}))
+    for (auto& hit : tt::Physics2D::raycastAll(item.transform().position().xy(), {0, -3}))
       if (hit.collider->gameObject().compareTag("Ground")) return true;
     return false;
   }
@@ -190,10 +190,10 @@ struct Scene : PlayScene {
 // differs between compilers.
 void randomFingers(Scene& s, uint32_t seed, int events) {
   tt::Random::seed(seed);
-  auto uniform = [](float a, float b) { return tt::Random::Range(a, b); };
+  auto uniform = [](float a, float b) { return tt::Random::range(a, b); };
   auto chance = [&](float p) { return uniform(0, 1) < p; };
   auto below = [](size_t n) {
-    return static_cast<size_t>(tt::Random::Range(0, static_cast<int>(n)));
+    return static_cast<size_t>(tt::Random::range(0, static_cast<int>(n)));
   };
   auto randomOffset = [&](float half) {
     float dx = uniform(-half, half);

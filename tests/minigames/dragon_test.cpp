@@ -50,7 +50,7 @@ class Dragon : public MinigameScene {
   }
 
   void touch(tt::TouchPhase phase, tt::Vec3 world) {
-    tt::Input::injectTouch(0, phase, tt::Camera::main()->WorldToScreenPoint(world).xy());
+    tt::Input::injectTouch(0, phase, tt::Camera::main()->worldToScreenPoint(world).xy());
     frames(1);
   }
   // A finger takes the food of `slot` and lets it go at `to`, then `settle` seconds pass.

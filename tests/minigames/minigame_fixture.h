@@ -104,7 +104,7 @@ class MinigameScene : public ::testing::Test {
   void tapUi(const std::string& path) {
     tapPixel(component<tt::RectTransform>(path).screenRect().center());
   }
-  void tapWorld(tt::Vec3 world) { tapPixel(tt::Camera::main()->WorldToScreenPoint(world).xy()); }
+  void tapWorld(tt::Vec3 world) { tapPixel(tt::Camera::main()->worldToScreenPoint(world).xy()); }
 
   // The values of the analytics events of one kind ("LevelCompleted"), in order.
   static std::vector<std::string> reports(const std::string& event) {

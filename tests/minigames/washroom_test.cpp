@@ -39,7 +39,7 @@ class Washroom : public MinigameScene {
 
   tt::Vec3 at(const std::string& path) { return object(path).transform().position(); }
   static tt::Vec2 screen(tt::Vec3 world) {
-    return tt::Camera::main()->WorldToScreenPoint(world).xy();
+    return tt::Camera::main()->worldToScreenPoint(world).xy();
   }
 
   // A finger: down on a world point, along a line to another in steps of a frame, up.
@@ -653,7 +653,7 @@ TEST_F(WashroomTidying, TheLastThingOpensTheGameWhichFinishesTheLevelTheFirstTim
   seconds(1.1f);
   EXPECT_TRUE(object("Canvas/HomeButton").activeSelf());
   EXPECT_TRUE(object("Canvas/LevelComplete").activeSelf());
-  EXPECT_EQ(tt::Prefs::GetInt("LevelPassed"), 4);
+  EXPECT_EQ(tt::Prefs::getInt("LevelPassed"), 4);
   EXPECT_EQ(reports("LevelCompleted"), std::vector<std::string>{kScene + " Completed"});
 
   // The game stays open to play again; leaving again changes nothing.

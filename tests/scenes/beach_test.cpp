@@ -47,7 +47,7 @@ class Beach : public LocationScene {
     return s;
   }
   void finger(tt::TouchPhase phase, tt::Vec3 world) {
-    tt::Input::injectTouch(0, phase, tt::Camera::main()->WorldToScreenPoint(world).xy());
+    tt::Input::injectTouch(0, phase, tt::Camera::main()->worldToScreenPoint(world).xy());
   }
   std::string threadLayer(AttacherObjects& kite) {
     return kite.thread->getComponent<tt::LineRenderer>()->sortingLayerName;

@@ -160,7 +160,7 @@ TEST_F(Bedroom, EverythingTouchableIsWiredUp) {
     const tt::GameObject& g = item->gameObject();
     EXPECT_TRUE(g.getComponent<SortOrderScript>()) << g.path();
     EXPECT_TRUE(g.getComponent<tt::Collider2D>()) << g.path();
-    EXPECT_EQ(tt::Layers::LayerToName(g.layer()), "InteractableObject") << g.path();
+    EXPECT_EQ(tt::Layers::layerToName(g.layer()), "InteractableObject") << g.path();
     if (!dynamic_cast<CharacterManager*>(item)) {
       EXPECT_FALSE(item->arrayOfAreasToCollideWith.empty()) << g.path() << " fits nowhere";
     }
@@ -170,7 +170,7 @@ TEST_F(Bedroom, EverythingTouchableIsWiredUp) {
     const tt::GameObject& g = a->gameObject();
     EXPECT_TRUE(g.getComponent<SortOrderScript>()) << g.path();
     EXPECT_TRUE(g.getComponent<tt::Collider2D>()) << g.path();
-    EXPECT_EQ(tt::Layers::LayerToName(g.layer()), "TappableObject") << g.path();
+    EXPECT_EQ(tt::Layers::layerToName(g.layer()), "TappableObject") << g.path();
   }
   EXPECT_GE(items, 4 + 12 + 6 + 1);  // children, loose toys, garments, the balloon
   EXPECT_GE(activities, 8);
@@ -271,7 +271,7 @@ TEST_F(Bedroom, DispenserPutsEachToyInTheFingerAndLeavesTheOnesTakenWhereTheyWer
     const tt::Vec3 view = camera->transform().position();
     camera->transform().setPosition({x, view.y, view.z});
   };
-  auto screenOf = [&](tt::Vec3 w) { return camera->WorldToScreenPoint(w).xy(); };
+  auto screenOf = [&](tt::Vec3 w) { return camera->worldToScreenPoint(w).xy(); };
   // A drag from `from` to `to`; what the finger held.
   auto drag = [&](tt::Vec3 from, tt::Vec3 to) {
     tt::Input::injectTouch(0, tt::TouchPhase::Began, screenOf(from));
@@ -342,7 +342,7 @@ std::string restingPlace(Interactable& item) {
   // The release test of an item looks a quarter of its width around it, a child's 0.15.
   const float reach =
       dynamic_cast<CharacterManager*>(&item) ? 0.15f : std::max(0.15f, item.boundsArea * 0.25f);
-  for (tt::Collider2D* c : tt::Physics2D::OverlapCircleAll(item.transform().position().xy(), reach))
+  for (tt::Collider2D* c : tt::Physics2D::overlapCircleAll(item.transform().position().xy(), reach))
     if (c->gameObject().compareTag("Ground")) return "ground";
   if (dynamic_cast<CharacterManager*>(&item) &&
       tt::distance(item.transform().position(), ItemMover::previousPosition) < 1e-3f)
@@ -367,7 +367,7 @@ TEST_F(Bedroom, RandomFingersLeaveEveryItemSomewhereItCanRest) {
     auto uniform = [&](float a, float b) {
       return std::uniform_real_distribution<float>(a, b)(rng);
     };
-    auto screenOf = [&](tt::Vec3 w) { return tt::Camera::main()->WorldToScreenPoint(w).xy(); };
+    auto screenOf = [&](tt::Vec3 w) { return tt::Camera::main()->worldToScreenPoint(w).xy(); };
     bool down = false;
     for (int e = 0; e < 2500; ++e) {
       tt::Vec2 at{uniform(0, 1920), uniform(0, 1080)};
@@ -525,8 +525,8 @@ TEST_F(Bedroom, AToyDroppedUnderTheCharacterBarButtonSlidesOutFromUnderIt) {
   load();
   tt::Camera* camera = tt::Camera::main();
   const tt::Rect pixels = component<tt::RectTransform>("Canvas/CharacterButton").screenRect();
-  const tt::Vec3 a = camera->ScreenToWorldPoint({pixels.min.x, pixels.min.y, 0});
-  const tt::Vec3 b = camera->ScreenToWorldPoint({pixels.max.x, pixels.max.y, 0});
+  const tt::Vec3 a = camera->screenToWorldPoint({pixels.min.x, pixels.min.y, 0});
+  const tt::Vec3 b = camera->screenToWorldPoint({pixels.max.x, pixels.max.y, 0});
   auto& car = component<Interactable>("ToyCar");
   releaseAt(car, {(a.x + b.x) / 2, (a.y + b.y) / 2, 0});
   frames(60);
@@ -542,8 +542,8 @@ TEST_F(Bedroom, AToyDroppedUnderTheCharacterBarButtonSlidesOutFromUnderIt) {
 TEST_F(Bedroom, AChildOrAToyLetGoAtTheScreensEdgeStepsWhollyIntoView) {
   load();
   tt::Camera* camera = tt::Camera::main();
-  const float left = camera->ScreenToWorldPoint({0, 0, 0}).x;
-  const float right = camera->ScreenToWorldPoint({1920, 0, 0}).x;
+  const float left = camera->screenToWorldPoint({0, 0, 0}).x;
+  const float right = camera->screenToWorldPoint({1920, 0, 0}).x;
   auto& lily = component<CharacterManager>("Main Camera/CharacterBar/Spot1/Lily");
   auto& ball = component<Interactable>("Ball");
   releaseAt(lily, {left, -3.0f, 0});
@@ -707,7 +707,7 @@ TEST_F(BedroomSound, ATapIsHeardFromWhereItIsOnTheScreen) {
   for (const Case c : {Case{"Train", -1}, Case{"ToyCar", +1}}) {
     audio.clearPlayLog();
     const tt::Vec3 at = object(c.item).transform().position();
-    const tt::Vec2 finger = camera->WorldToScreenPoint(at).xy();
+    const tt::Vec2 finger = camera->worldToScreenPoint(at).xy();
     touch(tt::TouchPhase::Began, finger);
     touch(tt::TouchPhase::Ended, finger);
     frames(30);

@@ -214,8 +214,8 @@ std::vector<std::pair<std::string, tt::Rect>> buttonSweeps(LoadedScene& scene) {
     const tt::Rect s = rt->screenRect();
     // A folded menu option (scaled to nothing) covers nothing.
     if (s.size().x <= 0 || s.size().y <= 0) continue;
-    const tt::Vec3 a = camera->ScreenToWorldPoint({s.min.x, s.min.y, 0});
-    const tt::Vec3 b = camera->ScreenToWorldPoint({s.max.x, s.max.y, 0});
+    const tt::Vec3 a = camera->screenToWorldPoint({s.min.x, s.min.y, 0});
+    const tt::Vec3 b = camera->screenToWorldPoint({s.max.x, s.max.y, 0});
     tt::Rect world{{std::min(a.x, b.x), std::min(a.y, b.y)},
                    {std::max(a.x, b.x), std::max(a.y, b.y)}};
     world.min.x += from - x;
@@ -646,7 +646,7 @@ TEST_F(DesignRules, EveryTapIsAnsweredBySomethingSeen) {
                        pan->maximum_CameraX);
       view.setPosition({x, view.position().y, view.position().z});
       scene->frames(2);
-      const tt::Vec3 screen = camera->WorldToScreenPoint({at.x, at.y, 0});
+      const tt::Vec3 screen = camera->worldToScreenPoint({at.x, at.y, 0});
       // Something that moves by itself answers by changing what it plays (a whirl after the
       // slow turn), as long as the new clip moves its pictures.
       tt::Ref<tt::Animator> animator(g->getComponent<tt::Animator>());

@@ -58,7 +58,7 @@ class Island : public LocationScene {
   CameraController& pan() { return component<CameraController>("Main Camera"); }
   bool shown(const std::string& path) { return object(path).activeSelf(); }
   void tap(tt::Vec3 world) {
-    const tt::Vec3 at = tt::Camera::main()->WorldToScreenPoint(world);
+    const tt::Vec3 at = tt::Camera::main()->worldToScreenPoint(world);
     tt::Input::injectTouch(0, tt::TouchPhase::Began, at.xy());
     frames(2);
     tt::Input::injectTouch(0, tt::TouchPhase::Ended, at.xy());
@@ -104,7 +104,7 @@ TEST_F(Island, LoadsAsNumberFiveWithEverythingTouchableAndTheHutWired) {
 }
 
 TEST_F(Island, TheSelectionScreenOpensItsButton) {
-  tt::Prefs::SetInt("Scroll", 1);  // the first visit's demonstration has run
+  tt::Prefs::setInt("Scroll", 1);  // the first visit's demonstration has run
   std::string error;
   ASSERT_TRUE(engine.loadSceneNow("Selection", &error)) << error;
   frames(2);
@@ -268,8 +268,8 @@ void expectNothingInsideUnderAButton(tt::Engine& engine, const CameraController&
     if (!rt) continue;
     const tt::Rect r = rt->screenRect();
     if (r.size().x <= 0 || r.size().y <= 0) continue;
-    const tt::Vec3 a = camera->ScreenToWorldPoint({r.min.x, r.min.y, 0});
-    const tt::Vec3 b = camera->ScreenToWorldPoint({r.max.x, r.max.y, 0});
+    const tt::Vec3 a = camera->screenToWorldPoint({r.min.x, r.min.y, 0});
+    const tt::Vec3 b = camera->screenToWorldPoint({r.max.x, r.max.y, 0});
     sweeps.push_back({button->gameObject().path(),
                       {{std::min(a.x, b.x) + pan.minimum_CameraX - x, std::min(a.y, b.y)},
                        {std::max(a.x, b.x) + pan.maximum_CameraX - x, std::max(a.y, b.y)}}});

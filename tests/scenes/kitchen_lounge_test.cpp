@@ -68,7 +68,7 @@ TEST_F(KitchenLounge, LoadsAsNumberThreeWithEverythingTouchableWired) {
   EXPECT_EQ(engine.findObjectsOfType<PlayDrumSoundScript>(true).size(), 6u);
   EXPECT_EQ(marked, 5);
   EXPECT_FALSE(component<tt::Collider2D>("Boombox/PlayButton").enabled());
-  EXPECT_FALSE(tt::Prefs::HasKey(kScene));
+  EXPECT_FALSE(tt::Prefs::hasKey(kScene));
   EXPECT_TRUE(object("Canvas/CharacterButton/MusicButton/1_kitchen & lounge").activeSelf());
   EXPECT_FALSE(component<tt::Button>("Canvas/CharacterButton/MusicButton").interactable);
   // Each disk kind has its playing picture and its own tune.
@@ -84,7 +84,7 @@ TEST_F(KitchenLounge, LoadsAsNumberThreeWithEverythingTouchableWired) {
 // The earned record button goes dead with the other screen buttons while a pop-up or the
 // pause is up, and comes back with them.
 TEST_F(KitchenLounge, TheEarnedMusicButtonIsSwitchedOffWithTheOtherScreenButtons) {
-  tt::Prefs::SetInt(kScene, 1);
+  tt::Prefs::setInt(kScene, 1);
   engine.loadScene(3);
   frames(2);
   auto& music = component<tt::Button>("Canvas/CharacterButton/MusicButton");
@@ -100,7 +100,7 @@ TEST_F(KitchenLounge, TheEarnedMusicButtonIsSwitchedOffWithTheOtherScreenButtons
 // the xylophone and the trumpet are found, the piano is not part of the game and the drum
 // played again does not count twice.
 TEST_F(KitchenLounge, ScriptedVisitPlaysADiskAndFindsThreeInstruments) {
-  tt::Prefs::SetInt(kScene, 1);  // the music was earned on an earlier visit
+  tt::Prefs::setInt(kScene, 1);  // the music was earned on an earlier visit
   load();
   visit("kitchen_play.json");
   playTo(200);
@@ -119,16 +119,16 @@ TEST_F(KitchenLounge, ScriptedVisitPlaysADiskAndFindsThreeInstruments) {
   EXPECT_EQ(spriteOf("DiskShelfSpots/P1/DiskYellow"), "disk_yellow");
 
   playTo(420);  // the drum has played and its number has risen
-  EXPECT_EQ(tt::Prefs::GetInt("InstrumentPlayed"), 1);
+  EXPECT_EQ(tt::Prefs::getInt("InstrumentPlayed"), 1);
   EXPECT_TRUE(object("Drum/Number").activeSelf());
   EXPECT_EQ(spriteOf("Drum/Number"), "number_1");
 
   playTo(850);
-  EXPECT_EQ(tt::Prefs::GetInt("InstrumentPlayed"), 3);
+  EXPECT_EQ(tt::Prefs::getInt("InstrumentPlayed"), 3);
   for (const char* name : {"Drum", "Xylophone", "Trumpet"})
-    EXPECT_EQ(tt::Prefs::GetInt(std::string(name) + " isForHiddenGame"), 1) << name;
-  EXPECT_FALSE(tt::Prefs::HasKey("Piano isForHiddenGame"));
-  EXPECT_FALSE(tt::Prefs::HasKey("Boombox"));
+    EXPECT_EQ(tt::Prefs::getInt(std::string(name) + " isForHiddenGame"), 1) << name;
+  EXPECT_FALSE(tt::Prefs::hasKey("Piano isForHiddenGame"));
+  EXPECT_FALSE(tt::Prefs::hasKey("Boombox"));
   EXPECT_FALSE(object("Drum/Number").activeSelf());
   EXPECT_TRUE(component<tt::Collider2D>("Drum").enabled());  // ready to play again
   EXPECT_FALSE(CameraController::stop);

@@ -54,7 +54,7 @@ class SeaPort : public LocationScene {
   // A finger held on a world point for `frames` frames, then lifted.
   void hold(tt::Vec3 at, int framesHeld) {
     tt::Camera* camera = tt::Camera::main();
-    const tt::Vec2 p = camera->WorldToScreenPoint(at).xy();
+    const tt::Vec2 p = camera->worldToScreenPoint(at).xy();
     tt::Input::injectTouch(0, tt::TouchPhase::Began, p);
     frames(framesHeld);
     tt::Input::injectTouch(0, tt::TouchPhase::Ended, p);
@@ -112,7 +112,7 @@ TEST_F(SeaPort, HeldArrowsSteerTheHookWithinItsLimits) {
   frames(10);  // the drag controller's release has run
 
   // Held on: the hook stops at the left limit and so does the machine, finger still down.
-  const tt::Vec2 left = tt::Camera::main()->WorldToScreenPoint(arrow("ArrowLeft")).xy();
+  const tt::Vec2 left = tt::Camera::main()->worldToScreenPoint(arrow("ArrowLeft")).xy();
   tt::Input::injectTouch(0, tt::TouchPhase::Began, left);
   frames(3);
   EXPECT_TRUE(motorRuns());
@@ -126,7 +126,7 @@ TEST_F(SeaPort, HeldArrowsSteerTheHookWithinItsLimits) {
   EXPECT_FALSE(CameraController::stop);
 
   // Down to the bottom limit: there the machine runs on until the finger lifts.
-  const tt::Vec2 down = tt::Camera::main()->WorldToScreenPoint(arrow("ArrowDown")).xy();
+  const tt::Vec2 down = tt::Camera::main()->worldToScreenPoint(arrow("ArrowDown")).xy();
   tt::Input::injectTouch(0, tt::TouchPhase::Began, down);
   frames(180);
   EXPECT_FLOAT_EQ(hook().y, c.minY);
@@ -153,7 +153,7 @@ TEST_F(SeaPort, TwoArrowsAtOnceTheLaterSteersAndBothReleasesAreSafe) {
   load();
   frames(60);
   Crane& c = crane();
-  const tt::Vec2 right = tt::Camera::main()->WorldToScreenPoint(arrow("ArrowRight")).xy();
+  const tt::Vec2 right = tt::Camera::main()->worldToScreenPoint(arrow("ArrowRight")).xy();
   tt::Input::injectTouch(0, tt::TouchPhase::Began, right);
   frames(10);
   component<PressAndReleaseCalls>("CraneConsole/ArrowUp").StartActivity();
@@ -185,7 +185,7 @@ TEST_F(SeaPort, WhilePausedTheCraneStandsStillAndQuiet) {
   frames(60);
   Crane& c = crane();
   auto& settings = component<SettingScript>("ShellCanvas/SettingsPanel");
-  const tt::Vec2 left = tt::Camera::main()->WorldToScreenPoint(arrow("ArrowLeft")).xy();
+  const tt::Vec2 left = tt::Camera::main()->worldToScreenPoint(arrow("ArrowLeft")).xy();
   for (bool liftedDuringThePause : {false, true}) {
     SCOPED_TRACE(liftedDuringThePause ? "lifted during the pause" : "held through it");
     tt::Input::injectTouch(0, tt::TouchPhase::Began, left);
@@ -413,7 +413,7 @@ TEST(SeaPortCrane, WhileAnArrowIsHeldTheViewShowsTheHookItsLoadAndTheArrows) {
     for (const char* arrow : {"ArrowRight", "ArrowLeft", "ArrowRight"}) {
       tt::Camera* camera = tt::Camera::main();
       const tt::GameObject& held = *port.engine.find(std::string("CraneConsole/") + arrow);
-      const tt::Vec2 finger = camera->WorldToScreenPoint(held.transform().position()).xy();
+      const tt::Vec2 finger = camera->worldToScreenPoint(held.transform().position()).xy();
       tt::Input::injectTouch(0, tt::TouchPhase::Began, finger);
       for (int f = 0; f < 240; ++f) {
         port.frames(1);

@@ -111,7 +111,7 @@ TEST_F(BedroomHands, TheWindowLosingTheFocusMidDragLetsBothToysGo) {
   lookAt(-10);
   frames(1);
   auto screen = [](tt::Vec3 w) {
-    const tt::Vec2 p = tt::Camera::main()->WorldToScreenPoint(w).xy();
+    const tt::Vec2 p = tt::Camera::main()->worldToScreenPoint(w).xy();
     return "[" + std::to_string(p.x) + ", " + std::to_string(p.y) + "]";
   };
   const tt::Vec3 ball = at("Ball"), teddy = at("BedTop/Teddy");

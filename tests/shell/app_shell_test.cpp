@@ -154,7 +154,7 @@ class AppShell : public ::testing::Test {
   bool usable(const std::string& path) {
     tt::GameObject* g = object(path);
     auto* b = g ? g->getComponent<tt::Button>() : nullptr;
-    return b && b->IsInteractable();
+    return b && b->isInteractable();
   }
 
   tt::ProjectSettings settings;
@@ -171,11 +171,11 @@ TEST_P(FirstVisit, FromTheFirstLaunchToTheBedroomAndBackByTouchAlone) {
   const bool online = GetParam();
   tt::Network::force(online);
   open("Main Menu");
-  EXPECT_EQ(tt::Prefs::GetInt("AdsPopUp"), 1);
+  EXPECT_EQ(tt::Prefs::getInt("AdsPopUp"), 1);
   EXPECT_TRUE(shown("MenuCanvas/ConsentPanel"));
   EXPECT_TRUE(shown("MenuCanvas/PolicyPanel"));
   EXPECT_EQ(reports("MainMenu", "EnterInGame"), 1);
-  EXPECT_FALSE(tt::Prefs::HasKey("ConsentSet")) << "only the parent's answer is stored";
+  EXPECT_FALSE(tt::Prefs::hasKey("ConsentSet")) << "only the parent's answer is stored";
   EXPECT_FALSE(tt::Ads::localNetwork()->stats().mediationConsent);
   tap("MenuCanvas/PolicyPanel/Card/Ok");
   EXPECT_FALSE(shown("MenuCanvas/PolicyPanel"));
@@ -184,7 +184,7 @@ TEST_P(FirstVisit, FromTheFirstLaunchToTheBedroomAndBackByTouchAlone) {
   EXPECT_TRUE(shown("MenuCanvas/ConsentPanel"));
 
   tap("MenuCanvas/ConsentPanel/Card/No");
-  EXPECT_EQ(tt::Prefs::GetInt("ConsentSet", -1), 0);
+  EXPECT_EQ(tt::Prefs::getInt("ConsentSet", -1), 0);
   EXPECT_FALSE(shown("MenuCanvas/ConsentPanel"));
   EXPECT_FALSE(usable("MenuCanvas/PlayButton")) << "the intro is still running";
   seconds(4.6f);
@@ -198,7 +198,7 @@ TEST_P(FirstVisit, FromTheFirstLaunchToTheBedroomAndBackByTouchAlone) {
   // The first visit demonstrates the scroll (the buttons usable all the while).
   EXPECT_TRUE(usable("SelectionCanvas/Scroll/Viewport/Content/Bedroom"));
   seconds(2.5f);
-  EXPECT_EQ(tt::Prefs::GetInt("Scroll"), 1);
+  EXPECT_EQ(tt::Prefs::getInt("Scroll"), 1);
   tap("SelectionCanvas/Scroll/Viewport/Content/Bedroom");
   EXPECT_EQ(GameManager::sceneCounter, 1);
   ASSERT_TRUE(reach(SceneFlow::kLoadingScene, 3));
@@ -221,7 +221,7 @@ TEST_P(FirstVisit, FromTheFirstLaunchToTheBedroomAndBackByTouchAlone) {
   EXPECT_EQ(tt::Time::time(), pausedAt);
   tap("ShellCanvas/SettingsPanel/Card/Music");
   EXPECT_FALSE(GameManager::musicState);
-  EXPECT_EQ(tt::Prefs::GetInt("MusicOn", -1), 0);
+  EXPECT_EQ(tt::Prefs::getInt("MusicOn", -1), 0);
   ASSERT_NE(music(), nullptr);
   EXPECT_EQ(music()->volume, 0);
   tap("ShellCanvas/SettingsPanel/Card/Resume");
@@ -268,8 +268,8 @@ TEST_P(FirstVisit, FromTheFirstLaunchToTheBedroomAndBackByTouchAlone) {
 // The kitchen's music is earned by a rewarded video: the offer, yes, our rewarded card to
 // the end of its countdown, its close; the unlock is there on the next launch too.
 TEST_F(AppShell, TheKitchensRewardedOfferUnlocksItsMusicForGood) {
-  tt::Prefs::SetInt("AdsPopUp", 1);
-  tt::Prefs::SetInt("ConsentSet", 0);
+  tt::Prefs::setInt("AdsPopUp", 1);
+  tt::Prefs::setInt("ConsentSet", 0);
   open("Main Menu");
   frames(90);  // the ad layer started and its adverts loaded
   open("1_kitchen & lounge");
@@ -289,7 +289,7 @@ TEST_F(AppShell, TheKitchensRewardedOfferUnlocksItsMusicForGood) {
   seconds(5.5f);
   tap("HouseRewarded/Close");
   frames(40);
-  EXPECT_EQ(tt::Prefs::GetInt("1_kitchen & lounge"), 1);
+  EXPECT_EQ(tt::Prefs::getInt("1_kitchen & lounge"), 1);
   EXPECT_TRUE(usable("Canvas/CharacterButton/MusicButton"));
   EXPECT_FALSE(shown("Canvas/CharacterButton/MusicButton/Lock"));
   EXPECT_FALSE(shown(offer));
@@ -307,14 +307,14 @@ INSTANTIATE_TEST_SUITE_P(Network, FirstVisit, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Online" : "Offline"; });
 
 TEST_F(AppShell, AParentsNoSurvivesTheNextVisitOfTheMenu) {
-  tt::Prefs::SetInt("AdsPopUp", 1);
-  tt::Prefs::SetInt("ConsentSet", 0);
+  tt::Prefs::setInt("AdsPopUp", 1);
+  tt::Prefs::setInt("ConsentSet", 0);
   open("Main Menu");
   EXPECT_FALSE(shown("MenuCanvas/ConsentPanel"));
   EXPECT_FALSE(shown("MenuCanvas/PolicyPanel"));
   EXPECT_EQ(reports("MainMenu", "EnterInGame"), 0);
   open("Main Menu");
-  EXPECT_EQ(tt::Prefs::GetInt("ConsentSet"), 0);
+  EXPECT_EQ(tt::Prefs::getInt("ConsentSet"), 0);
   EXPECT_FALSE(tt::Ads::localNetwork()->stats().mediationConsent);
   EXPECT_EQ(musicObjects(), 1) << "a new visit replaces the music, never doubles it";
 }
@@ -323,7 +323,7 @@ TEST_F(AppShell, AParentsNoSurvivesTheNextVisitOfTheMenu) {
 // silent: only the menu started the music. Each starts it when none plays, once, at the
 // music switch's volume, and the menu's next visit still leaves one music.
 TEST_F(AppShell, APlaceOrAMinigameOpenedFirstHasItsMusicToo) {
-  tt::Prefs::SetInt("AdsPopUp", 1);
+  tt::Prefs::setInt("AdsPopUp", 1);
   GameManager::musicState = true;
   for (const char* first : {"1_kitchen & lounge", "14. Hangman Scene"}) {
     open(first);
@@ -337,10 +337,10 @@ TEST_F(AppShell, APlaceOrAMinigameOpenedFirstHasItsMusicToo) {
     frames(2);
     EXPECT_EQ(musicObjects(), 1) << first << ", then the menu";
     EXPECT_TRUE(music()->isPlaying()) << first;
-    tt::Destroy(engine.find("BGMusic"));
+    tt::destroy(engine.find("BGMusic"));
     frames(1);
   }
-  tt::Prefs::SetInt("MusicOn", 0);  // the music switch off, as kept from the last visit
+  tt::Prefs::setInt("MusicOn", 0);  // the music switch off, as kept from the last visit
   GameManager::musicState = false;
   open("2_terminal");
   frames(2);
@@ -349,7 +349,7 @@ TEST_F(AppShell, APlaceOrAMinigameOpenedFirstHasItsMusicToo) {
 }
 
 TEST_F(AppShell, TheMusicObjectSurvivesSceneLoadsAndIsReplacedByTheNextMenu) {
-  tt::Prefs::SetInt("AdsPopUp", 1);
+  tt::Prefs::setInt("AdsPopUp", 1);
   open("Main Menu");
   tt::GameObject* first = engine.find("BGMusic");
   open("Selection");
@@ -362,9 +362,9 @@ TEST_F(AppShell, TheMusicObjectSurvivesSceneLoadsAndIsReplacedByTheNextMenu) {
 }
 
 TEST_F(AppShell, StoredSwitchesAreAppliedWhenAPlaceOpens) {
-  tt::Prefs::SetInt("MusicOn", 0);
-  tt::Prefs::SetInt("SoundOn", 0);
-  tt::Prefs::SetInt("VibrationOn", 0);
+  tt::Prefs::setInt("MusicOn", 0);
+  tt::Prefs::setInt("SoundOn", 0);
+  tt::Prefs::setInt("VibrationOn", 0);
   open("1_Bed Chamber");
   EXPECT_FALSE(GameManager::musicState);
   EXPECT_FALSE(GameManager::soundState);
@@ -382,7 +382,7 @@ TEST_F(AppShell, TheScrollDemonstrationRunsOnlyOnTheFirstVisit) {
   EXPECT_TRUE(usable(bedroom)) << "usable while the row moves";
   seconds(2);
   EXPECT_EQ(bar->value, 0);
-  EXPECT_EQ(tt::Prefs::GetInt("Scroll"), 1);
+  EXPECT_EQ(tt::Prefs::getInt("Scroll"), 1);
   EXPECT_TRUE(usable(bedroom));
   open("Selection");
   EXPECT_TRUE(usable(bedroom));
@@ -402,13 +402,13 @@ TEST_F(AppShell, ATapDuringTheScrollDemonstrationOpensWhatItTouched) {
   ASSERT_LT(moving, 0.9f);
   tap("SelectionCanvas/Scroll/Viewport/Content/Island");
   EXPECT_TRUE(SceneFlow::leaving());
-  EXPECT_EQ(tt::Prefs::GetInt("Scroll"), 1) << "the demonstration is over";
+  EXPECT_EQ(tt::Prefs::getInt("Scroll"), 1) << "the demonstration is over";
   EXPECT_NEAR(bar->value, moving, 0.03f) << "the row stays where the finger found it";
   EXPECT_TRUE(reach("3_island"));
 }
 
 TEST_F(AppShell, AButtonOfAnUnbuiltSceneIsLockedAndLoadsNothing) {
-  tt::Prefs::SetInt("Scroll", 1);
+  tt::Prefs::setInt("Scroll", 1);
   open("Selection");
   auto& manager = *engine.find("Selection")->getComponent<SelectionManager>();
   for (size_t i = 0; i < manager.levels.size(); ++i) {
@@ -499,12 +499,12 @@ TEST_F(AppShell, OnlyTheCirclesOfTheRoundButtonsTakeATouch) {
        {row, row + "/BackButton", row + "/SettingsButton", row + "/MinigameMenu/MainButton"}) {
     const tt::Rect r = object(path)->getComponent<tt::RectTransform>()->screenRect();
     const tt::Vec2 size = r.size();
-    EXPECT_EQ(ui->RaycastTopmost(r.center()), object(path)) << path;
-    EXPECT_EQ(ui->RaycastTopmost({r.max.x - size.x * 0.5f, r.max.y - 2}), object(path))
+    EXPECT_EQ(ui->raycastTopmost(r.center()), object(path)) << path;
+    EXPECT_EQ(ui->raycastTopmost({r.max.x - size.x * 0.5f, r.max.y - 2}), object(path))
         << path << ": the top of its circle";
     for (tt::Vec2 corner : {r.min + size * 0.08f, r.max - size * 0.08f,
                             tt::Vec2{r.min.x + size.x * 0.08f, r.max.y - size.y * 0.08f}})
-      EXPECT_EQ(ui->RaycastTopmost(corner), nullptr) << path << ": a corner of its square";
+      EXPECT_EQ(ui->raycastTopmost(corner), nullptr) << path << ": a corner of its square";
   }
 }
 
@@ -523,7 +523,7 @@ TEST_F(AppShell, EveryMinigameHasItsOwnPictureAndTheSelectionListsPlaces) {
   }
   EXPECT_EQ(pictures.size(), menu.optionScenes.size()) << "one picture per minigame";
   const std::vector<std::string> minigames = menu.optionScenes;  // the menu goes with its scene
-  tt::Prefs::SetInt("Scroll", 1);
+  tt::Prefs::setInt("Scroll", 1);
   open("Selection");
   auto& selection = *engine.find("Selection")->getComponent<SelectionManager>();
   for (size_t i = 0; i < selection.levels.size(); ++i) {
@@ -616,8 +616,8 @@ TEST_F(AppShell, TheLoadingBarIsFullOnlyOnceTheNextScenesArtIsMade) {
 }
 
 TEST_F(AppShell, LinksOutWaitBehindTheGrownUpCheck) {
-  tt::Prefs::SetInt("AdsPopUp", 1);
-  tt::Prefs::SetInt("ConsentSet", 1);
+  tt::Prefs::setInt("AdsPopUp", 1);
+  tt::Prefs::setInt("ConsentSet", 1);
   std::vector<std::string> opened;
   tt::Device::setOpenURLHandler([&](std::string_view url) {
     opened.emplace_back(url);
@@ -654,8 +654,8 @@ TEST_F(AppShell, LinksOutWaitBehindTheGrownUpCheck) {
 // the corner stays shut, three wrong answers lock the keys, the right digits open it; it asks
 // again each time, and the back key closes it back to the menu as it was.
 TEST_F(AppShell, TheGrownUpsCornerOpensOnlyThroughTheGate) {
-  tt::Prefs::SetInt("AdsPopUp", 1);
-  tt::Prefs::SetInt("ConsentSet", 0);
+  tt::Prefs::setInt("AdsPopUp", 1);
+  tt::Prefs::setInt("ConsentSet", 0);
   open("Main Menu");
   seconds(4.6f);
   const std::string c = "MenuCanvas/GrownUps";
@@ -693,7 +693,7 @@ TEST_F(AppShell, TheGrownUpsCornerOpensOnlyThroughTheGate) {
 // Over a place's settings panel the corner switches the panel's own switches (the panel
 // shows them so at once), and closing the corner leaves the grown-up in the paused panel.
 TEST_F(AppShell, TheCornerOverTheSettingsSharesTheirSwitchesAndClosesBackToThem) {
-  tt::Prefs::SetInt("AdsPopUp", 1);
+  tt::Prefs::setInt("AdsPopUp", 1);
   open("1_Bed Chamber");
   seconds(1);
   tap("Canvas/CharacterButton/SettingsButton");
@@ -710,7 +710,7 @@ TEST_F(AppShell, TheCornerOverTheSettingsSharesTheirSwitchesAndClosesBackToThem)
   tap(c + "/Panel/Card/Music");
   EXPECT_FALSE(GameManager::musicState);
   EXPECT_EQ(words("Music"), "Off");
-  EXPECT_EQ(tt::Prefs::GetInt("MusicOn", 1), 0);
+  EXPECT_EQ(tt::Prefs::getInt("MusicOn", 1), 0);
   auto* musicImage = object("ShellCanvas/SettingsPanel/Card/Music")->getComponent<tt::Image>();
   EXPECT_EQ(musicImage->sprite->name(), "music_off") << "the panel shows it too";
   tap(c + "/Panel/Card/Vibration");
@@ -718,7 +718,7 @@ TEST_F(AppShell, TheCornerOverTheSettingsSharesTheirSwitchesAndClosesBackToThem)
   tap(c + "/Panel/Card/TapToLift");
   EXPECT_TRUE(ItemMover::tapToLift);
   tap(c + "/Panel/Card/PlayTime3");
-  EXPECT_EQ(tt::Prefs::GetInt("PlayTimeMinutes"), 60);
+  EXPECT_EQ(tt::Prefs::getInt("PlayTimeMinutes"), 60);
   seconds(5);
   EXPECT_EQ(PlayTime::usedSeconds, 0) << "no play time passes in the corner";
 
@@ -732,8 +732,8 @@ TEST_F(AppShell, TheCornerOverTheSettingsSharesTheirSwitchesAndClosesBackToThem)
 // The consent answer changed in the corner reaches the ad layer at once; a game for children
 // still asks for child-directed, non-personalised adverts whatever it says.
 TEST_F(AppShell, TheConsentChangedInTheCornerReachesTheAdLayerAtOnce) {
-  tt::Prefs::SetInt("AdsPopUp", 1);
-  tt::Prefs::SetInt("ConsentSet", 0);
+  tt::Prefs::setInt("AdsPopUp", 1);
+  tt::Prefs::setInt("ConsentSet", 0);
   for (bool children : {false, true}) {
     tt::AdsSettings ads = tt::Ads::settings();
     ads.childDirected = children;
@@ -745,9 +745,9 @@ TEST_F(AppShell, TheConsentChangedInTheCornerReachesTheAdLayerAtOnce) {
     for (int d : object(c)->getComponent<ParentalGate>()->asked)
       tap(c + "/Gate/Card/Key" + std::to_string(d));
     const int before = tt::Ads::localNetwork()->stats().consentCalls;
-    const bool yes = tt::Prefs::GetInt("ConsentSet") == 0;
+    const bool yes = tt::Prefs::getInt("ConsentSet") == 0;
     tap(c + "/Panel/Card/PersonalisedAds");
-    EXPECT_EQ(tt::Prefs::GetInt("ConsentSet"), yes ? 1 : 0);
+    EXPECT_EQ(tt::Prefs::getInt("ConsentSet"), yes ? 1 : 0);
     const auto& stats = tt::Ads::localNetwork()->stats();
     EXPECT_EQ(stats.consentCalls, before + 1) << "at once, not at the next start";
     EXPECT_EQ(stats.mediationConsent, yes && !children);
@@ -757,8 +757,8 @@ TEST_F(AppShell, TheConsentChangedInTheCornerReachesTheAdLayerAtOnce) {
 }
 
 TEST_F(AppShell, ThePrivacyTextIsReadableInTheGame) {
-  tt::Prefs::SetInt("AdsPopUp", 1);
-  tt::Prefs::SetInt("ConsentSet", 0);
+  tt::Prefs::setInt("AdsPopUp", 1);
+  tt::Prefs::setInt("ConsentSet", 0);
   open("Main Menu");
   seconds(4.6f);
   tap("MenuCanvas/PrivacyButton");
@@ -776,7 +776,7 @@ TEST_F(AppShell, ThePrivacyTextIsReadableInTheGame) {
 // The privacy button of the consent question opens the note in front of the question, and
 // the note's OK goes back to it.
 TEST_F(AppShell, ThePrivacyNoteOpensInFrontOfTheConsentQuestion) {
-  tt::Prefs::SetInt("AdsPopUp", 1);
+  tt::Prefs::setInt("AdsPopUp", 1);
   open("Main Menu");
   ASSERT_TRUE(shown("MenuCanvas/ConsentPanel"));
   tap("MenuCanvas/ConsentPanel/Card/Privacy");
@@ -788,12 +788,12 @@ TEST_F(AppShell, ThePrivacyNoteOpensInFrontOfTheConsentQuestion) {
   EXPECT_FALSE(shown("MenuCanvas/PolicyPanel"));
   EXPECT_TRUE(shown("MenuCanvas/ConsentPanel")) << "back to the question, still to answer";
   tap("MenuCanvas/ConsentPanel/Card/No");
-  EXPECT_EQ(tt::Prefs::GetInt("ConsentSet"), 0);
+  EXPECT_EQ(tt::Prefs::getInt("ConsentSet"), 0);
 }
 
 TEST_F(AppShell, TheBackKeyAsksAndNoCarriesOn) {
-  tt::Prefs::SetInt("AdsPopUp", 1);
-  tt::Prefs::SetInt("ConsentSet", 0);
+  tt::Prefs::setInt("AdsPopUp", 1);
+  tt::Prefs::setInt("ConsentSet", 0);
   open("Main Menu");
   key(tt::Key::Back);  // during the intro too
   EXPECT_TRUE(shown("MenuCanvas/ExitPopUp/ExitPopBg"));

@@ -75,7 +75,7 @@ TEST_F(LanguageStart, TheSwitchKeepsItsChoiceAndARunWithoutDataStaysEnglish) {
   startLanguage("it", true);
   EXPECT_EQ(currentLanguage(), "it");
   EXPECT_EQ(savedLanguage().value_or(""), "tr") << "--language is for one run";
-  Prefs::SetInt(kLanguagePref, 99);
+  Prefs::setInt(kLanguagePref, 99);
   EXPECT_FALSE(savedLanguage()) << "a value out of range is no choice";
   startLanguage("", true);
   EXPECT_EQ(currentLanguage(), "pl") << "then the system's";

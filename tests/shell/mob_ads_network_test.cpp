@@ -111,7 +111,7 @@ TEST_F(AdLayer, InterstitialsRotateThroughTheIdentifiersAcrossCloses) {
   started();
   atLoadingScreen(200);
   for (int shown = 0; shown < 3; ++shown) {
-    ASSERT_TRUE(layer().interstitial->IsLoaded());
+    ASSERT_TRUE(layer().interstitial->isLoaded());
     layer().ShowInterstitial();
     frames(3);
     closeAdvert("HouseInterstitial");
@@ -170,7 +170,7 @@ class Consent : public AdLayer, public ::testing::WithParamInterface<ConsentCase
 TEST_P(Consent, RequestsAndTheAdapterFollowChildrenFirstThenTheStoredConsent) {
   const ConsentCase c = GetParam();
   settings.childDirected = c.childDirected;
-  if (c.consentSet >= 0) tt::Prefs::SetInt("ConsentSet", c.consentSet);
+  if (c.consentSet >= 0) tt::Prefs::setInt("ConsentSet", c.consentSet);
   started();
   ASSERT_GE(stats().loads, 3);
   EXPECT_EQ(stats().mediationConsent, c.personalised);
@@ -190,7 +190,7 @@ TEST_F(AdLayer, AConsentGivenAfterTheStartStillReachesTheAdapter) {
   settings.childDirected = false;
   started();
   EXPECT_FALSE(stats().mediationConsent);
-  tt::Prefs::SetInt("ConsentSet", 1);
+  tt::Prefs::setInt("ConsentSet", 1);
   layer().InitializeAds();
   EXPECT_TRUE(stats().mediationConsent);
   EXPECT_EQ(stats().initialisations, 1) << "the SDK is started once";
@@ -205,7 +205,7 @@ TEST_F(AdLayer, ASecondLayerDestroysItselfAndTheFirstKeepsItsAdverts) {
   EXPECT_FALSE(secondObject);
   EXPECT_EQ(MobAdsNetwork::instance.get(), made);
   EXPECT_EQ(layer().interstitial.get(), interstitial);
-  EXPECT_TRUE(interstitial->IsLoaded());
+  EXPECT_TRUE(interstitial->isLoaded());
 }
 
 TEST_F(AdLayer, ARewardedShowWhileLoadingFailsOnceAndSaysNotReady) {
@@ -213,7 +213,7 @@ TEST_F(AdLayer, ARewardedShowWhileLoadingFailsOnceAndSaysNotReady) {
   layer().InitializeAds();
   frames(settings.network.latencyFrames + 1);  // initialised; the rewarded advert still loading
   ASSERT_TRUE(layer().rewardedAd);
-  ASSERT_FALSE(layer().rewardedAd->IsLoaded());
+  ASSERT_FALSE(layer().rewardedAd->isLoaded());
   int success = 0, fail = 0;
   layer().ShowRewardedAd([&] { ++success; }, [&] { ++fail; });
   passGate();
@@ -234,7 +234,7 @@ TEST_F(AdLayer, ARewardedAdvertRunsSuccessOnceWhenWatchedAndNothingWhenClosedEar
   frames(settings.network.latencyFrames * 3);
   EXPECT_EQ(success + fail, 0) << "closed before the reward: neither action";
   EXPECT_EQ(logged("RewardedAdClosed event received"), 1);
-  ASSERT_TRUE(layer().rewardedAd->IsLoaded()) << "a new one loaded after the close";
+  ASSERT_TRUE(layer().rewardedAd->isLoaded()) << "a new one loaded after the close";
 
   layer().ShowRewardedAd([&] { ++success; }, [&] { ++fail; });
   passGate();
@@ -297,7 +297,7 @@ TEST_P(InterstitialRules, AnInterstitialOpensOnlyWhenEveryRuleAllows) {
   atLoadingScreen(c.at);
   MobAdsNetwork::leftMainMenu = c.leftMainMenu;
   MobAdsNetwork::lastInterstitialAt = c.lastOpened;
-  ASSERT_TRUE(layer().interstitial->IsLoaded());
+  ASSERT_TRUE(layer().interstitial->isLoaded());
   layer().ShowInterstitial();
   frames(3);
   EXPECT_EQ(stats().interstitialsShown, c.opens ? 1 : 0);
@@ -338,7 +338,7 @@ TEST_F(AdLayer, TheBannerWaitsForTheSelectionScreenAndGivesWayToEveryHoldingPane
   panel->setActive(true);
   frames(1);
   EXPECT_FALSE(tt::Ads::localNetwork()->bannerOnScreen());
-  tt::Destroy(panel);
+  tt::destroy(panel);
   frames(2);
   EXPECT_TRUE(tt::Ads::localNetwork()->bannerOnScreen()) << "a panel that is gone holds nothing";
   layer().HideBanner();
@@ -388,7 +388,7 @@ TEST_F(AdLayer, OfflineNothingIsAskedAndTheRetriesWaitForTheNetwork) {
 
 TEST_F(AdLayer, NoInterstitialBeforeTheChildHasLeftTheMainMenu) {
   started();
-  ASSERT_TRUE(layer().interstitial->IsLoaded());
+  ASSERT_TRUE(layer().interstitial->isLoaded());
   layer().ShowInterstitial();
   frames(3);
   EXPECT_EQ(engine.find("HouseInterstitial"), nullptr);

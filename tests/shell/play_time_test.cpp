@@ -45,7 +45,7 @@ TEST_F(PlayTimeFromPrefs, BadOrOldValuesGiveSafeDefaults) {
     tt::RunState::reset();
     tt::Prefs::close();
     tt::WallClock::setTestStart(tt::WallClock::daysFromCivil(2027, 1, 4) * 86400 + 10 * 3600);
-    tt::Prefs::SetInts({{"PlayTimeMinutes", c.minutes},
+    tt::Prefs::setInts({{"PlayTimeMinutes", c.minutes},
                         {"PlayTimeDay", c.day < 0 ? today() : c.day},
                         {"PlayTimeUsed", c.used}});
     EXPECT_EQ(PlayTime::minutes(), c.minutesRead) << c.what;
@@ -56,7 +56,7 @@ TEST_F(PlayTimeFromPrefs, BadOrOldValuesGiveSafeDefaults) {
 }
 
 TEST_F(PlayTimeFromPrefs, AFreedDayEndsTheRestForThatDayOnly) {
-  tt::Prefs::SetInts({{"PlayTimeMinutes", 30}, {"PlayTimeDay", today()}, {"PlayTimeUsed", 1800}});
+  tt::Prefs::setInts({{"PlayTimeMinutes", 30}, {"PlayTimeDay", today()}, {"PlayTimeUsed", 1800}});
   ASSERT_TRUE(PlayTime::restDue());
   PlayTime::freeToday();
   EXPECT_FALSE(PlayTime::restDue());

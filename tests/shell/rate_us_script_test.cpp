@@ -33,7 +33,7 @@ class RateUs : public ::testing::Test {
     tt::Device::setConfiguredLinks({{"store", "https://store.example/app"}});
     RateUsScript::dayOverride = kDay;
     MobAdsNetwork::clockShift = 600;  // past the launch's quiet minutes
-    tt::Prefs::SetInt("ConsentSet", 0);
+    tt::Prefs::setInt("ConsentSet", 0);
   }
   ~RateUs() override {
     tt::RunState::reset();
@@ -149,14 +149,14 @@ TEST_F(RateUs, OnlyAGrownUpPastTheGateSeesThePrompt) {
   EXPECT_FALSE(popUp->activeSelf());
   EXPECT_FALSE(GameManager::gamePaused);
   EXPECT_EQ(tt::Time::timeScale(), 1);
-  EXPECT_EQ(tt::Prefs::GetInt("IsWeRated"), 0);
+  EXPECT_EQ(tt::Prefs::getInt("IsWeRated"), 0);
 }
 
 TEST_F(RateUs, RatingOpensTheStoreAndNeverAsksAgain) {
   ASSERT_TRUE(start());
   passGate();
   prompt->rateUsButton();
-  EXPECT_EQ(tt::Prefs::GetInt("IsWeRated"), 1);
+  EXPECT_EQ(tt::Prefs::getInt("IsWeRated"), 1);
   EXPECT_TRUE(logged("Rate-us: opening https://store.example/app"));
   EXPECT_FALSE(popUp->activeSelf());
   for (int launch = 1; launch < 5; ++launch) {

@@ -102,12 +102,12 @@ TEST_F(RewardedOffers, AnUnlockIsStoredUnderTheOfferNameAndSurvivesARestart) {
   auto& s = scene();
   s.VideoAdButtonPressed(0);
   s.RewardSuccessfull();
-  EXPECT_EQ(tt::Prefs::GetInt("Wardrobe2Offer"), 1);
+  EXPECT_EQ(tt::Prefs::getInt("Wardrobe2Offer"), 1);
   EXPECT_TRUE(usable());
   EXPECT_FALSE(lock->activeSelf());
   EXPECT_FALSE(offer->activeSelf());
   // The next launch: a new scene reads the stored unlock.
-  tt::Destroy(content);
+  tt::destroy(content);
   engine.step(1 / 60.0f);
   scene();
   EXPECT_FALSE(offer->activeSelf());

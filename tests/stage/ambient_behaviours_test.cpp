@@ -114,8 +114,8 @@ TEST_F(Ambient, CleaningSoundsMatchTheToolToTheDirt) {
     sounds->OnTriggerExit2D(*toolCollider);
     EXPECT_FALSE(loops->isPlaying());
     EXPECT_FALSE(sounds->doOnce);
-    tt::Destroy(spot);
-    tt::Destroy(tool);
+    tt::destroy(spot);
+    tt::destroy(tool);
     frames(1);
   }
 }

@@ -51,7 +51,7 @@ TEST_F(CameraPan, LimitsKeepTheViewInsideTheBackground) {
     EXPECT_NEAR(pan->minimum_CameraX, c.expectedMin, 1e-4);
     EXPECT_NEAR(pan->maximum_CameraX, c.expectedMax, 1e-4);
     EXPECT_EQ(CameraController::instance.get(), pan);
-    tt::Destroy(pan);
+    tt::destroy(pan);
     frames(1);
   }
 }
@@ -172,7 +172,7 @@ TEST_F(CameraPan, AStartingViewBeyondTheEdgeIsMovedInside) {
     EXPECT_NEAR(cameraPosition().x, std::clamp(start, pan->minimum_CameraX, pan->maximum_CameraX),
                 1e-4);
     EXPECT_EQ(cameraPosition().z, -10);
-    tt::Destroy(pan);
+    tt::destroy(pan);
     frames(1);
   }
 }

@@ -90,8 +90,8 @@ TEST_F(DemoHandInScenes, TheDragonsHandTakesTheFoodItWantsIntoItsMouth) {
     // Fed as the hand shows: the hand goes away until the dragon waits again.
     const int fed = game.feeds;
     const tt::Vec3 mouth = object(shownTo()).transform().position();
-    const tt::Vec2 a = tt::Camera::main()->WorldToScreenPoint(food.transform().position()).xy();
-    const tt::Vec2 b = tt::Camera::main()->WorldToScreenPoint(mouth).xy();
+    const tt::Vec2 a = tt::Camera::main()->worldToScreenPoint(food.transform().position()).xy();
+    const tt::Vec2 b = tt::Camera::main()->worldToScreenPoint(mouth).xy();
     tt::Input::injectTouch(0, tt::TouchPhase::Began, a);
     for (int k = 1; k <= 12; ++k) {
       frames(1);
@@ -162,7 +162,7 @@ TEST_F(DemoHandInScenes, MemorysHandShowsThePairOfTheCardTurnedAndSkipsPairsFoun
   const std::string first = shownFrom();
   ASSERT_EQ(first.rfind("Cards/Block", 0), 0u) << first;
   auto tapCard = [&](const std::string& card) {
-    tapPixel(tt::Camera::main()->WorldToScreenPoint(object(card).transform().position()).xy());
+    tapPixel(tt::Camera::main()->worldToScreenPoint(object(card).transform().position()).xy());
   };
   tapCard(first);
   seconds(4.5f);

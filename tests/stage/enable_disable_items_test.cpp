@@ -212,8 +212,8 @@ TEST_F(ItemSwitch, WithoutACameraPannerTheCameraIsLeftAlone) {
 }
 
 TEST_F(ItemSwitch, EntriesGoneFromTheSceneAreSkipped) {
-  tt::Destroy(items->dragObject[0].get());
-  tt::Destroy(items->buttons[0].get());
+  tt::destroy(items->dragObject[0].get());
+  tt::destroy(items->buttons[0].get());
   frames(1);
   items->DisableInteractiveItems();
   items->EnableInteractiveItems();

@@ -46,12 +46,12 @@ TEST(HiddenInstrumentsCrashSafety, TheCountAlwaysEqualsTheFlagsAfterAKillAtAnyMo
     }
     tt::Prefs::open(dir.str());
     ASSERT_FALSE(std::filesystem::exists(dir.file("prefs.json.corrupt-1"))) << "round " << round;
-    const int count = tt::Prefs::GetInt(PlayDrumSoundScript::kInstrumentPlayedKey);
+    const int count = tt::Prefs::getInt(PlayDrumSoundScript::kInstrumentPlayedKey);
     int flags = 0;
     for (const char* name : kMarked)
-      flags += tt::Prefs::GetInt(std::string(name) + PlayDrumSoundScript::kHiddenGameSuffix);
+      flags += tt::Prefs::getInt(std::string(name) + PlayDrumSoundScript::kHiddenGameSuffix);
     ASSERT_EQ(count, flags) << "round " << round;
-    ASSERT_EQ(tt::Prefs::GetInt("Boombox"), count >= 5 ? 1 : 0) << "round " << round;
+    ASSERT_EQ(tt::Prefs::getInt("Boombox"), count >= 5 ? 1 : 0) << "round " << round;
     // Every find the writer reported is there; one more may have landed unreported.
     ASSERT_GE(count, reported) << "round " << round;
     ASSERT_LE(count, reported + 1) << "round " << round;

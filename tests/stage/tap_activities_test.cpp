@@ -69,7 +69,7 @@ TEST_F(TapActivities, GuardIgnoresTapsDuringADragOrOnTheUi) {
     if (c.fingerOffUi) fingerDown(offUi);
     tt::Input::injectMouseMove(c.mouseOverUi ? onUi : offUi);
     frames(1);
-    tt::EventSystem::current()->SetSelectedGameObject(c.uiSelected ? panel : nullptr);
+    tt::EventSystem::current()->setSelectedGameObject(c.uiSelected ? panel : nullptr);
     EXPECT_EQ(stage::isTapBlockedByDragOrUi(), c.blocked);
     if (c.fingerOnUi) fingerUp(onUi);
     if (c.fingerOffUi) fingerUp(offUi);

@@ -17,13 +17,13 @@ int main(int argc, char** argv) {
   }
   tt::Prefs::open(argv[1]);
   auto report = [] {
-    std::printf("%d\n", tt::Prefs::GetInt(PlayDrumSoundScript::kInstrumentPlayedKey));
+    std::printf("%d\n", tt::Prefs::getInt(PlayDrumSoundScript::kInstrumentPlayedKey));
     std::fflush(stdout);
   };
   report();
   for (const char* name : {"Drum", "Xylophone", "Guitar", "Trumpet", "Tambourine"}) {
     // Found on an earlier visit: the instrument is no longer marked (its Start).
-    if (tt::Prefs::GetInt(std::string(name) + PlayDrumSoundScript::kHiddenGameSuffix) == 1)
+    if (tt::Prefs::getInt(std::string(name) + PlayDrumSoundScript::kHiddenGameSuffix) == 1)
       continue;
     PlayDrumSoundScript::RecordFind(name, "Boombox");
     report();

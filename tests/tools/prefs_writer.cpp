@@ -1,5 +1,5 @@
 // Test helper: opens the preferences store in argv[1] and sets "k<i>" = i for i = argv[2],
-// argv[2] + 1, ... for ever, printing each i once its SetInt has returned. The crash-safety
+// argv[2] + 1, ... for ever, printing each i once its setInt has returned. The crash-safety
 // test kills it at random moments.
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   }
   tt::Prefs::open(argv[1]);
   for (long i = std::atol(argv[2]);; ++i) {
-    tt::Prefs::SetInt("k" + std::to_string(i), static_cast<int>(i));
+    tt::Prefs::setInt("k" + std::to_string(i), static_cast<int>(i));
     std::printf("%ld\n", i);
     std::fflush(stdout);
   }

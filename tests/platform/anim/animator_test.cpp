@@ -124,7 +124,7 @@ TEST_F(AnimatorTest, EventsFireOncePerPassAfterThePose) {
       EXPECT_GE(call.x, 0.5f - 1e-5f);
       EXPECT_LT(call.x, 0.5f + 1.0f / 60 + 1e-5f);
     }
-    Destroy(g);
+    destroy(g);
     engine.runFrames(1);
   }
 }
@@ -229,14 +229,14 @@ TEST_F(AnimatorTest, BoolParametersAndExitTimeDriveTransitions) {
   Animator* anim = addAnimator(g, controller);
   engine.runFrames(2);
   EXPECT_EQ(anim->currentStateName(), "Idle");
-  EXPECT_TRUE(anim->GetBool("Awake")) << "the parameter's default";
-  EXPECT_FALSE(anim->GetBool("PlayHelp"));
+  EXPECT_TRUE(anim->getBool("Awake")) << "the parameter's default";
+  EXPECT_FALSE(anim->getBool("PlayHelp"));
 
-  anim->SetBool("PlayHelp", true);
+  anim->setBool("PlayHelp", true);
   engine.runFrames(1);
   EXPECT_EQ(anim->currentStateName(), "Help");
   EXPECT_EQ(anim->normalizedTime(), 0) << "transitions are instant and start at 0";
-  anim->SetBool("PlayHelp", false);
+  anim->setBool("PlayHelp", false);
 
   // Help lasts 0.5 s at speed 2: its exit time is reached after 15 frames.
   engine.runFrames(14);
@@ -246,7 +246,7 @@ TEST_F(AnimatorTest, BoolParametersAndExitTimeDriveTransitions) {
   EXPECT_EQ(probe->count("Hit"), 1) << "the end event fires before the state is left";
 
   // "any" leads into Empty but never out of Empty into itself again.
-  anim->SetBool("Awake", false);
+  anim->setBool("Awake", false);
   engine.runFrames(1);
   EXPECT_EQ(anim->currentStateName(), "Empty");
   engine.runFrames(10);
@@ -350,7 +350,7 @@ TEST_F(AnimatorTest, RebindRestoresTheDefaultPoseStateAndParameters) {
   g->transform().setLocalScale({1.5f, 1.5f, 1});
   Animator* anim = addAnimator(g, controller);
   engine.runFrames(20);  // Idle turns the object
-  anim->SetBool("PlayHelp", true);
+  anim->setBool("PlayHelp", true);
   engine.runFrames(5);  // Help scales it
   anim->Play("Wave");   // Wave moves the arm
   engine.runFrames(30);
@@ -364,7 +364,7 @@ TEST_F(AnimatorTest, RebindRestoresTheDefaultPoseStateAndParameters) {
   EXPECT_NEAR(std::min(z, 360 - z), 0, 1e-3f);
   EXPECT_EQ(anim->currentStateName(), "Idle");
   EXPECT_EQ(anim->stateTime(), 0);
-  EXPECT_FALSE(anim->GetBool("PlayHelp"));
+  EXPECT_FALSE(anim->getBool("PlayHelp"));
 }
 
 TEST_F(AnimatorTest, DisabledAnimatorHoldsStill) {

@@ -32,10 +32,10 @@ class TouchCounter : public Component {
   Event<int, Vec2> OnBegan;                       // the count so far, where
   static inline Event<const std::string&> OnKey;  // class-level: the key's name
 
-  void Start() override { roll = Random::Range(0, 1000000); }
+  void Start() override { roll = Random::range(0, 1000000); }
   void Update() override {
     for (int i = 0; i < Input::touchCount(); ++i) {
-      Touch t = Input::GetTouch(i);
+      Touch t = Input::getTouch(i);
       if (t.phase == TouchPhase::Began) {
         ++began;
         lastBegan = t.position;
@@ -43,7 +43,7 @@ class TouchCounter : public Component {
       }
       if (t.phase == TouchPhase::Ended) ++ended;
     }
-    if (Input::GetKeyDown(Key::Space)) {
+    if (Input::getKeyDown(Key::Space)) {
       ++spacePresses;
       OnKey.raise("space");
     }

@@ -163,15 +163,15 @@ TEST(InputTimelineTest, EventsArriveInTheirFrameAtTheirScreenPoint) {
     ASSERT_EQ(Time::frameCount(), frame);
     if (frame == 2 || frame == 3) {
       ASSERT_EQ(Input::touchCount(), 1);
-      Touch touch = Input::GetTouch(0);
+      Touch touch = Input::getTouch(0);
       EXPECT_EQ(touch.phase, frame == 2 ? TouchPhase::Began : TouchPhase::Ended);
       EXPECT_NEAR(touch.position.x, 550, 1e-3);  // 500 + (3 - 2) * 50
       EXPECT_NEAR(touch.position.y, 250, 1e-3);  // 250 + (1 - 1) * 50
     } else {
       EXPECT_EQ(Input::touchCount(), 0);
     }
-    EXPECT_EQ(Input::GetKeyDown(Key::Escape), frame == 2);
-    EXPECT_EQ(Input::GetKeyUp(Key::Escape), frame == 5);
+    EXPECT_EQ(Input::getKeyDown(Key::Escape), frame == 2);
+    EXPECT_EQ(Input::getKeyUp(Key::Escape), frame == 5);
   }
 }
 
@@ -196,13 +196,13 @@ TEST(InputTimelineTest, ATouchAtAnObjectLandsWhereTheObjectIsInItsFrame) {
   t.apply(1);
   engine.step(engine.config().frameTime);
   ASSERT_EQ(Input::touchCount(), 1);
-  EXPECT_NEAR(Input::GetTouch(0).position.x, 550, 1e-3);
+  EXPECT_NEAR(Input::getTouch(0).position.x, 550, 1e-3);
   ball->transform().setPosition({-2, 0, 0});  // the ball rolled away before the finger lifts
   t.apply(2);
   engine.step(engine.config().frameTime);
   ASSERT_EQ(Input::touchCount(), 1);
-  EXPECT_NEAR(Input::GetTouch(0).position.x, 400, 1e-3);
-  EXPECT_NEAR(Input::GetTouch(0).position.y, 250, 1e-3);
+  EXPECT_NEAR(Input::getTouch(0).position.x, 400, 1e-3);
+  EXPECT_NEAR(Input::getTouch(0).position.y, 250, 1e-3);
   t.apply(3);
   EXPECT_EQ(t.errors(),
             (std::vector<std::string>{"timeline, frame 3: no object \"Kite\" to touch"}));
@@ -229,14 +229,14 @@ TEST(InputTimelineTest, StationaryCancelAndTheBackKeyReachInput) {
     engine.step(engine.config().frameTime);
     if (frame <= 3) {
       ASSERT_EQ(Input::touchCount(), 1);
-      EXPECT_EQ(Input::GetTouch(0).phase, phases[frame - 1]);
+      EXPECT_EQ(Input::getTouch(0).phase, phases[frame - 1]);
     } else {
       EXPECT_EQ(Input::touchCount(), 0);
     }
     // The game reads the back key as Escape; the phone reports it as Back.
-    EXPECT_EQ(Input::GetKeyDown(Key::Escape), frame == 4);
-    EXPECT_EQ(Input::GetKeyDown(Key::Back), frame == 4);
-    EXPECT_EQ(Input::GetKeyUp(Key::Escape), frame == 5);
+    EXPECT_EQ(Input::getKeyDown(Key::Escape), frame == 4);
+    EXPECT_EQ(Input::getKeyDown(Key::Back), frame == 4);
+    EXPECT_EQ(Input::getKeyUp(Key::Escape), frame == 5);
   }
 }
 

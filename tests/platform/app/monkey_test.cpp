@@ -79,22 +79,22 @@ Seen play(uint64_t seed, int64_t events) {
     trace << seen.frames << ":";
     seen.mostFingers = std::max(seen.mostFingers, Input::touchCount());
     for (int i = 0; i < Input::touchCount(); ++i) {
-      const Touch t = Input::GetTouch(i);
+      const Touch t = Input::getTouch(i);
       trace << t.fingerId << static_cast<int>(t.phase) << "(" << t.position.x << "," << t.position.y
             << ")";
       seen.offScreen |= t.position.x < 0 || t.position.y < 0 || t.position.x > config.width ||
                         t.position.y > config.height;
       seen.edge |= t.position.x == 0 || t.position.y == 0;
     }
-    if (Input::GetMouseButton(0) && Input::touchCount() > 1) seen.mouseWithFinger = true;
-    for (Key k : keys) seen.key |= Input::GetKeyDown(k);
+    if (Input::getMouseButton(0) && Input::touchCount() > 1) seen.mouseWithFinger = true;
+    for (Key k : keys) seen.key |= Input::getKeyDown(k);
     trace << "\n";
   }
   EXPECT_EQ(monkey.eventsPlayed(), events);
   // Nothing is held once it has finished.
   EXPECT_EQ(Input::touchCount(), 0);
-  for (int button = 0; button < 3; ++button) EXPECT_FALSE(Input::GetMouseButton(button));
-  for (Key k : keys) EXPECT_FALSE(Input::GetKey(k));
+  for (int button = 0; button < 3; ++button) EXPECT_FALSE(Input::getMouseButton(button));
+  for (Key k : keys) EXPECT_FALSE(Input::getKey(k));
   seen.trace = trace.str();
   return seen;
 }

@@ -233,7 +233,7 @@ TEST_F(AudioSourceTest, DestroyingTheObjectStopsItsSounds) {
   s->PlayOneShot(clipOf(1, "pop"));
   AudioSystem* sys = engine.subsystem<AudioSystem>();
   EXPECT_EQ(sys->voicesPlaying(), 2);
-  Destroy(object);
+  destroy(object);
   engine.runFrames(2);
   EXPECT_EQ(sys->voicesPlaying(), 0);
 }
@@ -310,7 +310,7 @@ TEST_F(AudioSourceTest, CopyOfAPlayingSourceStartsSilentThenPlaysOnAwakeItself) 
   AudioSource* original = addSource(object, clipOf(1, "music"), /*playOnAwake=*/false);
   original->Play();
   engine.runFrames(10);
-  GameObject* copy = Instantiate(*object);
+  GameObject* copy = instantiate(*object);
   AudioSource* s = copy->getComponent<AudioSource>();
   ASSERT_NE(s, nullptr);
   EXPECT_FALSE(s->isPlaying());
@@ -319,7 +319,7 @@ TEST_F(AudioSourceTest, CopyOfAPlayingSourceStartsSilentThenPlaysOnAwakeItself) 
 
   original->playOnAwake = true;
   original->Stop();
-  AudioSource* again = Instantiate(*object)->getComponent<AudioSource>();
+  AudioSource* again = instantiate(*object)->getComponent<AudioSource>();
   EXPECT_TRUE(again->isPlaying());
   EXPECT_EQ(again->playCount(), 1);
   EXPECT_EQ(again->clip, original->clip);

@@ -35,7 +35,7 @@ struct Runner : Component {
   }
   Sequence stopsItself() {
     log.push_back("a");
-    StopAllSequences();
+    stopAllSequences();
     log.push_back("b");  // runs: a sequence ends at its next wait
     co_await NextFrame();
     log.push_back("never");
@@ -52,7 +52,7 @@ struct Fixture {
 
 TEST(Sequences, StartRunsToTheFirstWaitAtOnce) {
   Fixture f;
-  f.r->StartSequence(f.r->waitScaled(0.05f));
+  f.r->startSequence(f.r->waitScaled(0.05f));
   EXPECT_EQ(f.r->log, std::vector<std::string>{"begin"});
 }
 
@@ -65,7 +65,7 @@ TEST(Sequences, ScaledWaitEndsInTheFirstFrameThatReachesIt) {
   for (Case c : {Case{0.05f, 1 / 60.0f, 3}, Case{0.0f, 1 / 60.0f, 1}, Case{0.25f, 0.05f, 5},
                  Case{1.0f, 0.1f, 10}}) {
     Fixture f;
-    f.r->StartSequence(f.r->waitScaled(c.wait));
+    f.r->startSequence(f.r->waitScaled(c.wait));
     for (int i = 0; i < 20; ++i) f.engine.step(c.frameTime);
     ASSERT_EQ(f.r->log.size(), 2u);
     EXPECT_EQ(f.r->log[1], "after " + std::to_string(c.expectedFrame)) << "wait " << c.wait;
@@ -74,8 +74,8 @@ TEST(Sequences, ScaledWaitEndsInTheFirstFrameThatReachesIt) {
 
 TEST(Sequences, ScaledWaitsStandStillWhileTimeIsFrozenButRealWaitsGoOn) {
   Fixture f;
-  f.r->StartSequence(f.r->waitScaled(0.1f));
-  f.r->StartSequence(f.r->waitReal(0.1f));
+  f.r->startSequence(f.r->waitScaled(0.1f));
+  f.r->startSequence(f.r->waitReal(0.1f));
   Time::setTimeScale(0);
   f.engine.runFrames(30);
   EXPECT_EQ(f.r->log, (std::vector<std::string>{"begin", "real 6"}));
@@ -86,11 +86,11 @@ TEST(Sequences, ScaledWaitsStandStillWhileTimeIsFrozenButRealWaitsGoOn) {
 
 TEST(Sequences, NextFrameAndNestedSequences) {
   Fixture f;
-  f.r->StartSequence(f.r->frames());
+  f.r->startSequence(f.r->frames());
   f.engine.runFrames(3);
   EXPECT_EQ(f.r->log, (std::vector<std::string>{"f1", "f2"}));
   f.r->log.clear();
-  f.r->StartSequence(f.r->outer());
+  f.r->startSequence(f.r->outer());
   EXPECT_EQ(f.r->log, (std::vector<std::string>{"outer begin", "inner begin"}));
   f.engine.runFrames(3);
   EXPECT_EQ(f.r->log.back(), "outer end 6") << "the outer goes on in the frame the inner ends";
@@ -98,23 +98,23 @@ TEST(Sequences, NextFrameAndNestedSequences) {
 
 TEST(Sequences, EndWhenStoppedDeactivatedOrDestroyed) {
   Fixture f;
-  f.r->StartSequence(f.r->waitScaled(0.05f));
-  f.r->StopAllSequences();
+  f.r->startSequence(f.r->waitScaled(0.05f));
+  f.r->stopAllSequences();
   f.engine.runFrames(5);
   EXPECT_EQ(f.r->log.size(), 1u);
 
-  f.r->StartSequence(f.r->waitScaled(0.05f));
+  f.r->startSequence(f.r->waitScaled(0.05f));
   f.r->gameObject().setActive(false);
   f.r->gameObject().setActive(true);
   f.engine.runFrames(5);
   EXPECT_EQ(f.r->log.size(), 2u) << "deactivation ends the sequence for good";
 
   f.r->setEnabled(false);
-  f.r->StartSequence(f.r->waitScaled(0.05f));
+  f.r->startSequence(f.r->waitScaled(0.05f));
   f.engine.runFrames(5);
   EXPECT_EQ(f.r->log.size(), 4u) << "a disabled component's sequences still run";
 
-  f.r->StartSequence(f.r->waitScaled(0.05f));
+  f.r->startSequence(f.r->waitScaled(0.05f));
   EXPECT_EQ(f.engine.sequences().countOf(*f.r), 1);
   f.engine.destroy(&f.r->gameObject());
   f.engine.runFrames(5);
@@ -123,7 +123,7 @@ TEST(Sequences, EndWhenStoppedDeactivatedOrDestroyed) {
 
 TEST(Sequences, StoppingItselfEndsAtTheNextWait) {
   Fixture f;
-  f.r->StartSequence(f.r->stopsItself());
+  f.r->startSequence(f.r->stopsItself());
   f.engine.runFrames(3);
   EXPECT_EQ(f.r->log, (std::vector<std::string>{"a", "b"}));
 }
@@ -131,7 +131,7 @@ TEST(Sequences, StoppingItselfEndsAtTheNextWait) {
 TEST(Sequences, RefusedOnAnInactiveObject) {
   Fixture f;
   f.r->gameObject().setActive(false);
-  f.r->StartSequence(f.r->waitScaled(0.05f));
+  f.r->startSequence(f.r->waitScaled(0.05f));
   EXPECT_TRUE(f.r->log.empty());
   EXPECT_EQ(f.engine.sequences().size(), 0u);
 }

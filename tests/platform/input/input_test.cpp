@@ -79,23 +79,23 @@ TEST_F(InputTest, LeftMouseButtonIsFingerZero) {
   Input::injectMouse(0, true, {100, 200});
   engine.runFrames(1);
   ASSERT_EQ(Input::touchCount(), 1);
-  EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
-  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
-  EXPECT_EQ(Input::GetTouch(0).position, Vec2(100, 200));
-  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_EQ(Input::getTouch(0).fingerId, 0);
+  EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Began);
+  EXPECT_EQ(Input::getTouch(0).position, Vec2(100, 200));
+  EXPECT_TRUE(Input::getMouseButtonDown(0));
   EXPECT_EQ(Input::mousePosition(), Vec3(100, 200, 0));
 
   Input::injectMouseMove({130, 190});
   engine.runFrames(1);
-  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
-  EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vec2(30, -10));
-  EXPECT_FALSE(Input::GetMouseButtonDown(0));
-  EXPECT_TRUE(Input::GetMouseButton(0));
+  EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Moved);
+  EXPECT_EQ(Input::getTouch(0).deltaPosition, Vec2(30, -10));
+  EXPECT_FALSE(Input::getMouseButtonDown(0));
+  EXPECT_TRUE(Input::getMouseButton(0));
 
   Input::injectMouse(0, false, {130, 190});
   engine.runFrames(1);
-  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
-  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Ended);
+  EXPECT_TRUE(Input::getMouseButtonUp(0));
   engine.runFrames(1);
   EXPECT_EQ(Input::touchCount(), 0);
 
@@ -104,7 +104,7 @@ TEST_F(InputTest, LeftMouseButtonIsFingerZero) {
   Input::injectMouse(1, true, {5, 5});
   engine.runFrames(1);
   EXPECT_EQ(Input::touchCount(), 0);
-  EXPECT_TRUE(Input::GetMouseButtonDown(1));
+  EXPECT_TRUE(Input::getMouseButtonDown(1));
 }
 
 TEST_F(InputTest, MultiTouchSwitch) {
@@ -121,7 +121,7 @@ TEST_F(InputTest, MultiTouchSwitch) {
     Input::injectTouch(1, TouchPhase::Began, {50, 50});
     engine.runFrames(1);
     EXPECT_EQ(Input::touchCount(), c.countWithTwoFingers);
-    EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+    EXPECT_EQ(Input::getTouch(0).fingerId, 0);
     Input::injectTouch(1, TouchPhase::Moved, {60, 50});
     Input::injectTouch(0, TouchPhase::Ended, {10, 10});
     engine.runFrames(2);
@@ -144,9 +144,9 @@ TEST_F(InputTest, LosingTheFocusCancelsEveryFingerAndReleasesButtonsAndKeys) {
   EXPECT_EQ(Input::touchCount(), 4);
   engine.runFrames(1);
   ASSERT_EQ(Input::touchCount(), 4);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(Input::GetTouch(i).phase, TouchPhase::Canceled);
-  EXPECT_TRUE(Input::GetMouseButtonUp(0));
-  EXPECT_TRUE(Input::GetKeyUp(Key::Left));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Input::getTouch(i).phase, TouchPhase::Canceled);
+  EXPECT_TRUE(Input::getMouseButtonUp(0));
+  EXPECT_TRUE(Input::getKeyUp(Key::Left));
   engine.runFrames(1);
   EXPECT_EQ(Input::touchCount(), 0);
   // A finger lifted after the loss is nothing new.
@@ -159,27 +159,27 @@ TEST_F(InputTest, LosingTheFocusCancelsEveryFingerAndReleasesButtonsAndKeys) {
 TEST_F(InputTest, KeyDownAndUpLastOneFrameAndEscapeIsBack) {
   Input::injectKey(Key::Escape, true);
   engine.runFrames(1);
-  EXPECT_TRUE(Input::GetKeyDown(Key::Escape));
-  EXPECT_TRUE(Input::GetKeyDown(Key::Back));
+  EXPECT_TRUE(Input::getKeyDown(Key::Escape));
+  EXPECT_TRUE(Input::getKeyDown(Key::Back));
   EXPECT_TRUE(Input::anyKeyDown());
   engine.runFrames(1);
-  EXPECT_FALSE(Input::GetKeyDown(Key::Escape));
-  EXPECT_TRUE(Input::GetKey(Key::Back));
+  EXPECT_FALSE(Input::getKeyDown(Key::Escape));
+  EXPECT_TRUE(Input::getKey(Key::Back));
   Input::injectKey(Key::Escape, false);
   engine.runFrames(1);
-  EXPECT_TRUE(Input::GetKeyUp(Key::Back));
-  EXPECT_FALSE(Input::GetKey(Key::Escape));
+  EXPECT_TRUE(Input::getKeyUp(Key::Back));
+  EXPECT_FALSE(Input::getKey(Key::Escape));
   engine.runFrames(1);
-  EXPECT_FALSE(Input::GetKeyUp(Key::Back));
+  EXPECT_FALSE(Input::getKeyUp(Key::Back));
 
   // A tap within one frame is still a Down frame and then an Up frame.
   Input::injectKey(Key::Space, true);
   Input::injectKey(Key::Space, false);
   engine.runFrames(1);
-  EXPECT_TRUE(Input::GetKeyDown(Key::Space));
-  EXPECT_FALSE(Input::GetKeyUp(Key::Space));
+  EXPECT_TRUE(Input::getKeyDown(Key::Space));
+  EXPECT_FALSE(Input::getKeyUp(Key::Space));
   engine.runFrames(1);
-  EXPECT_TRUE(Input::GetKeyUp(Key::Space));
+  EXPECT_TRUE(Input::getKeyUp(Key::Space));
 }
 
 TEST_F(InputTest, HorizontalAxisFromKeysAndVirtualInput) {
@@ -205,9 +205,9 @@ TEST_F(InputTest, HorizontalAxisFromKeysAndVirtualInput) {
     Input::reset();
     for (Key k : c.held) Input::injectKey(k, true);
     if (c.virtualValue) Input::setVirtualAxis("Horizontal", *c.virtualValue);
-    EXPECT_EQ(Input::GetAxis("Horizontal"), 0) << "nothing before the next input step";
+    EXPECT_EQ(Input::getAxis("Horizontal"), 0) << "nothing before the next input step";
     engine.runFrames(1);
-    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), c.expected);
+    EXPECT_FLOAT_EQ(Input::getAxis("Horizontal"), c.expected);
   }
 }
 
@@ -223,20 +223,20 @@ TEST_F(InputTest, JumpButtonFromKeysAndVirtualButton) {
     Input::reset();
     press(true);
     engine.runFrames(1);
-    EXPECT_TRUE(Input::GetButtonDown("Jump"));
-    EXPECT_TRUE(Input::GetButton("Jump"));
+    EXPECT_TRUE(Input::getButtonDown("Jump"));
+    EXPECT_TRUE(Input::getButton("Jump"));
     engine.runFrames(1);
-    EXPECT_FALSE(Input::GetButtonDown("Jump"));
-    EXPECT_TRUE(Input::GetButton("Jump"));
+    EXPECT_FALSE(Input::getButtonDown("Jump"));
+    EXPECT_TRUE(Input::getButton("Jump"));
     press(false);
     engine.runFrames(1);
-    EXPECT_TRUE(Input::GetButtonUp("Jump"));
-    EXPECT_FALSE(Input::GetButton("Jump"));
+    EXPECT_TRUE(Input::getButtonUp("Jump"));
+    EXPECT_FALSE(Input::getButton("Jump"));
   }
   Input::injectKey(Key::W, true);
   engine.runFrames(1);
-  EXPECT_FALSE(Input::GetButton("Jump"));
-  EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 1);
+  EXPECT_FALSE(Input::getButton("Jump"));
+  EXPECT_FLOAT_EQ(Input::getAxis("Vertical"), 1);
 }
 
 TEST_F(InputTest, DefinedAxesAndButtonsReplaceTheDefaults) {
@@ -246,12 +246,12 @@ TEST_F(InputTest, DefinedAxesAndButtonsReplaceTheDefaults) {
   Input::injectKey(Key::J, true);
   Input::injectKey(Key::E, true);
   engine.runFrames(1);
-  EXPECT_TRUE(Input::GetButtonDown("Jump"));
+  EXPECT_TRUE(Input::getButtonDown("Jump"));
   Input::injectKey(Key::J, false);
   engine.runFrames(1);
-  EXPECT_FALSE(Input::GetButton("Jump")) << "space is no longer a Jump key";
-  EXPECT_FLOAT_EQ(Input::GetAxis("Turn"), 1);
-  EXPECT_FLOAT_EQ(Input::GetAxis("NoSuchAxis"), 0);
+  EXPECT_FALSE(Input::getButton("Jump")) << "space is no longer a Jump key";
+  EXPECT_FLOAT_EQ(Input::getAxis("Turn"), 1);
+  EXPECT_FLOAT_EQ(Input::getAxis("NoSuchAxis"), 0);
 }
 
 TEST(InputKeys, KeyNames) {

@@ -92,12 +92,12 @@ TEST_F(CollidersFollowTheirTransform, EveryWayOfPlacingAnObject) {
     if (c.runFrames) engine.runFrames(30);
     expectRect(box->bounds(), c.min, c.max);
     Vec2 mid = (c.min + c.max) * 0.5f;
-    EXPECT_EQ(Physics2D::OverlapPoint(mid), box);
+    EXPECT_EQ(Physics2D::overlapPoint(mid), box);
     // The old place is empty unless the new one covers it.
     if (!Rect{c.min, c.max}.contains({1.9f, 0.4f})) {
-      EXPECT_EQ(Physics2D::OverlapPoint({1.9f, 0.4f}), nullptr);
+      EXPECT_EQ(Physics2D::overlapPoint({1.9f, 0.4f}), nullptr);
     }
-    engine.forEachRoot([](GameObject& r) { Destroy(&r); });
+    engine.forEachRoot([](GameObject& r) { destroy(&r); });
     engine.runFrames(1);
   }
 }
@@ -107,14 +107,14 @@ TEST_F(CollidersFollowTheirTransform, SettingsChangedAtRunTimeTakeEffect) {
   GameObject* c = circle("Ball", {10, 0}, 0.5f);
   auto* boxCol = b->getComponent<BoxCollider2D>();
   auto* ball = c->getComponent<CircleCollider2D>();
-  EXPECT_EQ(Physics2D::OverlapPoint({1.5f, 0}), nullptr);
+  EXPECT_EQ(Physics2D::overlapPoint({1.5f, 0}), nullptr);
   boxCol->setSize({4, 1});
-  EXPECT_EQ(Physics2D::OverlapPoint({1.5f, 0}), boxCol);
+  EXPECT_EQ(Physics2D::overlapPoint({1.5f, 0}), boxCol);
   ball->radius = 2;
   ball->offset = {0, 1};
   ball->refresh();
-  EXPECT_EQ(Physics2D::OverlapPoint({10, 2.9f}), ball);
-  EXPECT_EQ(Physics2D::OverlapPoint({10, -1.1f}), nullptr);
+  EXPECT_EQ(Physics2D::overlapPoint({10, 2.9f}), ball);
+  EXPECT_EQ(Physics2D::overlapPoint({10, -1.1f}), nullptr);
   // Non-uniform scale grows a circle by the larger axis.
   c->transform().setLocalScale({1, -1.5f, 1});
   expectRect(ball->bounds(), {7, -4.5f}, {13, 1.5f});
@@ -137,7 +137,7 @@ TEST_F(CollidersFollowTheirTransform, ColliderOnAChildMovesWithItsDynamicBody) {
   float y1 = body->transform().position().y;
   EXPECT_LT(y1, y0 - 1) << "the body falls";
   EXPECT_NEAR(footCol->bounds().center().y, y1 - 1, 1e-3f);
-  EXPECT_EQ(Physics2D::OverlapPoint({0, y1 - 1}), footCol);
+  EXPECT_EQ(Physics2D::overlapPoint({0, y1 - 1}), footCol);
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST_F(ContactCallbacks, WhatCountsAsTouchingForTriggers) {
     engine.runFrames(2);
     EXPECT_EQ(countOf(log, "Zone.TriggerEnter:Other") + countOf(log, "Zone.TriggerEnter:Zone"),
               c.expectEnter ? 1 : 0);
-    engine.forEachRoot([](GameObject& r) { Destroy(&r); });
+    engine.forEachRoot([](GameObject& r) { destroy(&r); });
     engine.runFrames(1);
   }
 }
@@ -87,8 +87,8 @@ TEST_F(ContactCallbacks, LeavingTheWorldGivesExitsAndNothingAfterDestroy) {
       {"collider disabled", [](GameObject* g) { g->getComponent<Collider2D>()->setEnabled(false); },
        false},
       {"object deactivated", [](GameObject* g) { g->setActive(false); }, false},
-      {"object destroyed", [](GameObject* g) { Destroy(g); }, true},
-      {"collider destroyed", [](GameObject* g) { Destroy(g->getComponent<Collider2D>()); }, true},
+      {"object destroyed", [](GameObject* g) { destroy(g); }, true},
+      {"collider destroyed", [](GameObject* g) { destroy(g->getComponent<Collider2D>()); }, true},
   };
   for (const auto& w : ways) {
     SCOPED_TRACE(w.what);
@@ -108,7 +108,7 @@ TEST_F(ContactCallbacks, LeavingTheWorldGivesExitsAndNothingAfterDestroy) {
       engine.runFrames(2);
       EXPECT_EQ(countOf(log, "Zone.TriggerEnter:Item"), 2);
     }
-    engine.forEachRoot([](GameObject& r) { Destroy(&r); });
+    engine.forEachRoot([](GameObject& r) { destroy(&r); });
     engine.runFrames(1);
   }
 }
@@ -129,7 +129,7 @@ TEST_F(ContactCallbacks, CallbacksMayDisableWhatTheyTouch) {
   for (int i = 0; i < 4; ++i) circle("Crumb" + std::to_string(i), {0.2f * i, 0}, 0.1f);
   engine.runFrames(3);
   EXPECT_EQ(eater->eaten, 4);
-  EXPECT_EQ(names(Physics2D::OverlapCircleAll({0, 0}, 2)), (std::vector<std::string>{"Mouth"}));
+  EXPECT_EQ(names(Physics2D::overlapCircleAll({0, 0}, 2)), (std::vector<std::string>{"Mouth"}));
 }
 
 TEST_F(ContactCallbacks, CollisionEnterAndExitWithNormal) {
@@ -172,7 +172,7 @@ TEST_F(ContactCallbacks, SceneLoadAndEngineTeardownAreSafe) {
   engine.runFrames(2);
   EXPECT_EQ(countOf(log, "Keeper.TriggerExit:First"), 1);
   EXPECT_EQ(countOf(log, "Keeper.TriggerEnter:Second"), 1);
-  EXPECT_EQ(names(Physics2D::OverlapCircleAll({0, 0}, 0.1f)),
+  EXPECT_EQ(names(Physics2D::overlapCircleAll({0, 0}, 0.1f)),
             (std::vector<std::string>{"Keeper", "Second"}));
   // The engine goes at the end of the test with colliders alive and touching.
 }

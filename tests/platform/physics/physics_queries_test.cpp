@@ -68,11 +68,11 @@ TEST_F(PhysicsQueries, RaycastOrderDistanceAndTheStartInsideRule) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    auto hits = Physics2D::RaycastAll(c.origin, c.direction, c.distance);
+    auto hits = Physics2D::raycastAll(c.origin, c.direction, c.distance);
     EXPECT_EQ(names(hits), c.hits);
     for (size_t i = 0; i < hits.size() && i < c.distances.size(); ++i)
       EXPECT_NEAR(hits[i].distance, c.distances[i], 1e-3f) << c.hits[i];
-    RaycastHit2D first = Physics2D::Raycast(c.origin, c.direction, c.distance);
+    RaycastHit2D first = Physics2D::raycast(c.origin, c.direction, c.distance);
     EXPECT_EQ(static_cast<bool>(first), !c.hits.empty());
     if (first) {
       EXPECT_EQ(first.collider, hits.front().collider);
@@ -82,11 +82,11 @@ TEST_F(PhysicsQueries, RaycastOrderDistanceAndTheStartInsideRule) {
 
 TEST_F(PhysicsQueries, RaycastHitGeometry) {
   buildRow();
-  RaycastHit2D inside = Physics2D::Raycast({5, 0}, {0, 2});
+  RaycastHit2D inside = Physics2D::raycast({5, 0}, {0, 2});
   EXPECT_EQ(inside.point, (Vec2{5, 0}));
   EXPECT_NEAR(inside.normal.y, -1, 1e-5f) << "normal is -direction when starting inside";
 
-  RaycastHit2D ball = Physics2D::Raycast({8, 5}, {0, -1}, 10);
+  RaycastHit2D ball = Physics2D::raycast({8, 5}, {0, -1}, 10);
   ASSERT_TRUE(ball);
   EXPECT_NEAR(ball.point.y, 0.5f, 1e-3f);
   EXPECT_NEAR(ball.normal.y, 1, 1e-3f);
@@ -99,11 +99,11 @@ TEST_F(PhysicsQueries, OverlapCircleIsExactAndInCreationOrder) {
   GameObject* later = box("Later", {0, 0});
   GameObject* earlier = box("Earlier", {0.2f, 0});
   later->addComponent<BoxCollider2D>();
-  Destroy(later->getComponents<BoxCollider2D>().front());
+  destroy(later->getComponents<BoxCollider2D>().front());
   engine.runFrames(1);
-  auto found = Physics2D::OverlapCircleAll({0.1f, 0}, 0.1f);
+  auto found = Physics2D::overlapCircleAll({0.1f, 0}, 0.1f);
   EXPECT_EQ(names(found), (std::vector<std::string>{"Earlier", "Later"}));
-  EXPECT_EQ(Physics2D::OverlapCircle({0.1f, 0}, 0.1f), earlier->getComponent<Collider2D>());
+  EXPECT_EQ(Physics2D::overlapCircle({0.1f, 0}, 0.1f), earlier->getComponent<Collider2D>());
 
   // The unit box's corner is at (0.7, 0.5); a circle whose bounding box reaches it but whose
   // disc does not must find nothing. A concave L-shape's notch likewise.
@@ -125,7 +125,7 @@ TEST_F(PhysicsQueries, OverlapCircleIsExactAndInCreationOrder) {
   };
   for (const auto& p : probes) {
     SCOPED_TRACE(::testing::Message() << p.at.x << "," << p.at.y << " r " << p.radius);
-    EXPECT_EQ(names(Physics2D::OverlapCircleAll(p.at, p.radius)), p.expected);
+    EXPECT_EQ(names(Physics2D::overlapCircleAll(p.at, p.radius)), p.expected);
   }
 }
 
@@ -133,7 +133,7 @@ TEST_F(PhysicsQueries, LayerMaskSelectsByObjectLayer) {
   GameObject* a = box("OnDefault", {0, 0});
   GameObject* b = box("OnWater", {0, 0});
   GameObject* c = circle("OnLayer9", {0, 0});
-  b->setLayer(Layers::NameToLayer("Water"));
+  b->setLayer(Layers::nameToLayer("Water"));
   c->setLayer(9);
   (void)a;
   struct {
@@ -141,21 +141,21 @@ TEST_F(PhysicsQueries, LayerMaskSelectsByObjectLayer) {
     std::vector<std::string> expected;
   } cases[] = {
       {Layers::kAllLayers, {"OnDefault", "OnWater", "OnLayer9"}},
-      {Layers::GetMask({"Water"}), {"OnWater"}},
-      {Layers::GetMask({"Default", "Water"}), {"OnDefault", "OnWater"}},
+      {Layers::getMask({"Water"}), {"OnWater"}},
+      {Layers::getMask({"Default", "Water"}), {"OnDefault", "OnWater"}},
       {1 << 9, {"OnLayer9"}},
       {0, {}},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.mask);
-    EXPECT_EQ(names(Physics2D::OverlapCircleAll({0, 0}, 0.1f, k.mask)), k.expected);
-    EXPECT_EQ(names(Physics2D::RaycastAll({-3, 0}, {1, 0}, 10, k.mask)), k.expected);
-    EXPECT_EQ(names(Physics2D::BoxCastAll({-3, 0}, {0.2f, 0.2f}, 0, {1, 0}, 10, k.mask)),
+    EXPECT_EQ(names(Physics2D::overlapCircleAll({0, 0}, 0.1f, k.mask)), k.expected);
+    EXPECT_EQ(names(Physics2D::raycastAll({-3, 0}, {1, 0}, 10, k.mask)), k.expected);
+    EXPECT_EQ(names(Physics2D::boxCastAll({-3, 0}, {0.2f, 0.2f}, 0, {1, 0}, 10, k.mask)),
               k.expected);
   }
   // A layer change is seen by the next query.
   c->setLayer(0);
-  EXPECT_EQ(names(Physics2D::OverlapCircleAll({0, 0}, 0.1f, 1)),
+  EXPECT_EQ(names(Physics2D::overlapCircleAll({0, 0}, 0.1f, 1)),
             (std::vector<std::string>{"OnDefault", "OnLayer9"}));
 }
 
@@ -173,8 +173,8 @@ TEST_F(PhysicsQueries, DisabledInactiveAndDyingCollidersAreNeverFoundTriggersAre
          g->transform().setParent(&p->transform());
          p->setActive(false);
        }},
-      {"destroy pending", [](GameObject* g) { Destroy(g); }},
-      {"collider destroy pending", [](GameObject* g) { Destroy(g->getComponent<Collider2D>()); }},
+      {"destroy pending", [](GameObject* g) { destroy(g); }},
+      {"collider destroy pending", [](GameObject* g) { destroy(g->getComponent<Collider2D>()); }},
   };
   for (const auto& w : ways) {
     SCOPED_TRACE(w.what);
@@ -182,23 +182,23 @@ TEST_F(PhysicsQueries, DisabledInactiveAndDyingCollidersAreNeverFoundTriggersAre
     box("Trigger", {0, 0}, {1, 1}, true);
     w.hide(hidden);
     std::vector<std::string> onlyTrigger{"Trigger"};
-    EXPECT_EQ(names(Physics2D::OverlapCircleAll({0, 0}, 0.2f)), onlyTrigger);
-    EXPECT_EQ(names(Physics2D::RaycastAll({-5, 0}, {1, 0})), onlyTrigger);
-    EXPECT_EQ(names(Physics2D::RaycastAll({0, 0}, {1, 0})), onlyTrigger) << "start inside";
-    EXPECT_EQ(names(Physics2D::BoxCastAll({-5, 0}, {1, 1}, 0, {1, 0})), onlyTrigger);
+    EXPECT_EQ(names(Physics2D::overlapCircleAll({0, 0}, 0.2f)), onlyTrigger);
+    EXPECT_EQ(names(Physics2D::raycastAll({-5, 0}, {1, 0})), onlyTrigger);
+    EXPECT_EQ(names(Physics2D::raycastAll({0, 0}, {1, 0})), onlyTrigger) << "start inside";
+    EXPECT_EQ(names(Physics2D::boxCastAll({-5, 0}, {1, 1}, 0, {1, 0})), onlyTrigger);
     // Clear the stage for the next way.
-    engine.forEachRoot([](GameObject& r) { Destroy(&r); });
+    engine.forEachRoot([](GameObject& r) { destroy(&r); });
     engine.runFrames(1);
-    EXPECT_TRUE(Physics2D::OverlapCircleAll({0, 0}, 0.2f).empty());
+    EXPECT_TRUE(Physics2D::overlapCircleAll({0, 0}, 0.2f).empty());
   }
 }
 
 TEST_F(PhysicsQueries, ReenabledColliderIsFoundAgain) {
   GameObject* g = box("Box", {0, 0});
   g->setActive(false);
-  EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
+  EXPECT_EQ(Physics2D::overlapPoint({0, 0}), nullptr);
   g->setActive(true);
-  EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), g->getComponent<Collider2D>());
+  EXPECT_EQ(Physics2D::overlapPoint({0, 0}), g->getComponent<Collider2D>());
 }
 
 TEST_F(PhysicsQueries, BoxCastDistancesAndStartOverlap) {
@@ -206,7 +206,7 @@ TEST_F(PhysicsQueries, BoxCastDistancesAndStartOverlap) {
   box("Crate", {3, 0}, {1, 1});          // inside the start box (x in [2.5, 3.5])
   circle("Ball", {-2.5f, -1.5f}, 0.5f);  // top at y = -1
   // A 6 x 1 box at the origin moving down.
-  auto hits = Physics2D::BoxCastAll({0, 0}, {6, 1}, 0, {0, -1});
+  auto hits = Physics2D::boxCastAll({0, 0}, {6, 1}, 0, {0, -1});
   ASSERT_EQ(names(hits), (std::vector<std::string>{"Crate", "Ball", "Floor"}));
   EXPECT_EQ(hits[0].distance, 0);
   EXPECT_NEAR(hits[1].distance, 0.5f, 1e-3f);
@@ -219,20 +219,20 @@ TEST_F(PhysicsQueries, BoxCastDistancesAndStartOverlap) {
 
   // Turned 90 degrees the box is 1 wide and 6 tall (y in [-3, 3]): already in the Floor;
   // moving right it meets the Crate's left face after 3 units.
-  auto turned = Physics2D::BoxCastAll({-1, 0}, {6, 1}, 90, {1, 0}, 4);
+  auto turned = Physics2D::boxCastAll({-1, 0}, {6, 1}, 90, {1, 0}, 4);
   ASSERT_EQ(names(turned), (std::vector<std::string>{"Floor", "Crate"}));
   EXPECT_EQ(turned[0].distance, 0);
   EXPECT_NEAR(turned[1].distance, 3.0f, 1e-3f);
   EXPECT_NEAR(turned[1].normal.x, -1, 1e-3f);
   // Too short to get there.
-  EXPECT_EQ(names(Physics2D::BoxCastAll({-1, 0}, {6, 1}, 90, {1, 0}, 2.9f)),
+  EXPECT_EQ(names(Physics2D::boxCastAll({-1, 0}, {6, 1}, 90, {1, 0}, 2.9f)),
             (std::vector<std::string>{"Floor"}));
 }
 
 TEST_F(PhysicsQueries, NoWorldNoResults) {
-  EXPECT_TRUE(Physics2D::OverlapCircleAll({0, 0}, 1).empty());
-  EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}));
-  EXPECT_TRUE(Physics2D::BoxCastAll({0, 0}, {1, 1}, 0, {1, 0}).empty());
+  EXPECT_TRUE(Physics2D::overlapCircleAll({0, 0}, 1).empty());
+  EXPECT_FALSE(Physics2D::raycast({0, 0}, {1, 0}));
+  EXPECT_TRUE(Physics2D::boxCastAll({0, 0}, {1, 1}, 0, {1, 0}).empty());
 }
 
 }  // namespace
@@ -265,7 +265,7 @@ TEST_F(PhysicsQueries, ManyCollidersBuiltAtOnceAnswerAsABruteForceLookDoes) {
     for (size_t i = 0; i < centres.size(); ++i)
       if (inside(centres[i], p, 0.4f)) expected.push_back("B" + std::to_string(i));
     if (inside({3, 0}, p, 1)) expected.push_back("Sensor");
-    EXPECT_EQ(names(Physics2D::OverlapPointAll(p)), expected) << "at " << p.x << ", " << p.y;
+    EXPECT_EQ(names(Physics2D::overlapPointAll(p)), expected) << "at " << p.x << ", " << p.y;
   }
   std::vector<std::string> entered;
   for (size_t i = 0; i < centres.size(); ++i)

@@ -152,7 +152,7 @@ TEST_F(ArtCacheBudget, AChildsProgressIsSavedWhenTheCacheHasFilledTheDisk) {
   std::filesystem::create_directories(at + "/art-cache");
   use(at + "/art-cache");
   Prefs::open(at);
-  Prefs::SetInt("InstrumentPlayed", 1);
+  Prefs::setInt("InstrumentPlayed", 1);
 
   // The cache fills the disk: writes fail, are logged and leave nothing half written.
   const int failed = ArtCache::get().failedDiskWrites();
@@ -171,15 +171,15 @@ TEST_F(ArtCacheBudget, AChildsProgressIsSavedWhenTheCacheHasFilledTheDisk) {
   ASSERT_EQ(std::filesystem::file_size(at + "/probe"), 0u) << "the disk is not full";
 
   Log::clearCapture();
-  Prefs::SetInt("InstrumentPlayed", 2);
-  Prefs::SetInts({{"InstrumentPlayed", 3}, {"Drum", 1}});
+  Prefs::setInt("InstrumentPlayed", 2);
+  Prefs::setInts({{"InstrumentPlayed", 3}, {"Drum", 1}});
   for (const LogLine& line : Log::captured()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
   const uint64_t cacheAfter = ArtCache::get().diskBytes();
   EXPECT_LT(cacheAfter, cacheBefore);
   Prefs::close();
   Prefs::open(at);  // what is on the disk
-  EXPECT_EQ(Prefs::GetInt("InstrumentPlayed"), 3);
-  EXPECT_EQ(Prefs::GetInt("Drum"), 1);
+  EXPECT_EQ(Prefs::getInt("InstrumentPlayed"), 3);
+  EXPECT_EQ(Prefs::getInt("Drum"), 1);
   Prefs::close();
   std::cout << "art cache on the full 3 MB disk: " << cacheBefore / 1024 << " KB before the save, "
             << cacheAfter / 1024 << " KB after\n";

@@ -29,15 +29,15 @@ TEST(Camera, ScreenAndWorldPointsRoundTripOnEveryShapeOfScreen) {
     EXPECT_NEAR(view.size().x, 10 * float(c.w) / c.h, 1e-3f);
     EXPECT_NEAR(view.center().x, 3, 1e-5f);
     // Screen y is up from the bottom-left corner.
-    Vec3 bottomLeft = cam->ScreenToWorldPoint({0, 0, 10});
+    Vec3 bottomLeft = cam->screenToWorldPoint({0, 0, 10});
     EXPECT_NEAR(bottomLeft.x, view.min.x, 1e-3f);
     EXPECT_NEAR(bottomLeft.y, view.min.y, 1e-3f);
     EXPECT_NEAR(bottomLeft.z, 0, 1e-5f);
-    Vec3 centre = cam->WorldToScreenPoint({3, -1, 0});
+    Vec3 centre = cam->worldToScreenPoint({3, -1, 0});
     EXPECT_NEAR(centre.x, c.w / 2.0f, 1e-3f);
     EXPECT_NEAR(centre.y, c.h / 2.0f, 1e-3f);
     for (Vec3 world : {Vec3{0, 0, 0}, Vec3{-7.25f, 3.5f, 0}, Vec3{9, -4.9f, 2}}) {
-      Vec3 back = cam->ScreenToWorldPoint(cam->WorldToScreenPoint(world));
+      Vec3 back = cam->screenToWorldPoint(cam->worldToScreenPoint(world));
       EXPECT_NEAR(back.x, world.x, 1e-3f);
       EXPECT_NEAR(back.y, world.y, 1e-3f);
       EXPECT_NEAR(back.z, world.z, 1e-4f);
@@ -46,7 +46,7 @@ TEST(Camera, ScreenAndWorldPointsRoundTripOnEveryShapeOfScreen) {
   // A smaller orthographicSize zooms in: more pixels per unit.
   Screen::setSize(1920, 1080);
   cam->orthographicSize = 2.5f;
-  EXPECT_NEAR(cam->WorldToScreenPoint({4, -1, 0}).x, 960 + 216, 1e-3f);
+  EXPECT_NEAR(cam->worldToScreenPoint({4, -1, 0}).x, 960 + 216, 1e-3f);
 }
 
 TEST(Camera, MainPrefersTheTaggedActiveCamera) {

@@ -22,9 +22,9 @@ struct Overlay : Component {
     ++passes;
     if (Engine::current().guiPass() != 1) return;  // draw in the second pass only
     Gui::depth = redDepth;
-    Gui::DrawTexture({{0, 0}, {120, 30}}, nullptr, kRed);
+    Gui::drawTexture({{0, 0}, {120, 30}}, nullptr, kRed);
     Gui::depth = blueDepth;
-    Gui::DrawTexture({{100, 0}, {200, 30}}, Gui::whiteTexture(), kBlue);
+    Gui::drawTexture({{100, 0}, {200, 30}}, Gui::whiteTexture(), kBlue);
     Gui::depth = 0;
   }
 };
@@ -50,7 +50,7 @@ TEST_F(RenderFixture, GuiDrawsOverTheWorldInDepthOrder) {
   }
   EXPECT_EQ(overlay->passes, 2 * 4);
   // Outside a GUI pass nothing is queued or drawn.
-  Gui::DrawTexture({{0, 50}, {200, 100}}, nullptr, kGreen);
+  Gui::drawTexture({{0, 50}, {200, 100}}, nullptr, kGreen);
   overlay->setEnabled(false);
   engine.runFrames(1);
   EXPECT_TRUE(near(renderer->pixel(50, 80), kBackground));

@@ -33,9 +33,9 @@ TEST(ProjectSettingsTest, ShippedFileHasTheSceneListTagsAndLayers) {
                                       "PopUp_Layer", "PopUpDrag_Layer"}));
 
   s.apply();
-  EXPECT_EQ(Layers::NameToLayer("InteractableObject"), 8);
-  EXPECT_EQ(Layers::NameToLayer("TappableObject"), 9);
-  EXPECT_EQ(Layers::NameToLayer("UI"), 5);
+  EXPECT_EQ(Layers::nameToLayer("InteractableObject"), 8);
+  EXPECT_EQ(Layers::nameToLayer("TappableObject"), 9);
+  EXPECT_EQ(Layers::nameToLayer("UI"), 5);
   EXPECT_EQ(SortingLayers::index("Drag_Layer"), 3);
   // The store page and the privacy page are the links the game may open.
   ASSERT_EQ(s.links.size(), 2u);

@@ -56,7 +56,7 @@ TEST_F(SceneLoaderTest, DumpOfALoadedSceneMatchesEverySettingOfTheFile) {
       EXPECT_NEAR((*d)["rotationZ"].get<double>(), o["rotation"].get<double>(), 1e-4);
     }
     if (o.contains("layer")) {
-      Json layer = o["layer"].is_string() ? o["layer"] : Json(Layers::LayerToName(o["layer"]));
+      Json layer = o["layer"].is_string() ? o["layer"] : Json(Layers::layerToName(o["layer"]));
       EXPECT_EQ((*d)["layer"], layer);
     }
     const Json& comps = (*d)["components"];

@@ -64,7 +64,7 @@ TEST_F(StateDumpTest, ObjectsAreWrittenDepthFirstWithWorldAndLocalValues) {
 TEST_F(StateDumpTest, PrefsAnalyticsAndLogOfTheRunAreIncluded) {
   Prefs::close();
   Analytics::clearCapture();
-  Prefs::SetInt("sound", 1);
+  Prefs::setInt("sound", 1);
   Analytics::customEvent("scene_started", {{"name", "Bed"}});
   Log::warning("something odd");
   Json d = StateDump::capture(engine);
@@ -123,7 +123,7 @@ TEST_F(StateDumpTest, ShowsImagesSoundsParticlesSelectionRotationTimeScaleFlushe
   effects->PlayOneShot(beep);
   effects->clip = hum;
   effects->Play();
-  events->SetSelectedGameObject(ui);
+  events->setSelectedGameObject(ui);
   Analytics::clearCapture();
   Analytics::flush();
   Analytics::flush();

@@ -39,7 +39,7 @@ TEST(PrefsCrashSafety, EveryCompletedWriteSurvivesAKillAtAnyMoment) {
     ASSERT_FALSE(std::filesystem::exists(dir.file("prefs.json.corrupt-1")))
         << "the file did not parse after round " << round;
     for (long i = 0; i <= completed; ++i) {
-      ASSERT_EQ(Prefs::GetInt("k" + std::to_string(i), -1), i) << "round " << round;
+      ASSERT_EQ(Prefs::getInt("k" + std::to_string(i), -1), i) << "round " << round;
     }
     // A write the child finished but was killed before reporting may be there too, no more.
     EXPECT_LE(Prefs::all().size(), size_t(completed + 2));

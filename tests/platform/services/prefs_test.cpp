@@ -50,37 +50,37 @@ class PrefsStore : public ::testing::Test {
 
 TEST_F(PrefsStore, InMemoryWithoutADirectory) {
   EXPECT_EQ(Prefs::filePath(), "");
-  EXPECT_EQ(Prefs::GetInt("Scroll"), 0);
-  EXPECT_EQ(Prefs::GetInt("Scroll", 7), 7);
-  EXPECT_FALSE(Prefs::HasKey("Scroll"));
-  Prefs::SetInt("Scroll", -3);
-  Prefs::SetInt("Audio", 1);
-  EXPECT_TRUE(Prefs::HasKey("Scroll"));
-  EXPECT_EQ(Prefs::GetInt("Scroll", 7), -3);
+  EXPECT_EQ(Prefs::getInt("Scroll"), 0);
+  EXPECT_EQ(Prefs::getInt("Scroll", 7), 7);
+  EXPECT_FALSE(Prefs::hasKey("Scroll"));
+  Prefs::setInt("Scroll", -3);
+  Prefs::setInt("Audio", 1);
+  EXPECT_TRUE(Prefs::hasKey("Scroll"));
+  EXPECT_EQ(Prefs::getInt("Scroll", 7), -3);
   EXPECT_EQ(Prefs::all(), (std::map<std::string, int>{{"Audio", 1}, {"Scroll", -3}}));
-  Prefs::DeleteKey("Scroll");
-  Prefs::DeleteKey("never there");
-  EXPECT_FALSE(Prefs::HasKey("Scroll"));
-  Prefs::DeleteAll();
+  Prefs::deleteKey("Scroll");
+  Prefs::deleteKey("never there");
+  EXPECT_FALSE(Prefs::hasKey("Scroll"));
+  Prefs::deleteAll();
   EXPECT_TRUE(Prefs::all().empty());
 }
 
 TEST_F(PrefsStore, ValuesSurviveCloseAndOpen) {
   Prefs::open(dir.str());
   EXPECT_EQ(Prefs::filePath(), dir.file("prefs.json"));
-  Prefs::SetInt("Scroll", 12);
-  Prefs::SetInt("Min", INT_MIN);
-  Prefs::SetInt("Max", INT_MAX);
-  Prefs::SetInt("Gone", 5);
-  Prefs::SetInt("Zero", 0);
-  Prefs::DeleteKey("Gone");
+  Prefs::setInt("Scroll", 12);
+  Prefs::setInt("Min", INT_MIN);
+  Prefs::setInt("Max", INT_MAX);
+  Prefs::setInt("Gone", 5);
+  Prefs::setInt("Zero", 0);
+  Prefs::deleteKey("Gone");
   Prefs::close();
-  EXPECT_FALSE(Prefs::HasKey("Scroll"));
+  EXPECT_FALSE(Prefs::hasKey("Scroll"));
 
   Prefs::open(dir.str());
   EXPECT_EQ(Prefs::all(), (std::map<std::string, int>{
                               {"Max", INT_MAX}, {"Min", INT_MIN}, {"Scroll", 12}, {"Zero", 0}}));
-  Prefs::DeleteAll();
+  Prefs::deleteAll();
   Prefs::close();
   Prefs::open(dir.str());
   EXPECT_TRUE(Prefs::all().empty());
@@ -89,15 +89,15 @@ TEST_F(PrefsStore, ValuesSurviveCloseAndOpen) {
 
 TEST_F(PrefsStore, FileIsAPlainJsonObject) {
   Prefs::open(dir.str());
-  Prefs::SetInt("b", 2);
-  Prefs::SetInt("a", 1);
+  Prefs::setInt("b", 2);
+  Prefs::setInt("a", 1);
   EXPECT_EQ(readFile(dir.file("prefs.json")), "{\n  \"a\": 1,\n  \"b\": 2\n}\n");
 }
 
 TEST_F(PrefsStore, OpensAMissingDirectoryAndCreatesIt) {
   const std::string nested = dir.file("a/b");
   Prefs::open(nested);
-  Prefs::SetInt("k", 1);
+  Prefs::setInt("k", 1);
   EXPECT_TRUE(std::filesystem::exists(nested + "/prefs.json"));
 }
 
@@ -106,7 +106,7 @@ TEST_F(PrefsStore, LeftoverTemporaryFilesAreDeletedAndTheRealFileWins) {
   writeFile(DurableFile::temporaryPathFor(dir.file("prefs.json")), R"({"k": 2, "half)");
   writeFile(dir.file("prefs.json.tmp-4242-0badf00d-0"), R"({"k": 3})");  // another writer's
   Prefs::open(dir.str());
-  EXPECT_EQ(Prefs::GetInt("k"), 1);
+  EXPECT_EQ(Prefs::getInt("k"), 1);
   EXPECT_FALSE(std::filesystem::exists(DurableFile::temporaryPathFor(dir.file("prefs.json"))));
   EXPECT_FALSE(std::filesystem::exists(dir.file("prefs.json.tmp-4242-0badf00d-0")));
   EXPECT_TRUE(errors().empty());
@@ -119,12 +119,12 @@ TEST_F(PrefsStore, ReadOnlyLoadsTheFileAndLeavesTheFolderAlone) {
   const std::string ownersTemporary = dir.file("prefs.json.tmp-4242-0badf00d-0");
   writeFile(ownersTemporary, R"({"k": 2})");
   Prefs::open(dir.str(), Prefs::Access::ReadOnly);
-  EXPECT_EQ(Prefs::GetInt("k"), 1);
+  EXPECT_EQ(Prefs::getInt("k"), 1);
   EXPECT_EQ(Prefs::filePath(), "");
-  Prefs::SetInts({{"k", 5}, {"new", 1}});
-  Prefs::DeleteAll();
-  Prefs::SetInt("k", 6);
-  EXPECT_EQ(Prefs::GetInt("k"), 6);  // for this run
+  Prefs::setInts({{"k", 5}, {"new", 1}});
+  Prefs::deleteAll();
+  Prefs::setInt("k", 6);
+  EXPECT_EQ(Prefs::getInt("k"), 6);  // for this run
   Prefs::close();
   EXPECT_EQ(readFile(dir.file("prefs.json")), R"({"k": 1})");
   EXPECT_EQ(readFile(ownersTemporary), R"({"k": 2})");
@@ -144,20 +144,20 @@ TEST_F(PrefsStore, ReadOnlyLoadsTheFileAndLeavesTheFolderAlone) {
 // it ends (the outermost one), everything after, in one save.
 TEST_F(PrefsStore, ABatchIsWrittenWholeWhenItEnds) {
   Prefs::open(dir.str());
-  Prefs::SetInt("count", 1);
+  Prefs::setInt("count", 1);
   {
     Prefs::Batch outer;
-    Prefs::SetInt("count", 2);
+    Prefs::setInt("count", 2);
     {
       Prefs::Batch inner;
-      Prefs::SetInt("flag b", 1);
-      Prefs::DeleteKey("never there");
+      Prefs::setInt("flag b", 1);
+      Prefs::deleteKey("never there");
     }
-    EXPECT_EQ(Prefs::GetInt("flag b"), 1);
+    EXPECT_EQ(Prefs::getInt("flag b"), 1);
     EXPECT_EQ(readFile(dir.file("prefs.json")), "{\n  \"count\": 1\n}\n");
   }
   EXPECT_EQ(readFile(dir.file("prefs.json")), "{\n  \"count\": 2,\n  \"flag b\": 1\n}\n");
-  Prefs::SetInts({{"count", 3}, {"flag c", 1}});
+  Prefs::setInts({{"count", 3}, {"flag c", 1}});
   Prefs::close();
   Prefs::open(dir.str());
   EXPECT_EQ(Prefs::all(), (std::map<std::string, int>{{"count", 3}, {"flag b", 1}, {"flag c", 1}}));
@@ -166,11 +166,11 @@ TEST_F(PrefsStore, ABatchIsWrittenWholeWhenItEnds) {
 
 TEST_F(PrefsStore, FailedWriteIsLoggedAndKeptInMemory) {
   Prefs::open(dir.str());
-  Prefs::SetInt("k", 1);
+  Prefs::setInt("k", 1);
   // A directory in the way of the temporary file makes every write fail.
   std::filesystem::create_directory(DurableFile::temporaryPathFor(dir.file("prefs.json")));
-  Prefs::SetInt("k", 2);
-  EXPECT_EQ(Prefs::GetInt("k"), 2);
+  Prefs::setInt("k", 2);
+  EXPECT_EQ(Prefs::getInt("k"), 2);
   ASSERT_EQ(errors().size(), 1u);
   EXPECT_NE(errors()[0].text.find(dir.file("prefs.json")), std::string::npos);
   EXPECT_EQ(readFile(dir.file("prefs.json")), "{\n  \"k\": 1\n}\n");
@@ -189,7 +189,7 @@ TEST_P(PrefsCorruptFile, IsKeptAsideReportedAndDefaultsAreUsed) {
   Prefs::open(dir.str());
 
   EXPECT_TRUE(Prefs::all().empty());
-  EXPECT_EQ(Prefs::GetInt("k", 9), 9);
+  EXPECT_EQ(Prefs::getInt("k", 9), 9);
   const std::string aside = path + ".corrupt-1";
   EXPECT_EQ(readFile(aside), GetParam().contents);
   ASSERT_EQ(errors().size(), 1u);
@@ -197,10 +197,10 @@ TEST_P(PrefsCorruptFile, IsKeptAsideReportedAndDefaultsAreUsed) {
   EXPECT_NE(errors()[0].text.find(aside), std::string::npos) << errors()[0].text;
 
   // The store works on a fresh file afterwards.
-  Prefs::SetInt("k", 4);
+  Prefs::setInt("k", 4);
   Prefs::close();
   Prefs::open(dir.str());
-  EXPECT_EQ(Prefs::GetInt("k"), 4);
+  EXPECT_EQ(Prefs::getInt("k"), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrefsCorruptFile,
@@ -279,8 +279,8 @@ TEST_F(PrefsStore, UnreadableFileIsLeftInPlaceAndNothingIsWrittenOverIt) {
     EXPECT_NE(errors()[0].text.find(path), std::string::npos) << errors()[0].text;
     EXPECT_NE(errors()[0].text.find(c.why), std::string::npos) << errors()[0].text;
     EXPECT_NE(errors()[0].text.find("left in place"), std::string::npos) << errors()[0].text;
-    Prefs::SetInt("Scroll", 7);
-    EXPECT_EQ(Prefs::GetInt("Scroll"), 7);
+    Prefs::setInt("Scroll", 7);
+    EXPECT_EQ(Prefs::getInt("Scroll"), 7);
     Prefs::close();
     EXPECT_EQ(std::filesystem::symlink_status(path).type(), before.type());
     EXPECT_FALSE(std::filesystem::exists(path + ".corrupt-1"));
@@ -292,7 +292,7 @@ TEST_F(PrefsStore, UnreadableFileIsLeftInPlaceAndNothingIsWrittenOverIt) {
   test::TempDirectory later;
   writeFile(later.file("prefs.json"), "{\"Scroll\": 1}");
   Prefs::open(later.str());
-  EXPECT_EQ(Prefs::GetInt("Scroll"), 1);
+  EXPECT_EQ(Prefs::getInt("Scroll"), 1);
 }
 
 }  // namespace

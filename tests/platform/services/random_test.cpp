@@ -27,8 +27,8 @@ TEST_F(RandomSequence, SameSeedSameSequenceAndTheDefaultIsSeedOne) {
   auto draw = [] {
     std::vector<float> values;
     for (int i = 0; i < 50; ++i) {
-      values.push_back(float(Random::Range(-5, 100)));
-      values.push_back(Random::Range(-1.0f, 3.0f));
+      values.push_back(float(Random::range(-5, 100)));
+      values.push_back(Random::range(-1.0f, 3.0f));
       const Vec2 p = Random::insideUnitCircle();
       values.push_back(p.x);
       values.push_back(p.y);
@@ -51,8 +51,8 @@ TEST_F(RandomSequence, PinnedValuesOfTheConversions) {
   // Pinned from this implementation: a change here changes every seeded level layout.
   Random::seed(2024);
   std::vector<int> ints;
-  for (int i = 0; i < 6; ++i) ints.push_back(Random::Range(0, 10));
-  const float f = Random::Range(0.0f, 1.0f);
+  for (int i = 0; i < 6; ++i) ints.push_back(Random::range(0, 10));
+  const float f = Random::range(0.0f, 1.0f);
   const Vec2 p = Random::insideUnitCircle();
   EXPECT_EQ(ints, (std::vector<int>{6, 3, 8, 1, 6, 4}));
   EXPECT_EQ(f, 0.507281721f);
@@ -69,7 +69,7 @@ TEST_F(RandomSequence, IntRangeStaysInBoundsAndReachesBothEnds) {
   for (const auto& c : cases) {
     bool sawMin = false, sawLast = false;
     for (int i = 0; i < 2000; ++i) {
-      const int v = Random::Range(c.min, c.max);
+      const int v = Random::range(c.min, c.max);
       ASSERT_GE(v, c.min);
       ASSERT_LT(v, c.max);
       sawMin |= v == c.min;
@@ -80,24 +80,24 @@ TEST_F(RandomSequence, IntRangeStaysInBoundsAndReachesBothEnds) {
 }
 
 TEST_F(RandomSequence, IntRangeEdgeCases) {
-  EXPECT_EQ(Random::Range(5, 5), 5);
-  EXPECT_EQ(Random::Range(5, 2), 5);
-  EXPECT_EQ(Random::Range(INT_MAX, INT_MIN), INT_MAX);
+  EXPECT_EQ(Random::range(5, 5), 5);
+  EXPECT_EQ(Random::range(5, 2), 5);
+  EXPECT_EQ(Random::range(INT_MAX, INT_MIN), INT_MAX);
   // The widest range must not overflow.
   for (int i = 0; i < 1000; ++i) {
-    const int v = Random::Range(INT_MIN, INT_MAX);
+    const int v = Random::range(INT_MIN, INT_MAX);
     ASSERT_LT(v, INT_MAX);
   }
-  EXPECT_EQ(Random::Range(INT_MAX - 1, INT_MAX), INT_MAX - 1);
+  EXPECT_EQ(Random::range(INT_MAX - 1, INT_MAX), INT_MAX - 1);
 }
 
 TEST_F(RandomSequence, FloatRangeIncludesBothEndsInEitherOrder) {
-  EXPECT_EQ(Random::Range(2.5f, 2.5f), 2.5f);
+  EXPECT_EQ(Random::range(2.5f, 2.5f), 2.5f);
   const std::pair<float, float> cases[] = {
       {0.0f, 1.0f}, {-2.0f, 3.0f}, {3.0f, -2.0f}, {1e6f, 1e6f + 1}};
   for (const auto& [a, b] : cases) {
     for (int i = 0; i < 5000; ++i) {
-      const float v = Random::Range(a, b);
+      const float v = Random::range(a, b);
       ASSERT_GE(v, std::min(a, b));
       ASSERT_LE(v, std::max(a, b));
     }
@@ -111,8 +111,8 @@ TEST_F(RandomSequence, RoughlyUniform) {
   constexpr int kBuckets = 10, kPerBucket = 10000;
   int ints[kBuckets] = {}, floats[kBuckets] = {}, rings[kBuckets] = {}, halves[2] = {};
   for (int i = 0; i < kBuckets * kPerBucket; ++i) {
-    ++ints[Random::Range(0, kBuckets)];
-    ++floats[std::min(kBuckets - 1, int(Random::Range(0.0f, 1.0f) * kBuckets))];
+    ++ints[Random::range(0, kBuckets)];
+    ++floats[std::min(kBuckets - 1, int(Random::range(0.0f, 1.0f) * kBuckets))];
     const Vec2 p = Random::insideUnitCircle();
     ASSERT_LE(p.sqrLength(), 1.0f);
     // Equal-area rings: r^2 is uniform for a uniform disc.

@@ -20,7 +20,7 @@ class SelectionWatcher : public Component {
   bool sawPress = false;
   GameObject* selectedAtPress = reinterpret_cast<GameObject*>(1);
   void Update() override {
-    if (Input::touchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Began) {
+    if (Input::touchCount() > 0 && Input::getTouch(0).phase == TouchPhase::Began) {
       sawPress = true;
       selectedAtPress = EventSystem::current()->currentSelectedGameObject();
     }
@@ -44,38 +44,38 @@ TEST_F(UiHitTest, TopmostRaycastTargetWins) {
       {{10, 10}, nullptr},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(events().RaycastTopmost(c.point), c.expected) << c.point.x << "," << c.point.y;
+    EXPECT_EQ(events().raycastTopmost(c.point), c.expected) << c.point.x << "," << c.point.y;
 
   // A canvas sorted above wins whatever its creation order.
   GameObject* overlayObject = engine.createObject("Overlay");
   auto* overlay = overlayObject->addComponent<Canvas>();
   Image* cover = image("Cover", {500, 500}, {50, 50}, overlayObject);
-  EXPECT_EQ(events().RaycastTopmost({500, 500}), &cover->gameObject());
+  EXPECT_EQ(events().raycastTopmost({500, 500}), &cover->gameObject());
   overlay->sortingOrder = -1;
-  EXPECT_EQ(events().RaycastTopmost({500, 500}), &front->gameObject());
+  EXPECT_EQ(events().raycastTopmost({500, 500}), &front->gameObject());
 }
 
 TEST_F(UiHitTest, NonTargetsInactiveObjectsAndCanvasesAndMasksAreIgnored) {
   Image* img = image("Img", {500, 500}, {200, 200});
   Text* label = element("Label", {500, 500}, {200, 200})->addComponent<Text>();
-  EXPECT_EQ(events().RaycastTopmost({500, 500}), &img->gameObject()) << "text is no target";
+  EXPECT_EQ(events().raycastTopmost({500, 500}), &img->gameObject()) << "text is no target";
   label->raycastTarget = true;
-  EXPECT_EQ(events().RaycastTopmost({500, 500}), &label->gameObject());
+  EXPECT_EQ(events().raycastTopmost({500, 500}), &label->gameObject());
   label->setEnabled(false);
-  EXPECT_EQ(events().RaycastTopmost({500, 500}), &img->gameObject());
+  EXPECT_EQ(events().raycastTopmost({500, 500}), &img->gameObject());
   img->gameObject().setActive(false);
-  EXPECT_EQ(events().RaycastTopmost({500, 500}), nullptr);
+  EXPECT_EQ(events().raycastTopmost({500, 500}), nullptr);
   img->gameObject().setActive(true);
   canvasObject->setActive(false);
-  EXPECT_EQ(events().RaycastTopmost({500, 500}), nullptr);
+  EXPECT_EQ(events().raycastTopmost({500, 500}), nullptr);
   canvasObject->setActive(true);
 
   // A mask clips its children's hits to its own rectangle.
   GameObject* viewport = element("Viewport", {1000, 500}, {100, 100});
   viewport->addComponent<RectMask2D>();
   Image* inside = image("Wide", {50, 50}, {400, 100}, viewport);
-  EXPECT_EQ(events().RaycastTopmost({1000, 500}), &inside->gameObject());
-  EXPECT_EQ(events().RaycastTopmost({1150, 500}), nullptr) << "outside the mask";
+  EXPECT_EQ(events().raycastTopmost({1000, 500}), &inside->gameObject());
+  EXPECT_EQ(events().raycastTopmost({1150, 500}), nullptr) << "outside the mask";
 }
 
 TEST_F(UiHitTest, PointerOverGameObjectPerFinger) {
@@ -83,14 +83,14 @@ TEST_F(UiHitTest, PointerOverGameObjectPerFinger) {
   Input::injectTouch(0, TouchPhase::Began, {500, 500});
   Input::injectTouch(1, TouchPhase::Began, {1500, 500});
   engine.runFrames(1);
-  EXPECT_TRUE(events().IsPointerOverGameObject(0));
-  EXPECT_FALSE(events().IsPointerOverGameObject(1));
-  EXPECT_FALSE(events().IsPointerOverGameObject(7)) << "no such finger";
-  EXPECT_TRUE(events().IsPointerOverGameObject()) << "finger 0 while it is down";
+  EXPECT_TRUE(events().isPointerOverGameObject(0));
+  EXPECT_FALSE(events().isPointerOverGameObject(1));
+  EXPECT_FALSE(events().isPointerOverGameObject(7)) << "no such finger";
+  EXPECT_TRUE(events().isPointerOverGameObject()) << "finger 0 while it is down";
   Input::injectTouch(0, TouchPhase::Ended, {500, 500});
   Input::injectMouseMove({1500, 900});
   engine.runFrames(2);
-  EXPECT_FALSE(events().IsPointerOverGameObject()) << "the mouse, away from the image";
+  EXPECT_FALSE(events().isPointerOverGameObject()) << "the mouse, away from the image";
 }
 
 TEST_F(UiHitTest, PressSelectsControlsAndAnythingElseClearsBeforeScriptsSeeIt) {

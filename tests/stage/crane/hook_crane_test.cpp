@@ -214,7 +214,7 @@ TEST_F(HookCrane, EdgeCasesOfPressesAndReleases) {
 TEST_F(HookCrane, ACharacterModeOtherThanZeroKeepsThePanLockAtARelease) {
   for (auto [value, lockedAfter] : {std::pair{0, false}, {1, true}, {-3, true}}) {
     SCOPED_TRACE(value);
-    tt::Prefs::SetInt(Crane::kCharacterModeKey, value);
+    tt::Prefs::setInt(Crane::kCharacterModeKey, value);
     crane->HorizontalControlPressed(Crane::kRight);
     crane->ControlUnPressed();
     EXPECT_EQ(CameraController::stop, lockedAfter);

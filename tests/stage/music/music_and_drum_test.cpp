@@ -26,8 +26,8 @@ using stage_test::StageScene;
 
 class Music : public StageScene {
  protected:
-  Music() { tt::Prefs::DeleteAll(); }
-  ~Music() override { tt::Prefs::DeleteAll(); }
+  Music() { tt::Prefs::deleteAll(); }
+  ~Music() override { tt::Prefs::deleteAll(); }
 
   static std::string sceneKey() { return tt::Engine::current().activeScene().name(); }
   bool loggedError(const std::string& part) const {
@@ -136,7 +136,7 @@ TEST_F(RecordPlayer, ADiskKindWithoutATuneIsReported) {
 }
 
 TEST_F(RecordPlayer, ADiskLeftInThePlayerPlaysOnAnUnlockedSceneAfterTheStart) {
-  tt::Prefs::SetInt(sceneKey(), 1);
+  tt::Prefs::setInt(sceneKey(), 1);
   tt::GameObject* red = disk("RedDisk", "Red");
   build();
   red->transform().setParent(&point->transform());
@@ -240,12 +240,12 @@ TEST_F(Instruments, ATapPlaysAndANonContinuousInstrumentWaitsForItsEnd) {
 }
 
 TEST_F(Instruments, EachMarkedInstrumentCountsOnceAndShowsTheNextNumber) {
-  tt::Prefs::SetInt("InstrumentPlayed", 2);
+  tt::Prefs::setInt("InstrumentPlayed", 2);
   PlayDrumSoundScript* horn = instrument("Horn");
   frames(1);
   play(horn);
-  EXPECT_EQ(tt::Prefs::GetInt("InstrumentPlayed"), 3);
-  EXPECT_EQ(tt::Prefs::GetInt("Horn isForHiddenGame"), 1);
+  EXPECT_EQ(tt::Prefs::getInt("InstrumentPlayed"), 3);
+  EXPECT_EQ(tt::Prefs::getInt("Horn isForHiddenGame"), 1);
   EXPECT_FALSE(horn->isForHiddenGame);
   tt::GameObject& number = *horn->number;
   EXPECT_TRUE(number.activeSelf());
@@ -257,18 +257,18 @@ TEST_F(Instruments, EachMarkedInstrumentCountsOnceAndShowsTheNextNumber) {
   EXPECT_FALSE(number.activeSelf());
 
   play(horn);  // played again: no count
-  EXPECT_EQ(tt::Prefs::GetInt("InstrumentPlayed"), 3);
+  EXPECT_EQ(tt::Prefs::getInt("InstrumentPlayed"), 3);
 }
 
 TEST_F(Instruments, TheFifthFoundGlidesToTheCassettePlayerAndUnlocksIt) {
-  tt::Prefs::SetInt("InstrumentPlayed", 4);
+  tt::Prefs::setInt("InstrumentPlayed", 4);
   PlayDrumSoundScript* piano = instrument("Piano");
   PlayDrumSoundScript* drum = instrument("Drum");
   frames(1);
   cameraObject->transform().setPosition({1, 0, -10});
   play(piano);
   seconds(1.05f);  // the number has risen: everything goes off
-  EXPECT_EQ(tt::Prefs::GetInt("CassettePlayer"), 1);
+  EXPECT_EQ(tt::Prefs::getInt("CassettePlayer"), 1);
   EXPECT_FALSE(tappable(drum));
   seconds(1.0f + 0.55f);  // the wait, then the glide
   EXPECT_NEAR(cameraObject->transform().position().x, 8, 1e-3f);
@@ -285,8 +285,8 @@ TEST_F(Instruments, TheFifthFoundGlidesToTheCassettePlayerAndUnlocksIt) {
 
 // Past the unlock the number stays up, and a counter beyond the last picture still counts.
 TEST_F(Instruments, ASixthFindKeepsItsNumberAndACounterPastThePicturesStillCounts) {
-  tt::Prefs::SetInt("InstrumentPlayed", 5);
-  tt::Prefs::SetInt("CassettePlayer", 1);
+  tt::Prefs::setInt("InstrumentPlayed", 5);
+  tt::Prefs::setInt("CassettePlayer", 1);
   PlayDrumSoundScript* guitar = instrument("Guitar");
   PlayDrumSoundScript* bells = instrument("Bells", true, 3);
   frames(1);
@@ -296,8 +296,8 @@ TEST_F(Instruments, ASixthFindKeepsItsNumberAndACounterPastThePicturesStillCount
   EXPECT_NEAR(cameraObject->transform().position().x, 0, 1e-3f);  // no second glide
 
   play(bells);  // counter 6, pictures for 0..2 only
-  EXPECT_EQ(tt::Prefs::GetInt("InstrumentPlayed"), 7);
-  EXPECT_EQ(tt::Prefs::GetInt("Bells isForHiddenGame"), 1);
+  EXPECT_EQ(tt::Prefs::getInt("InstrumentPlayed"), 7);
+  EXPECT_EQ(tt::Prefs::getInt("Bells isForHiddenGame"), 1);
   EXPECT_FALSE(bells->number->activeSelf());
   seconds(1.1f);
   EXPECT_EQ(effects->oneShotCount(), 4);  // both instruments and both dings
@@ -314,8 +314,8 @@ class InstrumentStart : public Instruments, public ::testing::WithParamInterface
 
 TEST_P(InstrumentStart, AnInstrumentCountedBeforeIsDisarmedOnlyInAnUnlockedScene) {
   const StartCase c = GetParam();
-  tt::Prefs::SetInt(sceneKey(), c.scenePref);
-  tt::Prefs::SetInt("Drum isForHiddenGame", c.instrumentPref);
+  tt::Prefs::setInt(sceneKey(), c.scenePref);
+  tt::Prefs::setInt("Drum isForHiddenGame", c.instrumentPref);
   PlayDrumSoundScript* drum = instrument("Drum");
   frames(1);
   EXPECT_EQ(drum->isForHiddenGame, c.stillMarked);
@@ -329,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(Prefs, InstrumentStart,
 
 // The unlock earned on an earlier visit shows at once on the next one.
 TEST_F(Instruments, AnUnlockFromAnEarlierVisitShowsAtTheStart) {
-  tt::Prefs::SetInt("CassettePlayer", 1);
+  tt::Prefs::setInt("CassettePlayer", 1);
   instrument("Drum");
   frames(1);
   EXPECT_EQ(cassetteRenderer->color, (tt::Color{1, 1, 1, 1}));
