@@ -222,8 +222,15 @@ def grown_ups_corner(canvas, settings=True):
                             op("PersonalisedAdsSwitch"), "corner.off"))
     kids.append(node("Version", [rect((0.5, 0.5), (30, rows[3]), (250, 80), (0, 0.5)),
                                  text("1.0", 40, PLAIN_INK, "MiddleLeft")]))
-    kids.append(word_button("Language", None, (470, rows[3]), (360, 108), op("LanguagePage"),
-                            "corner.language", font=46))
+    # The language switch: its word and a globe (a picture no flag, so no country, stands for),
+    # the word moved right of the globe.
+    language = word_button("Language", None, (465, rows[3]), (360, 108), op("LanguagePage"),
+                           "corner.language", font=46)
+    language["children"][0]["components"][0].update(sizeDelta=[-86, 0], anchoredPosition=[43, 0])
+    language["children"].append(node("Globe", [rect((0, 0.5), (12, 0), (76, 76), (0, 0.5)),
+                                               image("ui/language_button.svg",
+                                                     raycastTarget=False)]))
+    kids.append(language)
     for i, (name, words, o) in enumerate([("StartAgain", "corner.start_again", "StartAgainPage"),
                                           ("Privacy", "corner.privacy", "PrivacyNote"),
                                           ("Rate", "corner.rate", "RatePage")]):
